@@ -1,0 +1,21 @@
+#!/usr/bin/env bash
+# Builds everything and runs every test: the normal build, the same suite under
+# AddressSanitizer and UndefinedBehaviorSanitizer, then the fuzzers for a bounded time.
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+"$root/scripts/deps.sh"
+export QT_QPA_PLATFORM=offscreen SDL_AUDIODRIVER=dummy
+jobs=$(nproc)
+
+echo "== build and test"
+"$root/scripts/build.sh" "$root/build"
+ctest --test-dir "$root/build" --output-on-failure -j"$jobs"
+
+echo "== build and test under ASan and UBSan"
+"$root/scripts/build.sh" "$root/build-asan" -DLEXOVA_SANITIZE=ON -DLEXOVA_BENCHMARKS=OFF \
+  -DLEXOVA_PROGRAM_DIR="$root/build-asan/program"
+ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+  ctest --test-dir "$root/build-asan" --output-on-failure -j"$jobs"
+
+echo "== fuzz"
+"$root/scripts/fuzz.sh" "${FUZZ_SECONDS:-60}"
