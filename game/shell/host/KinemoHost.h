@@ -1,0 +1,56 @@
+#pragma once
+// The host side of the stage control: it finds libkinemo.so by class identity (the per-user
+// registry file first, then the program directory), creates one control inside a parent widget,
+// places it through the extender properties Left and Top (twips), and hands its Timer and
+// MouseDown events to the window that owns it. MouseDown positions reach the window in twips, as
+// the original container delivered them.
+
+#include <memory>
+#include <string>
+
+#include "host/KinemoStage.h"
+
+class QWidget;
+
+namespace lexova {
+
+// What a game window receives from its Kinemo1.
+class KinemoEvents {
+public:
+    virtual ~KinemoEvents() = default;
+    virtual void Kinemo1_Timer() = 0;
+    // Button: left 1, right 2, middle 4. Shift: shift 1, ctrl 2, alt 4. X, Y in twips.
+    virtual void Kinemo1_MouseDown(short Button, short Shift, float X, float Y) = 0;
+};
+
+class KinemoHost {
+public:
+    // Creates the control in parent. On failure (library or class not found) ok() is false,
+    // error() says why, and stage() is a stage on which every call fails harmlessly.
+    KinemoHost(QWidget* parent, KinemoEvents* events);
+    ~KinemoHost();
+    KinemoHost(const KinemoHost&) = delete;
+    KinemoHost& operator=(const KinemoHost&) = delete;
+
+    bool ok() const;
+    const std::string& error() const;
+
+    KinemoStage& stage();   // the dispatch proxy: Kinemo1.CreateSprite(...) and so on
+    QWidget* widget();      // the control's window, a child of parent (nullptr when !ok())
+
+    // Extender properties, in twips of the parent's client area.
+    double Left() const;
+    void setLeft(double twips);
+    double Top() const;
+    void setTop(double twips);
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> impl_;
+};
+
+// The screen's twips per pixel (15 on a standard 96-dpi screen, from the runtime).
+double screenTwipsPerPixelX();
+double screenTwipsPerPixelY();
+
+}  // namespace lexova
