@@ -49,8 +49,4 @@ private:
     std::unique_ptr<Impl> impl_;
 };
 
-// The screen's twips per pixel (15 on a standard 96-dpi screen, from the runtime).
-double screenTwipsPerPixelX();
-double screenTwipsPerPixelY();
-
 }  // namespace lexova
