@@ -1,0 +1,525 @@
+// Tick traces of the Trekkan state machine on a recording stage.
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "TrekkanFixture.h"
+#include "game/TrekkanStates.h"
+
+namespace lexova::trekkan::testing {
+namespace {
+
+using Calls = std::vector<std::string>;
+
+std::string move(short sprite, int x, int y, int frame) {
+    return "MoveSprite " + std::to_string(sprite) + " " + std::to_string(x) + " " +
+           std::to_string(y) + " " + std::to_string(frame);
+}
+
+TEST_F(TrekkanTest, LoadCreatesTheSpritesInTheirOrder) {
+    game.loadscene("/p/trk/pics/");
+    const Calls expected = {
+        "LoadScrollingBackground /p/trk/pics/trke.gif 0 800 600",
+        "CreateSprite /p/trk/pics/gover.gif 303 47",
+        "CreateSprite /p/trk/pics/lets1b.gif 50 35",
+        "CreateSprite /p/trk/pics/lets2b.gif 70 35",
+        "CreateSprite /p/trk/pics/trkquest.gif 39 27",
+        "CreateSprite /p/trk/pics/rope1.gif 172 172",
+        "CreateSprite /p/trk/pics/lropeb.gif 231 216",
+        "CreateSprite /p/trk/pics/rope2.gif 176 176",
+        "CreateSprite /p/trk/pics/rope2.gif 176 176",
+        "CreateSprite /p/trk/pics/climb2cop.gif 72 80",
+        "CreateSprite /p/trk/pics/climb2cop.gif 72 80",
+        "CreateSprite /p/trk/pics/wheel2.gif 35 70",
+        "CreateSprite /p/trk/pics/trees.gif 472 218",
+        "CreateSprite /p/trk/pics/camg.gif 175 140",
+        "CreateSprite /p/trk/pics/th.gif 72 36",
+        "CreateSprite /p/trk/pics/ch.gif 72 36",
+        "CreateSprite /p/trk/pics/sh.gif 72 36",
+        "CreateSprite /p/trk/pics/wh.gif 72 36",
+        "CreateSprite /p/trk/pics/allboy1.gif 84 150",
+        "CreateSprite /p/trk/pics/allboy1.gif 84 150",
+        "Fps 1",
+    };
+    EXPECT_EQ(stage.calls, expected);
+    EXPECT_EQ(game.blocks[3].sprite, kFirstBlock + 3);
+    EXPECT_EQ(game.boyb, kBoyB);
+    EXPECT_EQ(game.homex, (std::array<short, 4>{230, 366, 502, 638}));
+    EXPECT_EQ(game.sloty, (std::array<short, 4>{320, 284, 248, 212}));
+}
+
+TEST_F(TrekkanTest, StartgameRebuildsTheSceneForTheOpening) {
+    game.loadscene("/p/trk/pics/");
+    stage.clear();
+    game.startgame(0);
+    const Calls expected = {
+        "LoadScrollingBackground /p/trk/pics/trke.gif -1 800 600",
+        "ScaleSprite 12 90",
+        "MoveSprite 12 254 310 0",
+        "PasteSprite 12 254 310 0",
+        "MoveSprite 12 800 238 0",
+        "ScaleSprite 14 120",
+        "ScaleSprite 15 120",
+        "ScaleSprite 16 120",
+        "ScaleSprite 17 120",
+        "MoveSprite 5 228 38 0",
+        "MoveSprite 6 -1 196 0",
+        "MoveSprite 7 398 34 0",
+        "MoveSprite 8 398 34 0",
+        "MoveSprite 11 382 34 0",
+        // climbdo: both climbers on the rope, the wheel, the two moving rope pieces
+        "MoveSprite 9 498 148 3",
+        "MoveSprite 11 382 34 0",
+        "MoveSprite 6 -1 196 0",
+        "MoveSprite 10 530 180 3",
+        "MoveSprite 11 382 34 0",
+        "MoveSprite 8 398 34 0",
+        "Fps 25",
+        "UpdateStage",
+    };
+    EXPECT_EQ(stage.calls, expected);
+    EXPECT_EQ(frame.state, state::kOpening);
+    EXPECT_EQ(game.blocks[2].x, 28);
+    EXPECT_EQ(frame.runningValue, 0);
+}
+
+TEST_F(TrekkanTest, OpeningTakesTwoTicksPerCamel) {
+    load();
+    stage.clear();
+    const int xs[] = {262, 398, 534, 670};
+    for (short camel = 0; camel < 4; ++camel) {
+        const int camelx = 218 + 136 * camel;
+        const short frameNo = static_cast<short>(18 - camel);
+        const short block = static_cast<short>(kFirstBlock + camel);
+        stage.clear();
+        tick();
+        EXPECT_EQ(stage.calls, (Calls{move(kCamel, camelx, 425, frameNo),
+                                      move(block, xs[camel], 390, 0), "UpdateStage"}))
+            << "camel " << camel << " arrives";
+        stage.clear();
+        tick();
+        EXPECT_EQ(
+            stage.calls,
+            (Calls{move(kCamel, camelx, 425, frameNo), move(block, xs[camel], 390, 0),
+                   "PasteSprite 13 " + std::to_string(camelx) + " 425 " + std::to_string(frameNo),
+                   "UpdateStage"}))
+            << "camel " << camel << " is pasted";
+    }
+    EXPECT_EQ(game.camelframes, (std::array<short, 4>{18, 17, 16, 15}));
+    EXPECT_EQ(frame.state, state::kIdle);
+    EXPECT_EQ(frame.panelsShown, 1);
+    EXPECT_EQ(frame.sounds, (std::vector<std::string>{"trkblank"}));
+
+    stage.clear();
+    tick(50);
+    EXPECT_TRUE(stage.calls.empty()) << "idle: nothing moves";
+}
+
+TEST_F(TrekkanTest, PlayPastesTheCamelsAndTheQuestion) {
+    load();
+    runOpening();
+    stage.clear();
+    game.startgame(1);
+    for (short i = 0; i < 4; ++i) {
+        const int camelx = 218 + 136 * i;
+        const std::string at = " " + std::to_string(camelx) + " 425 " + std::to_string(18 - i);
+        EXPECT_EQ(stage.countOf("MoveSprite 13" + at), 1);
+        EXPECT_EQ(stage.countOf("PasteSprite 13" + at), 1);
+        EXPECT_EQ(stage.countOf(move(static_cast<short>(kFirstBlock + i), camelx + 44, 390, 0)), 1);
+    }
+    stage.clear();
+    game.newgame();
+    ASSERT_EQ(stage.calls.size(), 13u);
+    for (short i = 0; i < 4; ++i) {
+        const short f = words.findlet(words.slotend[i]);
+        const std::string sprite = std::to_string(2 + words.sheet);
+        const std::string at = " " + std::to_string(212 + 36 * i) + " " +
+                               std::to_string(323 - 36 * i) + " " + std::to_string(f);
+        EXPECT_EQ(stage.calls[3 * i], "MoveSprite " + sprite + at);
+        EXPECT_EQ(stage.calls[3 * i + 1], "PasteSprite " + sprite + at);
+        EXPECT_EQ(stage.calls[3 * i + 2], "MoveSprite " + sprite + " 800 600 " + std::to_string(f));
+    }
+    EXPECT_EQ(stage.calls.back(), "UpdateStage");
+}
+
+TEST_F(TrekkanTest, WalkInDrawsTwentyNineSteps) {
+    load();
+    runOpening();
+    play();
+    stage.clear();
+    frame.sounds.clear();
+    EXPECT_EQ(tickWhile(state::kWalkIn), 30);
+    const Calls boyA = stage.callsStartingWith("MoveSprite 18 ");
+    ASSERT_EQ(boyA.size(), 29u);
+    for (int step = 0; step < 29; ++step) {
+        const int x = 738 - 4 * (step + 1);
+        const int column = step % 16;  // from 17 the column wraps to 0 at the first step
+        EXPECT_EQ(boyA[step], move(kBoyA, x + 20, 422, 16 + column)) << "step " << step;
+    }
+    EXPECT_EQ(stage.callsStartingWith("MoveSprite 19 ").back(), move(kBoyB, 622 + 104, 422, 28));
+    EXPECT_EQ(stage.countOf("UpdateStage"), 29);
+    EXPECT_EQ(game.boyx, 618);
+    EXPECT_EQ(frame.state, state::kWaiting);
+    EXPECT_EQ(frame.sounds, (std::vector<std::string>{"walk", "walk"}));
+}
+
+TEST_F(TrekkanTest, PlayStartsWithAClearedClock) {
+    load();
+    runOpening();
+    tick(3000);  // idle before Play
+    EXPECT_GT(game.clock, 3000);
+    play();
+    EXPECT_EQ(game.clock, 0);
+    EXPECT_EQ(game.timelimit, 4000);
+}
+
+TEST_F(TrekkanTest, WaitingBlinksTheQuestionMarkEveryFifteenTicks) {
+    load();
+    runOpening();
+    play();
+    tickWhile(state::kWalkIn);
+    stage.clear();
+    tick(31);
+    const Calls quest = stage.callsStartingWith("MoveSprite 4 ");
+    ASSERT_EQ(quest.size(), 31u);
+    for (int t = 0; t < 31; ++t) {
+        const int frameNo = (t + 1) / 15 % 2 == 0 ? 1 : 0;
+        EXPECT_EQ(quest[t], move(kQuest, 162, 324, frameNo)) << "tick " << t + 1;
+    }
+}
+
+TEST_F(TrekkanTest, AcceptedAnswerRunsFromTheClickToRest) {
+    load();
+    runOpening();
+    play();
+    tickWhile(state::kWalkIn);
+    frame.sounds.clear();
+    stage.clear();
+
+    const short j = rightBlock();
+    ASSERT_GE(j, 0);
+    const std::string word = words.beginnings[j] + words.slotend[0];
+    const short block = static_cast<short>(kFirstBlock + j);
+    clickBlock(j);
+    EXPECT_EQ(frame.state, state::kWalkToBlock);
+    EXPECT_EQ(stage.calls, (Calls{move(kQuest, 162, 324, 1), "UpdateStage", "Fps 25"}));
+    EXPECT_EQ(game.active, j);
+    EXPECT_EQ(game.targetx, game.homex[j] - 20);
+
+    std::vector<short> visited = {frame.state};
+    std::vector<int> ticksIn(11, 0);
+    for (int t = 0; t < 5000 && frame.state != state::kWaiting; ++t) {
+        ++ticksIn[frame.state];
+        tick();
+        if (frame.state != visited.back()) visited.push_back(frame.state);
+    }
+    EXPECT_EQ(visited, (std::vector<short>{1, 2, 3, 4, 5, 6, 7, 8, 0}));
+
+    // Lift: 15 bending ticks, 13 lowering ticks of 4 pixels, one tick that ends it.
+    EXPECT_EQ(ticksIn[state::kLift], 29);
+    // The boys carry from the block's place to -30, 4 pixels at the front, 2 at the back.
+    EXPECT_EQ(ticksIn[state::kCarry], (game.homex[j] - 20 - 70) / 4 + 1 + 48 + 1);
+    EXPECT_EQ(ticksIn[state::kLowerOntoRope], 13);
+    EXPECT_EQ(ticksIn[state::kHoist], 26);
+    EXPECT_EQ(ticksIn[state::kIntoSlot], 20);
+    EXPECT_EQ(ticksIn[state::kRest], 16);
+
+    // The sounds in order: lift, brick, the word (footsteps in between).
+    std::vector<std::string> events;
+    std::copy_if(frame.sounds.begin(), frame.sounds.end(), std::back_inserter(events),
+                 [](const std::string& s) { return s != "walk" && s != "squeak"; });
+    EXPECT_EQ(events, (std::vector<std::string>{"lift", "brick", word}));
+
+    // Placed in slot 0 and written into the record; the live block is back on its camel.
+    EXPECT_EQ(stage.countOf("PasteSprite " + std::to_string(block) + " 140 319 0"), 1);
+    EXPECT_EQ(frame.recordWords[0], word);
+    EXPECT_EQ(words.madewords, word);
+    EXPECT_EQ(stage.callsStartingWith("MoveSprite " + std::to_string(block) + " ").back(),
+              move(block, game.homex[j] + 26, 390, 0));
+    EXPECT_EQ(game.blocks[j].scale, 120);
+
+    // The hoist wound the rope 25 steps; the walk back unwound all of it.
+    EXPECT_EQ(stage.countOf("MoveSprite 9 "), 2 * 25);
+    EXPECT_EQ(game.climbers[0].x, 250);
+    EXPECT_EQ(game.wheelframe, 0);
+
+    // At rest: the boys stand at 210 or a little right of it, full size, ready for slot 1.
+    EXPECT_GE(game.boyx, 210);
+    EXPECT_LT(game.boyx, 214);
+    EXPECT_EQ(game.boyy, 422);
+    EXPECT_EQ(game.boyscale, 100);
+    EXPECT_EQ(game.boystep, 4);
+    EXPECT_EQ(game.active, -1);
+    EXPECT_EQ(game.wordno, 1);
+    EXPECT_EQ(frame.state, state::kWaiting);
+}
+
+TEST_F(TrekkanTest, WhBlockFirstLiftsAtTheNextTick) {
+    load();
+    runOpening();
+    play();
+    tickWhile(state::kWalkIn);
+    // A question whose first slot takes "wh": "what".
+    words.slotend[0] = "at";
+    words.slotbegins[0] = "chthwh";
+    clickBlock(3);
+    ASSERT_EQ(frame.state, state::kWalkToBlock);
+    frame.sounds.clear();
+    tick();
+    EXPECT_EQ(frame.state, state::kLift);
+    EXPECT_EQ(frame.sounds, (std::vector<std::string>{"lift"}));
+}
+
+TEST_F(TrekkanTest, ClicksThatAreNotAnswers) {
+    load();
+    runOpening();
+
+    // No game running: ignored.
+    clickBlock(0);
+    EXPECT_EQ(frame.state, state::kIdle);
+
+    play();
+    tickWhile(state::kWalkIn);
+    const std::int64_t clockBefore = game.clock;
+    const struct {
+        short x;
+        short y;
+    } misses[] = {
+        {370, 410},  // between the "th" and "ch" blocks
+        {300, 480},  // on the "th" camel, below its block
+        {262, 410},  // the edges of the box are outside it
+        {348, 410}, {300, 390}, {300, 433},
+    };
+    for (const auto& m : misses) {
+        game.clickstage(m.x, m.y);
+        EXPECT_EQ(frame.state, state::kWaiting) << m.x << "," << m.y;
+    }
+    EXPECT_TRUE(frame.sounds.empty() || frame.sounds.back() != "trkwrong");
+    EXPECT_EQ(game.clock, clockBefore);
+
+    // Just inside the box of the "th" block: x 263..347, y 391..432.
+    words.slotend[0] = "an";
+    words.slotbegins[0] = "th";
+    game.clickstage(263, 391);
+    EXPECT_EQ(frame.state, state::kWalkToBlock);
+    EXPECT_EQ(game.active, 0);
+
+    // A block in motion: further clicks are ignored.
+    tick(3);
+    clickBlock(1);
+    EXPECT_EQ(game.active, 0);
+    EXPECT_EQ(words.madewords, "than");
+}
+
+TEST_F(TrekkanTest, RefusedClicksCostTheirPenaltyAndStartAFallAtLevelFive) {
+    frame.skillValue = 4;
+    load();
+    runOpening();
+    play();
+    tickWhile(state::kWalkIn);
+    EXPECT_EQ(game.timelimit, 1600);
+    const std::int64_t before = game.clock;
+    const short wrong = wrongBlock();
+    clickBlock(wrong);
+    clickBlock(wrong);
+    EXPECT_EQ(game.clock, before + 5000);
+    EXPECT_EQ(frame.state, state::kWaiting);
+    EXPECT_EQ(std::count(frame.sounds.begin(), frame.sounds.end(), "trkwrong"), 2);
+    frame.sounds.clear();
+    tick();
+    EXPECT_EQ(game.losing, 1);
+    EXPECT_EQ(frame.sounds.front(), "help");
+
+    // Clicks wait until the climber has gone.
+    clickBlock(rightBlock());
+    EXPECT_EQ(frame.state, state::kWaiting);
+    EXPECT_EQ(game.active, -1);
+}
+
+TEST_F(TrekkanTest, ClockHoldsAnyNumberOfPenalties) {
+    frame.skillValue = 4;
+    load();
+    runOpening();
+    play();
+    tickWhile(state::kWalkIn);
+    const std::int64_t before = game.clock;
+    for (int i = 0; i < 40; ++i) game.donewrong();  // 100000 ticks of penalty
+    EXPECT_EQ(game.clock, before + 40 * 2500);
+    tick();
+    EXPECT_EQ(game.losing, 1) << "the limit is passed, not wrapped below it";
+}
+
+TEST_F(TrekkanTest, TwoFallsEndInTheBannerAndEndofgameOne) {
+    load();
+    runOpening();
+    play();
+    tickWhile(state::kWalkIn);
+    frame.sounds.clear();
+
+    // First fall: the lower climber (sprite 10).
+    int waited = 0;
+    while (game.losing == 0 && waited < 5000) {
+        tick();
+        ++waited;
+    }
+    EXPECT_EQ(game.clock, 4001);
+    EXPECT_EQ(frame.sounds.back(), "help");
+    stage.clear();
+    int fallTicks = 1;  // the tick that noticed the limit already moved the climber
+    while (game.losing == 1) {
+        tick();
+        ++fallTicks;
+    }
+    const Calls lower = stage.callsStartingWith("MoveSprite 10 ");
+    ASSERT_FALSE(lower.empty());
+    for (std::size_t t = 1; t < lower.size(); ++t) {
+        const std::vector<int> a = fieldsOf(lower[t - 1]);
+        const std::vector<int> b = fieldsOf(lower[t]);
+        EXPECT_EQ(b[1] - a[1], 14) << "12 pixels a tick, plus the rope winding 2";
+        EXPECT_EQ(b[2] - a[2], 12) << "10 pixels a tick, plus the rope winding 2";
+    }
+    EXPECT_GT(fieldsOf(lower.back())[1], 800);
+    EXPECT_EQ(fallTicks, 20);
+    EXPECT_EQ(game.climbersleft, 0);
+    EXPECT_EQ(game.clock, 0);
+    EXPECT_EQ(frame.state, state::kWaiting);
+    EXPECT_EQ(stage.countOf("MoveSprite 9 "), 0) << "the upper climber stays on the rope";
+
+    // Second fall: the upper climber (sprite 9), from 32 pixels higher and further left.
+    stage.clear();
+    tickWhile(state::kWaiting);
+    const Calls upper = stage.callsStartingWith("MoveSprite 9 ");
+    ASSERT_EQ(upper.size(), 22u);
+    const std::vector<int> first = fieldsOf(upper.front());
+    EXPECT_EQ(first[1], 400 + 100 + 12);
+    EXPECT_EQ(first[2], 36 + 109 + 10);
+    EXPECT_EQ(game.climbersleft, -1);
+    EXPECT_EQ(frame.state, state::kGameOver);
+    EXPECT_TRUE(frame.endReasons.empty());
+
+    // The banner crosses the stage 4 pixels a tick; past 800 the game ends.
+    stage.clear();
+    EXPECT_EQ(tickWhile(state::kGameOver), 201);
+    const Calls banner = stage.callsStartingWith("MoveSprite 1 ");
+    ASSERT_EQ(banner.size(), 200u);
+    EXPECT_EQ(banner.front(), move(kGover, 4, 0, 0));
+    EXPECT_EQ(banner.back(), move(kGover, 800, 0, 0));
+    EXPECT_EQ(frame.endReasons, (std::vector<short>{1}));
+    EXPECT_EQ(frame.state, state::kIdle);
+}
+
+TEST_F(TrekkanTest, FourWordsEndInTheDanceOf461Ticks) {
+    load();
+    runOpening();
+    play();
+    tickWhile(state::kWalkIn);
+    for (short slot = 0; slot < 4; ++slot) {
+        ASSERT_EQ(frame.state, state::kWaiting) << "slot " << slot;
+        clickBlock(rightBlock());
+        ASSERT_EQ(frame.state, state::kWalkToBlock);
+        for (int t = 0; t < 5000 && frame.state != state::kWaiting && frame.state != state::kDance;
+             ++t) {
+            tick();
+        }
+    }
+    ASSERT_EQ(frame.state, state::kDance);
+    EXPECT_EQ(stage.callsStartingWith("Fps ").back(), "Fps 22");
+    EXPECT_EQ(std::count(frame.sounds.begin(), frame.sounds.end(), "egypt2"), 1);
+    EXPECT_GE(game.boyx, 782);
+    EXPECT_LT(game.boyx, 786);
+
+    stage.clear();
+    frame.sounds.clear();
+    const int startx = game.boyx;
+    EXPECT_EQ(tickWhile(state::kDance), 461);
+    const Calls boyA = stage.callsStartingWith("MoveSprite 18 ");
+    ASSERT_EQ(boyA.size(), 461u);
+    std::vector<int> x;
+    for (const std::string& c : boyA) x.push_back(fieldsOf(c)[1] - 20);
+    for (int t = 1; t <= 461; ++t) {
+        const int before = t == 1 ? startx : x[t - 2];
+        const int step = x[t - 1] - before;
+        const int expected = t >= 49 && t <= 247 ? -3 : (t >= 248 && t <= 439 ? 3 : 0);
+        EXPECT_EQ(step, expected) << "dance tick " << t;
+        EXPECT_EQ(fieldsOf(boyA[t - 1])[3] / 16, 8) << "row 8 dancing";
+    }
+    EXPECT_EQ(frame.endReasons, (std::vector<short>{0}));
+    EXPECT_EQ(frame.state, state::kIdle);
+    EXPECT_EQ(game.boyrowa, 1);
+    EXPECT_EQ(frame.sounds.back(), "trkblank");
+    for (short slot = 0; slot < 4; ++slot) {
+        EXPECT_NE(words.madewords.find(frame.recordWords[slot]), std::string::npos);
+        EXPECT_EQ(frame.recordWords[slot].substr(2), words.slotend[slot]);
+    }
+
+    // Clicks after the game are ignored.
+    clickBlock(0);
+    EXPECT_EQ(frame.state, state::kIdle);
+}
+
+TEST_F(TrekkanTest, ClickWhilePausedStartsTheFetch) {
+    load();
+    runOpening();
+    play();
+    tickWhile(state::kWalkIn);
+    frame.state = state::kPaused;  // what Pause does
+
+    stage.clear();
+    tick(20);
+    EXPECT_TRUE(stage.calls.empty()) << "paused: nothing moves";
+
+    clickBlock(wrongBlock());
+    EXPECT_EQ(frame.state, state::kPaused);
+    EXPECT_EQ(frame.sounds.back(), "trkwrong");
+
+    clickBlock(rightBlock());
+    EXPECT_EQ(frame.state, state::kWalkToBlock);
+}
+
+TEST_F(TrekkanTest, ClickDuringTheWalkInTakesTheAnswer) {
+    load();
+    runOpening();
+    play();
+    tick(10);
+    ASSERT_EQ(frame.state, state::kWalkIn);
+    ASSERT_EQ(game.boyx, 698);
+    const short j = rightBlock();
+    clickBlock(j);
+    ASSERT_EQ(frame.state, state::kWalkToBlock);
+    stage.clear();
+    tickWhile(state::kWalkToBlock);
+    const Calls boyA = stage.callsStartingWith("MoveSprite 18 ");
+    ASSERT_FALSE(boyA.empty());
+    EXPECT_EQ(fieldsOf(boyA.front())[1], 694 + 20) << "on from where they were";
+    EXPECT_EQ(game.boyx, game.homex[j] - 20);
+    EXPECT_EQ(frame.state, state::kLift);
+}
+
+TEST_F(TrekkanTest, PauseInTheSlideFinishesWhereItStopped) {
+    load();
+    runOpening();
+    play();
+    tickWhile(state::kWalkIn);
+    const short j = rightBlock();
+    clickBlock(j);
+    for (int t = 0; t < 5000 && frame.state != state::kIntoSlot; ++t) tick();
+    tick(5);
+    const short x = game.blocks[j].x;
+    frame.state = state::kPaused;
+    tick(100);
+    EXPECT_EQ(game.blocks[j].x, x);
+    frame.state = state::kIntoSlot;  // Play restores the saved state
+    tickWhile(state::kIntoSlot);
+    EXPECT_EQ(stage.countOf("PasteSprite " + std::to_string(kFirstBlock + j) + " 140 319 0"), 1);
+}
+
+TEST_F(TrekkanTest, PlaytuneNamesTheTwoTunes) {
+    game.playtune(1);
+    game.playtune(2);
+    game.playtune(0);
+    EXPECT_EQ(frame.sounds, (std::vector<std::string>{"egypt2", "opening", "opening"}));
+}
+
+}  // namespace
+}  // namespace lexova::trekkan::testing

@@ -1,0 +1,72 @@
+#include "TrekkanFixture.h"
+
+#include <sstream>
+
+namespace lexova::trekkan::testing {
+
+TrekkanTest::TrekkanTest()
+    : words([this] { return std::uniform_real_distribution<double>(0.0, 1.0)(engine); }),
+      game(stage, frame, words) {}
+
+void TrekkanTest::load() {
+    game.loadscene("/p/trk/pics/");
+    frame.state = -4;
+    game.startgame(0);
+}
+
+void TrekkanTest::runOpening() { tickWhile(-2, 8); }
+
+void TrekkanTest::play() {
+    game.startgame(1);
+    game.newgame();
+    game.startboy();
+    frame.runningValue = 1;
+}
+
+void TrekkanTest::tick(int n) {
+    for (int i = 0; i < n; ++i) game.Kinemo1_Timer();
+}
+
+int TrekkanTest::tickWhile(short code, int limit) {
+    int n = 0;
+    while (frame.state == code && n < limit) {
+        game.Kinemo1_Timer();
+        ++n;
+    }
+    return n;
+}
+
+void TrekkanTest::clickBlock(short j) {
+    game.clickstage(static_cast<short>(game.blocks[j].x + 16 + 43),
+                    static_cast<short>(game.blocks[j].y + 21));
+}
+
+short TrekkanTest::rightBlock() const {
+    const short slot = game.wordno;
+    for (short j = 0; j < 4; ++j) {
+        const std::string word = words.beginnings[j] + words.slotend[slot];
+        if (words.slotbegins[slot].find(words.beginnings[j]) != std::string::npos &&
+            words.madewords.find(word) == std::string::npos) {
+            return j;
+        }
+    }
+    return -1;
+}
+
+short TrekkanTest::wrongBlock() const {
+    for (short j = 0; j < 4; ++j) {
+        if (words.slotbegins[game.wordno].find(words.beginnings[j]) == std::string::npos) return j;
+    }
+    return -1;
+}
+
+std::vector<int> TrekkanTest::fieldsOf(const std::string& call) {
+    std::istringstream in(call);
+    std::string name;
+    in >> name;
+    std::vector<int> values;
+    for (int v; in >> v;) values.push_back(v);
+    return values;
+}
+
+}  // namespace lexova::trekkan::testing

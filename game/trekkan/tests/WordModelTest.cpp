@@ -1,0 +1,306 @@
+// The word model: the word list, findlet, checkdone and the draw of a question.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <random>
+#include <set>
+#include <sstream>
+#include <vector>
+
+#include "words/TrekkanWords.h"
+
+namespace lexova::trekkan {
+namespace {
+
+// Hands out the given values in order, as the random source of a scripted draw.
+class ScriptedRandom {
+  public:
+    explicit ScriptedRandom(std::vector<double> values) : values_(std::move(values)) {}
+    double operator()() {
+        EXPECT_LT(next_, values_.size()) << "the draw asked for more numbers than scripted";
+        return next_ < values_.size() ? values_[next_++] : 0.0;
+    }
+    std::size_t used() const { return next_; }
+
+  private:
+    std::vector<double> values_;
+    std::size_t next_ = 0;
+};
+
+std::vector<std::string> split(const std::string& text) {
+    std::istringstream in(text);
+    std::vector<std::string> out;
+    for (std::string w; in >> w;) out.push_back(w);
+    return out;
+}
+
+TrekkanWords seededWords(std::mt19937& engine) {
+    return TrekkanWords([&engine] { return std::uniform_real_distribution<double>(0, 1)(engine); });
+}
+
+TEST(TrekkanWordList, HoldsTheNinetyWordsInTableOrder) {
+    const std::vector<std::string> expected = split(
+        "than that chat what them then when thin chin shin this thug chug chap chip ship whip "
+        "chop shop chum shed shut shy why thy "
+        "there where these those chose whose think chink three thick chick thumb throw thump "
+        "chump thing thief chief third threw shrew thaw cheat wheat chain charm chill chart "
+        "chase cheap check cheek chest child china choke chuck chew shown shame shall shawl "
+        "shout shone sheep shoot sheet shape sharp shook shade share shark shelf shift shirt "
+        "shock short shoe which while wheel whisk white who");
+    ASSERT_EQ(expected.size(), 90u);
+    TrekkanWords words([] { return 0.0; });
+    EXPECT_EQ(words.wordcount, 90);
+    EXPECT_EQ(words.wordlist, expected);
+}
+
+TEST(TrekkanWordList, WordTextPadsEveryWordToSixCharacters) {
+    TrekkanWords words([] { return 0.0; });
+    ASSERT_EQ(words.wordtext.size(), 540u);
+    for (int n = 0; n < words.wordcount; ++n) {
+        std::string padded = words.wordlist[n];
+        padded.resize(6, ' ');
+        EXPECT_EQ(words.wordtext.substr(6 * n, 6), padded) << "word " << n;
+    }
+    const auto shy = std::find(words.wordlist.begin(), words.wordlist.end(), "shy");
+    ASSERT_NE(shy, words.wordlist.end());
+    EXPECT_EQ(words.wordtext.substr(6 * (shy - words.wordlist.begin()), 6), "shy   ");
+    // The report finds a word by the word followed by a space.
+    EXPECT_EQ(words.wordtext.find("thin "), 6u * 7);
+}
+
+TEST(TrekkanWordList, DowordKeepsEachWordOnce) {
+    TrekkanWords words([] { return 0.0; });
+    words.doword("that");
+    words.doword("zzz");
+    EXPECT_EQ(words.wordcount, 91);
+    EXPECT_EQ(words.wordtext.size(), 546u);
+    EXPECT_EQ(words.wordtext.substr(540), "zzz   ");
+}
+
+TEST(TrekkanFindlet, GivesSheetAndFrame) {
+    struct Case {
+        const char* ending;
+        short frame;
+        short sheet;
+    };
+    const Case cases[] = {
+        {"an", 0, 0},   {"y", 13, 0},   {"o", 17, 0},   {"ich", 0, 1},
+        {"ose", 7, 1},  {"ink", 8, 1},  {"rew", 17, 1}, {"eat", 18, 1},
+        {"ief", 15, 1}, {"ort", 57, 1}, {"xyz", 58, 1},  // not in the table: index 76
+    };
+    TrekkanWords words([] { return 0.0; });
+    for (const Case& c : cases) {
+        words.sheet = -1;
+        EXPECT_EQ(words.findlet(c.ending), c.frame) << c.ending;
+        EXPECT_EQ(words.sheet, c.sheet) << c.ending;
+    }
+}
+
+TEST(TrekkanFindlet, FindsEveryEndingOfTheWordTable) {
+    TrekkanWords words([] { return 0.0; });
+    for (int d = 0; d < kLevels; ++d) {
+        for (int j = 0; j < kBeginnings; ++j) {
+            for (int k = 0; k <= words.wordlast[d][j]; ++k) {
+                const short f = words.findlet(words.wordend[d][j][k]);
+                const int index = f + (words.sheet == 1 ? kFirstSheetFrames : 0);
+                ASSERT_LT(index, kEndings) << words.wordend[d][j][k];
+                EXPECT_EQ(words.endingtable[index], words.wordend[d][j][k]);
+            }
+        }
+    }
+}
+
+TEST(TrekkanWordTable, SharedEndingsCarryTheSameBeginningsInEveryRow) {
+    TrekkanWords words([] { return 0.0; });
+    for (int d = 0; d < kLevels; ++d) {
+        std::map<std::string, std::set<std::string>> beginningsOf;
+        for (int j = 0; j < kBeginnings; ++j) {
+            for (int k = 0; k <= words.wordlast[d][j]; ++k) {
+                std::set<std::string> set{words.beginnings[j]};
+                const std::string& also = words.wordalso[d][j][k];
+                ASSERT_EQ(also.find(words.beginnings[j]), std::string::npos);
+                for (std::size_t c = 0; c < also.size(); c += 2) set.insert(also.substr(c, 2));
+                const std::string& end = words.wordend[d][j][k];
+                if (beginningsOf.count(end)) {
+                    EXPECT_EQ(beginningsOf[end], set) << "level " << d << " ending " << end;
+                }
+                beginningsOf[end] = set;
+            }
+        }
+    }
+}
+
+class TrekkanCheckdone : public ::testing::Test {
+  protected:
+    TrekkanCheckdone() : words([] { return 0.0; }) {
+        // Two slots with the same ending, as a draw from the "th" and the "ch" lists gives.
+        words.slotend = {"at", "at", "in", "y"};
+        words.slotbegins = {"chwhth", "whthch", "thchsh", "whthsh"};
+        words.madewords.clear();
+    }
+    TrekkanWords words;
+};
+
+TEST_F(TrekkanCheckdone, AcceptsEachWordOncePerGame) {
+    struct Step {
+        short clicked;
+        short wordno;
+        bool accepted;
+        const char* madewords;
+    };
+    const Step steps[] = {
+        {2, 0, false, ""},               // "shat": not a word
+        {0, 0, true, "that"},            // "that"
+        {0, 1, false, "that"},           // "that" again, for the second "at"
+        {1, 1, true, "thatchat"},        // "chat"
+        {3, 2, false, "thatchat"},       // "whin"
+        {2, 2, true, "thatchatshin"},    // "shin"
+        {1, 3, false, "thatchatshin"},   // "chy"
+        {3, 3, true, "thatchatshinwhy"}  // "why"
+    };
+    for (const Step& s : steps) {
+        EXPECT_EQ(words.checkdone(s.clicked, s.wordno), s.accepted)
+            << s.clicked << " in slot " << s.wordno;
+        EXPECT_EQ(words.madewords, s.madewords);
+    }
+}
+
+TEST_F(TrekkanCheckdone, AtAcceptsThChWhFromEveryListAtLevelZero) {
+    for (int j : {0, 1, 3}) {
+        for (int k = 0; k <= words.wordlast[0][j]; ++k) {
+            if (words.wordend[0][j][k] != "at") continue;
+            words.slotend[0] = "at";
+            words.slotbegins[0] = words.wordalso[0][j][k] + words.beginnings[j];
+            for (short clicked = 0; clicked < 4; ++clicked) {
+                words.madewords.clear();
+                EXPECT_EQ(words.checkdone(clicked, 0), clicked != 2)
+                    << "list " << j << " beginning " << clicked;
+            }
+        }
+    }
+}
+
+TEST(TrekkanChooseword, DrawsAgainWhenTheOrderIsWhShChTh) {
+    // Slots from "wh", "sh", "ch", "th", each row 0; then the order 0 1 2 3.
+    ScriptedRandom random({0.8, 0.0, 0.6, 0.0, 0.3, 0.0, 0.0, 0.0,  //
+                           0.0, 0.0, 0.3, 0.0, 0.6, 0.0, 0.8, 0.0});
+    TrekkanWords words(std::ref(random));
+    words.madewords = "that";
+    words.chooseword();
+    EXPECT_EQ(random.used(), 16u);
+    EXPECT_EQ(words.drawseq, "0123");
+    EXPECT_EQ(words.slotend, (std::array<std::string, 4>{"an", "at", "ed", "at"}));
+    EXPECT_EQ(words.slotbegins, (std::array<std::string, 4>{"th", "whthch", "sh", "chthwh"}));
+    EXPECT_EQ(words.madewords, "");
+}
+
+TEST(TrekkanChooseword, ShRow21AndWhRow0ShutEachOtherOut) {
+    struct Case {
+        std::vector<double> script;
+        const char* drawseq;
+        std::array<std::string, 4> slotend;
+        std::array<std::string, 4> slotbegins;
+    };
+    const Case cases[] = {
+        // "wh" row 0 first; "sh" draws row 21, refused, then row 11. A beginning digit that
+        // is already used is drawn again too (the second 0.9).
+        {{0.8, 0.0, 0.9, 0.6, 0.99, 0.5, 0.0, 0.0, 0.0, 0.3, 0.0},
+         "3201",
+         {"ere", "ook", "ere", "eat"},
+         {"thwh", "sh", "whth", "whch"}},
+        // "sh" row 21 first; "wh" draws row 0, refused, then row 5.
+        {{0.6, 0.99, 0.8, 0.0, 0.5, 0.0, 0.0, 0.3, 0.0},
+         "2301",
+         {"oe", "eel", "ere", "eat"},
+         {"sh", "wh", "whth", "whch"}},
+    };
+    for (const Case& c : cases) {
+        ScriptedRandom random(c.script);
+        TrekkanWords words(std::ref(random));
+        words.diffopt_Click(1);
+        words.chooseword();
+        EXPECT_EQ(random.used(), c.script.size());
+        EXPECT_EQ(words.drawseq, c.drawseq);
+        EXPECT_EQ(words.slotend, c.slotend);
+        EXPECT_EQ(words.slotbegins, c.slotbegins);
+    }
+}
+
+// Many seeded draws: the invariants of every question, and rows drawn uniformly. The bound on
+// the chi-square statistic lies far above anything a fair draw reaches (its chance of being
+// passed is below one in a million), yet a row never drawn or drawn twice as often breaks it.
+TEST(TrekkanChooseword, SeededDrawsKeepTheRulesAndDrawRowsUniformly) {
+    constexpr int kDraws = 20000;
+    std::mt19937 engine(977u);
+    TrekkanWords words = seededWords(engine);
+    for (short level = 0; level < kLevels; ++level) {
+        words.diffopt_Click(level);
+        std::map<std::string, int> orders;
+        std::vector<std::vector<int>> rowCounts(kBeginnings);
+        for (int j = 0; j < kBeginnings; ++j) rowCounts[j].assign(words.wordlast[level][j] + 1, 0);
+
+        for (int draw = 0; draw < kDraws; ++draw) {
+            words.madewords = "that";
+            words.chooseword();
+            ASSERT_EQ(words.madewords, "");
+            std::string sorted = words.drawseq;
+            std::sort(sorted.begin(), sorted.end());
+            ASSERT_EQ(sorted, "0123") << words.drawseq;
+            ASSERT_NE(words.drawseq, "3210");
+            ++orders[words.drawseq];
+
+            std::array<int, kBeginnings> rowOf{};
+            for (int i = 0; i < kSlots; ++i) {
+                const int j = words.drawseq[i] - '0';
+                // The slot is one row of its beginning's list.
+                int row = -1;
+                for (int k = 0; k <= words.wordlast[level][j]; ++k) {
+                    if (words.wordend[level][j][k] == words.slotend[i] &&
+                        words.wordalso[level][j][k] + words.beginnings[j] == words.slotbegins[i]) {
+                        row = k;
+                    }
+                }
+                ASSERT_GE(row, 0) << words.slotend[i] << " / " << words.slotbegins[i];
+                // "who" stands in two rows; count it by a fair coin between them.
+                if (level == 1 && j == 3 && words.slotend[i] == "o") row = 8 + (draw & 1);
+                rowOf[j] = row;
+                ++rowCounts[j][row];
+            }
+            if (level == 1) {
+                ASSERT_FALSE(rowOf[2] == 21 && rowOf[3] == 0);
+            }
+        }
+
+        EXPECT_EQ(orders.size(), 23u) << "every order of the four beginnings but one";
+        for (int j = 0; j < kBeginnings; ++j) {
+            // At level 1 the collision rule bends the "sh" and "wh" rows slightly.
+            if (level == 1 && j >= 2) continue;
+            const int rows = static_cast<int>(rowCounts[j].size());
+            const double expected = static_cast<double>(kDraws) / rows;
+            double chi2 = 0;
+            for (int count : rowCounts[j])
+                chi2 += (count - expected) * (count - expected) / expected;
+            const double df = rows - 1;
+            EXPECT_LT(chi2, df + 10 * std::sqrt(2 * df) + 10)
+                << "level " << level << " beginning " << j;
+        }
+        // The bent lists still draw every row.
+        for (int j = 0; j < kBeginnings; ++j) {
+            for (int count : rowCounts[j]) EXPECT_GT(count, 0);
+        }
+    }
+}
+
+TEST(TrekkanOptions, DiffoptSetsTheEndingLevel) {
+    TrekkanWords words([] { return 0.0; });
+    words.diffopt_Click(1);
+    EXPECT_EQ(words.endinglevel, 1);
+    words.diffopt_Click(0);
+    EXPECT_EQ(words.endinglevel, 0);
+}
+
+}  // namespace
+}  // namespace lexova::trekkan

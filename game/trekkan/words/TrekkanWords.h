@@ -1,0 +1,74 @@
+#pragma once
+// Trekkan's vocabulary and the logic that works on it: the four beginnings, the endings in the
+// frame order of the two letter sheets, the word table by ending level, beginning and row, the
+// question of four slots drawn from it, the check of a clicked beginning and the list of every
+// word the progress report counts against. Nothing here knows about windows or the stage.
+
+#include <array>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace lexova::trekkan {
+
+inline constexpr int kBeginnings = 4;
+inline constexpr int kEndings = 76;
+inline constexpr int kLevels = 2;
+inline constexpr int kRows = 22;  // room per level and beginning
+inline constexpr int kSlots = 4;
+inline constexpr int kWordListCapacity = 301;
+inline constexpr int kWordWidth = 6;  // each word in wordtext is padded with spaces to this
+inline constexpr int kFirstSheetFrames = 18;
+
+class TrekkanWords {
+  public:
+    // random: a uniform value in [0, 1), fresh at every call.
+    explicit TrekkanWords(std::function<double()> random);
+
+    // The fixed tables, built in this order when the window loads.
+    void endings();
+    void Words();
+    void testwords();
+    void doword(const std::string& a);
+
+    void chooseword();
+    // Whether beginning `clicked` completes slot `wordno` with a word not yet made in this game;
+    // when it does, the word joins madewords.
+    bool checkdone(short clicked, short wordno);
+    // The frame of ending a within its letter sheet; sets sheet.
+    short findlet(const std::string& a);
+    void diffopt_Click(short Index) { endinglevel = Index; }
+
+    std::array<std::string, kBeginnings> beginnings;
+    std::array<std::string, kEndings> endingtable;
+    std::string wordend[kLevels][kBeginnings][kRows];
+    std::string wordalso[kLevels][kBeginnings][kRows];
+    short wordlast[kLevels][kBeginnings] = {};
+
+    short endinglevel = 0;
+
+    // The current question.
+    std::array<std::string, kSlots> slotend;
+    std::array<std::string, kSlots> slotbegins;
+    std::string drawseq;
+    std::string madewords;
+
+    std::vector<std::string> wordlist;
+    short wordcount = 0;
+    std::string wordtext;
+
+    short sheet = 0;
+
+  private:
+    // An integer 0 to n, each equally likely.
+    short randomUpTo(int n);
+    struct Row {
+        const char* end;
+        const char* also;
+    };
+    void fillRows(int level, int beginning, std::initializer_list<Row> rows);
+
+    std::function<double()> random_;
+};
+
+}  // namespace lexova::trekkan
