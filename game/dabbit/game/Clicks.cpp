@@ -1,0 +1,62 @@
+// Clicks on the stage: a tile sends the boy to fetch it, then a rung takes the carried pair.
+#include <cmath>
+
+#include "dabbit/game/DabbitGame.h"
+
+namespace lexova::dabbit {
+
+short DabbitGame::pixelX(float X) const {
+    return static_cast<short>(std::floor(X / host_.twipsPerPixelX()));
+}
+short DabbitGame::pixelY(float Y) const {
+    return static_cast<short>(std::floor(Y / host_.twipsPerPixelY()));
+}
+
+void DabbitGame::Kinemo1_MouseDown(short /*Button*/, short /*Shift*/, float X, float Y) {
+    // A paused game takes no clicks: an accepted one would start the boy while the clock stands.
+    if (running != 1 || gamestate == paused) return;
+    if (seltile >= 0) {
+        checkladwords(X, Y);
+        return;
+    }
+    const short px = pixelX(X);
+    const short py = pixelY(Y);
+    clicktile = -1;
+    for (short i = 0; i <= 6; ++i) {
+        const spriterec& tile = tiles[i];
+        if (tile.y < py && py < tile.y + tileheight && tile.x < px && px < tile.x + tilewidth)
+            clicktile = i;
+    }
+    if (clicktile < 0) return;
+    if (checkposs() == -1) {
+        donewrong();
+        return;
+    }
+    seltile = clicktile;
+    gamestate = totile;
+    walkto = static_cast<short>(tiles[clicktile].x + 56);
+}
+
+void DabbitGame::checkladwords(float X, float Y) {
+    if (!ladderready || rungtaken) return;
+    const short px = pixelX(X);
+    const short py = pixelY(Y);
+    clickrung = -1;
+    for (short r = 0; r < rungCount; ++r) {
+        if (rungx[r] < px && px < rungx[r] + tilewidth && rungy[r] < py &&
+            py < rungy[r] + tileheight)
+            clickrung = r;
+    }
+    if (clickrung < 0) return;
+    if (checkdone() != -1) {
+        donewrong();  // the boy keeps the tile and waits for another rung
+        return;
+    }
+    climbto = static_cast<short>(rungy[clickrung] - 42);
+    for (const spriterec& quest : quests) Kinemo1.MoveSprite(quest.spr, 800, 800, 2);
+    feet = 1;
+    rungtaken = true;
+    gamestate = climb;
+}
+
+}  // namespace lexova::dabbit

@@ -1,0 +1,157 @@
+// Clicks on tiles and rungs: hit boxes, right and wrong choices, and when clicks count at all.
+#include <gtest/gtest.h>
+
+#include "FakeDabbitHost.h"
+
+namespace lexova::dabbit::testing {
+namespace {
+
+void clickPixel(LoadedGame& g, int px, int py) {
+    g.game.Kinemo1_MouseDown(1, 0, px * 15.0f, py * 15.0f);
+}
+
+TEST(DabbitClicks, TwoPairsLieAt264And328AndOtherSlotsAreOffTheStage) {
+    LoadedGame g;
+    g.play({0, 1, 2, 3});
+    g.host.diffopt = {0, 0, 0, 0, 0, 1, 1};
+    g.game.startgame(0);
+    EXPECT_EQ(g.game.tiles[0].x, 264);
+    EXPECT_EQ(g.game.tiles[1].x, 328);
+    EXPECT_EQ(g.game.tiles[0].y, 506);
+    EXPECT_EQ(g.game.tiles[0].frame, 5);
+    EXPECT_EQ(g.game.tiles[1].frame, 6);
+    for (int i = 2; i <= 6; ++i) {
+        EXPECT_EQ(g.game.tiles[i].x, 800);
+        EXPECT_EQ(g.game.tiles[i].y, 800);
+    }
+    // Where slot 2 of the last game lay, nothing answers.
+    clickPixel(g, 392 + 20, 506 + 15);
+    EXPECT_EQ(g.game.clicktile, -1);
+    EXPECT_EQ(g.game.boxesleft, 20);
+    EXPECT_EQ(g.host.gamestate, waittile);
+}
+
+TEST(DabbitClicks, TileHitBoxIsStrictOnEveryEdge) {
+    struct Case {
+        int px, py;
+        short hit;
+    };
+    const Case cases[] = {
+        {264, 520, -1}, {265, 520, 0}, {306, 520, 0}, {307, 520, -1},
+        {280, 506, -1}, {280, 507, 0}, {280, 535, 0}, {280, 536, -1},
+    };
+    for (const Case& c : cases) {
+        LoadedGame g;
+        g.play({0, 1});
+        for (std::string& f : g.game.rungfits) f = "0123456";  // every tile fits
+        clickPixel(g, c.px, c.py);
+        EXPECT_EQ(g.game.clicktile, c.hit) << c.px << "," << c.py;
+        EXPECT_EQ(g.game.seltile, c.hit);
+    }
+}
+
+TEST(DabbitClicks, AcceptedTileSendsTheBoyAndRefusedOneCostsTime) {
+    LoadedGame g;
+    g.play({0, 1, 2, 3});
+    for (std::string& f : g.game.rungfits) f = "0";  // only oo fits
+    g.stage.clear();
+    g.clickTile(1);  // ee
+    EXPECT_EQ(g.game.seltile, -1);
+    EXPECT_EQ(g.host.gamestate, waittile);
+    EXPECT_EQ(g.game.boxesleft, 17);
+    EXPECT_EQ(g.stage.calls, std::vector<std::string>{"PlaySoundFile /P/sounds/wrong"});
+
+    g.clickTile(0);  // oo
+    EXPECT_EQ(g.game.seltile, 0);
+    EXPECT_EQ(g.host.gamestate, totile);
+    EXPECT_EQ(g.game.walkto, 264 + 56);
+}
+
+TEST(DabbitClicks, NoClickCountsBeforeAGameOrWhilePaused) {
+    LoadedGame g;
+    g.clickTile(0);
+    EXPECT_EQ(g.game.seltile, -1);
+    EXPECT_EQ(g.host.gamestate, nogame);
+
+    g.play({0, 1});
+    for (std::string& f : g.game.rungfits) f = "01";
+    g.host.gamestate = paused;  // Pause
+    g.stage.clear();
+    g.clickTile(0);
+    g.clickTile(1);
+    EXPECT_EQ(g.host.gamestate, paused);
+    EXPECT_EQ(g.game.seltile, -1);
+    EXPECT_EQ(g.game.boxesleft, 20);
+    EXPECT_TRUE(g.stage.calls.empty());
+}
+
+// Runs the game until the boy waits at the ladder with the tile of slot.
+void carryToLadder(LoadedGame& g, int slot) {
+    g.clickTile(slot);
+    ASSERT_EQ(g.game.seltile, slot);
+    for (int i = 0; i < 400 && g.host.gamestate != waitrung; ++i) g.tick();
+    ASSERT_EQ(g.host.gamestate, waitrung);
+}
+
+TEST(DabbitClicks, RungClicksCountOnlyAtTheLadderFoot) {
+    LoadedGame g;
+    g.play({0, 1, 2, 3});
+    g.tick();
+    const int slot = g.acceptedSlot();
+    ASSERT_GE(slot, 0);
+    g.clickTile(slot);
+    g.tick(5);
+    const int r = g.acceptingRung();
+    ASSERT_GE(r, 0);
+    g.clickRung(r);  // the boy is still walking
+    EXPECT_EQ(g.host.gamestate, totile);
+    EXPECT_EQ(g.game.wordsdone, 0);
+    for (int i = 0; i < 400 && g.host.gamestate != waitrung; ++i) g.tick();
+    ASSERT_EQ(g.host.gamestate, waitrung);
+
+    // A rung that does not take the pair: penalty, the boy keeps waiting.
+    int wrong = -1;
+    for (int q = 0; q < rungCount; ++q)
+        if (g.game.rungfits[q].find(std::to_string(g.game.tiles[slot].frame)) == std::string::npos)
+            wrong = q;
+    if (wrong >= 0) {
+        g.clickRung(wrong);
+        EXPECT_EQ(g.host.gamestate, waitrung);
+        EXPECT_EQ(g.game.boxesleft, 17);
+    }
+
+    g.stage.clear();
+    g.clickRung(r);
+    EXPECT_EQ(g.host.gamestate, climb);
+    EXPECT_EQ(g.game.climbto, g.game.rungy[r] - 42);
+    EXPECT_EQ(g.game.feet, 1);
+    EXPECT_TRUE(g.game.rungtaken);
+    EXPECT_EQ(g.game.wordsdone, 1);
+    for (int q = 0; q < rungCount; ++q)
+        EXPECT_EQ(g.stage.calls[q],
+                  "MoveSprite " + std::to_string(g.game.quests[q].spr) + " 800 800 2");
+
+    // A second rung while he climbs does nothing.
+    g.tick(2);
+    const auto madeBefore = g.game.madewords;
+    for (int q = 0; q < rungCount; ++q) g.clickRung(q);
+    EXPECT_EQ(g.game.madewords, madeBefore);
+    EXPECT_EQ(g.game.wordsdone, 1);
+    EXPECT_EQ(g.host.gamestate, climb);
+}
+
+TEST(DabbitClicks, RungHitBoxIsStrict) {
+    LoadedGame g;
+    g.play({0, 1});
+    for (std::string& f : g.game.rungfits) f = "01";
+    g.tick();
+    carryToLadder(g, 0);
+    clickPixel(g, 670, 408 + 10);  // on the left edge of rung 0
+    EXPECT_EQ(g.game.clickrung, -1);
+    clickPixel(g, 671, 408 + 1);
+    EXPECT_EQ(g.game.clickrung, 0);
+    EXPECT_EQ(g.host.gamestate, climb);
+}
+
+}  // namespace
+}  // namespace lexova::dabbit::testing

@@ -1,0 +1,105 @@
+// The twenty time boxes: how long each lasts, the penalty of a wrong choice and the end on time.
+#include <gtest/gtest.h>
+
+#include "FakeDabbitHost.h"
+
+namespace lexova::dabbit::testing {
+namespace {
+
+std::array<bool, timeBoxes> redFrom(int first) {
+    std::array<bool, timeBoxes> red{};
+    for (int i = first; i < timeBoxes; ++i) red[i] = true;
+    return red;
+}
+
+TEST(DabbitTimeBoxes, BoxTicksFollowTheSkill) {
+    for (short skill : {0, 1, 2, 3, 4}) {
+        LoadedGame g;
+        g.host.skill = skill;
+        g.play({0, 1});
+        EXPECT_EQ(g.game.boxticks, 340 - 50 * skill);
+        EXPECT_EQ(g.game.boxesleft, 20);
+        EXPECT_TRUE(g.host.clockon);
+    }
+}
+
+TEST(DabbitTimeBoxes, SkillZeroLosesABoxEvery341TicksAndEndsAfterTwenty) {
+    LoadedGame g;
+    g.play({0, 1});
+    g.tick(340);
+    EXPECT_EQ(g.host.redCount(), 0);
+    g.tick(1);
+    EXPECT_EQ(g.host.red, redFrom(19));
+    g.tick(341);
+    EXPECT_EQ(g.host.red, redFrom(18));
+    g.tick(341 * 17);
+    EXPECT_EQ(g.host.red, redFrom(1));
+    g.tick(340);
+    EXPECT_TRUE(g.host.ends.empty());
+    EXPECT_EQ(g.host.label1, "");
+    g.tick(1);  // 20 x 341
+    EXPECT_EQ(g.host.ends, std::vector<short>{3});
+    EXPECT_EQ(g.host.label1, "Game Over!");
+    EXPECT_EQ(g.host.red, redFrom(0));
+    EXPECT_EQ(g.host.gamestate, nogame);
+
+    // After the end the boxes stay and time runs out no more.
+    g.tick(2000);
+    EXPECT_EQ(g.host.ends.size(), 1u);
+    EXPECT_EQ(g.host.red, redFrom(0));
+}
+
+TEST(DabbitTimeBoxes, ClockStandsStillWhileStopped) {
+    LoadedGame g;
+    g.play({0, 1});
+    g.host.clockon = false;  // what Pause does
+    g.tick(400);
+    EXPECT_EQ(g.host.redCount(), 0);
+    EXPECT_EQ(g.game.clockticks, 0);
+}
+
+TEST(DabbitTimeBoxes, WrongChoiceWithTwentyLeftTakesFourBoxes) {
+    LoadedGame g;
+    g.play({0, 1});
+    g.tick(100);
+    g.stage.clear();
+    g.game.donewrong();
+    EXPECT_EQ(g.stage.calls, std::vector<std::string>{"PlaySoundFile /P/sounds/wrong"});
+    EXPECT_EQ(g.game.boxesleft, 17);
+    EXPECT_EQ(g.host.redCount(), 0);  // painted at the next tick
+    g.tick(1);
+    EXPECT_EQ(g.host.red, redFrom(16));
+    EXPECT_EQ(g.game.boxesleft, 16);
+    EXPECT_EQ(g.game.clockticks, 0);
+    g.tick(340);
+    EXPECT_EQ(g.host.red, redFrom(16));
+    g.tick(1);
+    EXPECT_EQ(g.host.red, redFrom(15));
+}
+
+TEST(DabbitTimeBoxes, WrongChoiceWithFourOrFewerLeftEndsAtTheNextTick) {
+    for (short left : {4, 3, 1}) {
+        LoadedGame g;
+        g.play({0, 1});
+        g.tick(341 * (20 - left));
+        ASSERT_EQ(g.game.boxesleft, left);
+        g.game.donewrong();
+        EXPECT_TRUE(g.host.ends.empty());
+        g.tick(1);
+        EXPECT_EQ(g.host.ends, std::vector<short>{3}) << left << " left";
+        EXPECT_EQ(g.host.label1, "Game Over!");
+    }
+}
+
+TEST(DabbitTimeBoxes, SilentWrongChoiceWithSoundOff) {
+    LoadedGame g;
+    g.host.soundon = 0;
+    g.play({0, 1});
+    g.stage.clear();
+    g.game.donewrong();
+    EXPECT_EQ(g.stage.countOf("PlaySoundFile"), 0);
+    EXPECT_EQ(g.game.boxesleft, 17);
+}
+
+}  // namespace
+}  // namespace lexova::dabbit::testing
