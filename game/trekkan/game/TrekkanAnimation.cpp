@@ -213,7 +213,7 @@ void TrekkanGame::Kinemo1_Timer() {
                 if (wordno != 4) {
                     waitforkey();
                 } else {
-                    playtune(1);
+                    frame_.playtune(1);
                     Kinemo1.setFps(22);
                     dancecount = 0;
                     bothrows(8);

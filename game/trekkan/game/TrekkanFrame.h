@@ -16,9 +16,13 @@ class TrekkanFrame {
     virtual short running() const = 0;
     virtual void setrunning(short value) = 0;
     virtual short skill() const = 0;
+    // The error count that the game record stores.
+    virtual void seterrcount(short value) = 0;
 
     // Plays the named sound of the game's sound folder when sound is on.
     virtual void noise(const std::string& n) = 0;
+    // 1 plays the victory tune, any other value the opening tune.
+    virtual void playtune(short t) = 0;
     // Shows the options panel Frame5 and the play bar Frame6.
     virtual void showpanels() = 0;
     // Writes a word made into word field `slot` of the current game record.

@@ -43,7 +43,6 @@ class TrekkanGame {
     // A press on the stage at stage pixel (x, y).
     void clickstage(short x, short y);
     void donewrong();
-    void playtune(short t);
 
     void Kinemo1_Timer();
 
@@ -127,7 +126,6 @@ class TrekkanGame {
     short walkdir = -1;
     short targetx = -1;
     short targety = -1;
-    short errcount = 0;
 
   private:
     Block& activeblock() { return blocks[active]; }

@@ -132,7 +132,7 @@ void TrekkanGame::startgame(short again) {
 
     walkdir = -1;
     Kinemo1.setFps(25);
-    errcount = 0;
+    frame_.seterrcount(0);
 
     if (again != 0) {
         boyscale = 100;
@@ -206,7 +206,5 @@ void TrekkanGame::donewrong() {
     frame_.noise("trkwrong");
     clock += kPenaltyPerSkill * (frame_.skill() + 1);
 }
-
-void TrekkanGame::playtune(short t) { frame_.noise(t == 1 ? "egypt2" : "opening"); }
 
 }  // namespace lexova::trekkan

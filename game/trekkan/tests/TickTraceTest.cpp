@@ -82,6 +82,7 @@ TEST_F(TrekkanTest, StartgameRebuildsTheSceneForTheOpening) {
     EXPECT_EQ(frame.state, state::kOpening);
     EXPECT_EQ(game.blocks[2].x, 28);
     EXPECT_EQ(frame.runningValue, 0);
+    EXPECT_EQ(frame.errcount, 0);
 }
 
 TEST_F(TrekkanTest, OpeningTakesTwoTicksPerCamel) {
@@ -425,7 +426,7 @@ TEST_F(TrekkanTest, FourWordsEndInTheDanceOf461Ticks) {
     }
     ASSERT_EQ(frame.state, state::kDance);
     EXPECT_EQ(stage.callsStartingWith("Fps ").back(), "Fps 22");
-    EXPECT_EQ(std::count(frame.sounds.begin(), frame.sounds.end(), "egypt2"), 1);
+    EXPECT_EQ(std::count(frame.sounds.begin(), frame.sounds.end(), "playtune 1"), 1);
     EXPECT_GE(game.boyx, 782);
     EXPECT_LT(game.boyx, 786);
 
@@ -512,13 +513,6 @@ TEST_F(TrekkanTest, PauseInTheSlideFinishesWhereItStopped) {
     frame.state = state::kIntoSlot;  // Play restores the saved state
     tickWhile(state::kIntoSlot);
     EXPECT_EQ(stage.countOf("PasteSprite " + std::to_string(kFirstBlock + j) + " 140 319 0"), 1);
-}
-
-TEST_F(TrekkanTest, PlaytuneNamesTheTwoTunes) {
-    game.playtune(1);
-    game.playtune(2);
-    game.playtune(0);
-    EXPECT_EQ(frame.sounds, (std::vector<std::string>{"egypt2", "opening", "opening"}));
 }
 
 }  // namespace

@@ -34,6 +34,7 @@ class PlainFrame : public TrekkanFrame {
     short state = -4;
     short runningValue = 0;
     short skillValue = 0;
+    short errcount = -1;
     std::vector<std::string> sounds;
     int panelsShown = 0;
     std::array<std::string, 4> recordWords;
@@ -44,7 +45,9 @@ class PlainFrame : public TrekkanFrame {
     short running() const override { return runningValue; }
     void setrunning(short value) override { runningValue = value; }
     short skill() const override { return skillValue; }
+    void seterrcount(short value) override { errcount = value; }
     void noise(const std::string& n) override { sounds.push_back(n); }
+    void playtune(short t) override { sounds.push_back("playtune " + std::to_string(t)); }
     void showpanels() override { ++panelsShown; }
     void storeword(short slot, const std::string& word) override { recordWords[slot] = word; }
     void endofgame(short reas) override {
