@@ -1,0 +1,18 @@
+// Draws every Trekkan picture into the program's trk/pics folder, with review sheets.
+#include <exception>
+#include <iostream>
+
+#include "picture_set.h"
+#include "trekkan/art_palette.h"
+#include "trekkan/lettering.h"
+
+int main(int argc, char** argv) {
+    try {
+        picgen::PictureSet set(trekkan::palette(), picgen::parseOutputDirs(argc, argv));
+        trekkan::drawLettering(set);
+    } catch (const std::exception& e) {
+        std::cerr << "trekkan pictures: " << e.what() << '\n';
+        return 1;
+    }
+    return 0;
+}
