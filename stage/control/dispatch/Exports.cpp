@@ -1,0 +1,122 @@
+// The module's four exports, its class factories, and registration at load.
+
+#include <dlfcn.h>
+
+#include <QApplication>
+#include <climits>
+#include <cstdlib>
+#include <new>
+#include <string>
+#include <vector>
+
+#include "dispatch/ControlObject.h"
+#include "dispatch/PropertyPageObject.h"
+#include "kinemo/kinemo.h"
+#include "registration/Registration.h"
+
+namespace kinemo::dispatch {
+
+namespace {
+
+HRESULT GuardedCall(auto&& body) {
+    try {
+        return body();
+    } catch (const std::bad_alloc&) {
+        return E_OUTOFMEMORY;
+    } catch (...) {
+        return E_FAIL;
+    }
+}
+
+HRESULT Lock(bool lock) {
+    lock ? AddModuleReference() : ReleaseModuleReference();
+    return S_OK;
+}
+
+class CControlFactory final : public IKinemoControlFactory {
+  public:
+    HRESULT CreateControl(IKinemoSite* site, IKinemoEventSink* sink,
+                          IKinemoControl** control) override {
+        if (!control) return E_POINTER;
+        *control = nullptr;
+        // The control is a widget: it needs the application object of the container's GUI thread.
+        if (!qobject_cast<QApplication*>(QCoreApplication::instance())) return E_UNEXPECTED;
+        return GuardedCall([&] {
+            *control = new CKinemoControlObject(site, sink);
+            return S_OK;
+        });
+    }
+    HRESULT LockServer(bool lock) override { return Lock(lock); }
+};
+
+class CPropPageFactory final : public IKinemoPropPageFactory {
+  public:
+    HRESULT CreatePropertyFrame(QWidget* parent, IKinemoDispatch* const* objects, int objectCount,
+                                IKinemoPropertyPage** page) override {
+        if (!page) return E_POINTER;
+        *page = nullptr;
+        if (objectCount < 0 || (objectCount > 0 && !objects)) return E_INVALIDARG;
+        if (!qobject_cast<QApplication*>(QCoreApplication::instance())) return E_UNEXPECTED;
+        return GuardedCall([&] {
+            *page = new CPropertyPageObject(
+                parent, std::vector<IKinemoDispatch*>(objects, objects + objectCount));
+            return S_OK;
+        });
+    }
+    HRESULT LockServer(bool lock) override { return Lock(lock); }
+};
+
+CControlFactory g_controlFactory;
+CPropPageFactory g_propPageFactory;
+
+std::string ModulePath() {
+    static const char marker = 0;
+    Dl_info info{};
+    if (!dladdr(&marker, &info) || !info.dli_fname) return {};
+    char resolved[PATH_MAX];
+    return realpath(info.dli_fname, resolved) ? std::string(resolved) : std::string(info.dli_fname);
+}
+
+// Every load of the module renews its registration; the result is not needed here.
+struct RegisterAtLoad {
+    RegisterAtLoad() { DllRegisterServer(); }
+} g_registerAtLoad;
+
+}  // namespace
+
+}  // namespace kinemo::dispatch
+
+using namespace kinemo;
+
+extern "C" {
+
+KINEMO_EXPORT HRESULT DllGetClassObject(const GUID* clsid, const GUID* iid, void** object) {
+    if (!clsid || !iid || !object) return E_POINTER;
+    *object = nullptr;
+    if (*clsid == CLSID_Kinemo) {
+        if (!(*iid == IID_IKinemoControlFactory)) return E_NOINTERFACE;
+        *object = static_cast<IKinemoControlFactory*>(&dispatch::g_controlFactory);
+        return S_OK;
+    }
+    if (*clsid == CLSID_KinemoPropPage) {
+        if (!(*iid == IID_IKinemoPropPageFactory)) return E_NOINTERFACE;
+        *object = static_cast<IKinemoPropPageFactory*>(&dispatch::g_propPageFactory);
+        return S_OK;
+    }
+    return CLASS_E_CLASSNOTAVAILABLE;
+}
+
+KINEMO_EXPORT HRESULT DllCanUnloadNow() {
+    return dispatch::ModuleReferences() == 0 ? S_OK : S_FALSE;
+}
+
+KINEMO_EXPORT HRESULT DllRegisterServer() {
+    return dispatch::GuardedCall(
+        [] { return registration::RegisterServer(dispatch::ModulePath()); });
+}
+
+KINEMO_EXPORT HRESULT DllUnregisterServer() {
+    return dispatch::GuardedCall([] { return registration::UnregisterServer(); });
+}
+
+}  // extern "C"

@@ -1,0 +1,79 @@
+#include "sound/AudioDevice.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
+namespace kinemo::sound {
+
+namespace {
+
+constexpr int kFrequency = 44100;
+constexpr int kChannels = 2;
+constexpr int kChunkFrames = 1024;
+constexpr const char* kGeneralMidiSoundfont = "/usr/share/sounds/sf2/FluidR3_GM.sf2";
+
+enum class State { Closed, Open, Unavailable };
+State g_state = State::Closed;
+
+bool OpenWithCurrentDriver() {
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
+    if (Mix_OpenAudio(kFrequency, AUDIO_S16SYS, kChannels, kChunkFrames) != 0) {
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return false;
+    }
+    return true;
+}
+
+void CloseAtExit() {
+    if (g_state != State::Open) return;
+    Mix_HaltChannel(-1);
+    Mix_HaltMusic();
+    Mix_CloseAudio();
+    Mix_Quit();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    g_state = State::Closed;
+}
+
+void UseGeneralMidiSoundfont() {
+    const char* configured = std::getenv("SDL_SOUNDFONTS");
+    if ((!configured || !*configured) && std::filesystem::exists(kGeneralMidiSoundfont))
+        Mix_SetSoundFonts(kGeneralMidiSoundfont);
+    Mix_Init(MIX_INIT_MID);
+}
+
+}  // namespace
+
+bool EnsureAudioOpen() {
+    if (g_state == State::Open) return true;
+    if (g_state == State::Unavailable) return false;
+    UseGeneralMidiSoundfont();
+    bool opened = OpenWithCurrentDriver();
+    if (!opened) {
+        std::fprintf(stderr, "kinemo: no audio device (%s); sound goes to SDL's dummy driver\n",
+                     SDL_GetError());
+        SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
+        opened = OpenWithCurrentDriver();
+    }
+    if (!opened) {
+        g_state = State::Unavailable;
+        return false;
+    }
+    Mix_AllocateChannels(1);
+    g_state = State::Open;
+    std::atexit(CloseAtExit);
+    return true;
+}
+
+void Trace(const std::string& line) {
+    const char* path = std::getenv("KINEMO_AUDIO_TRACE");
+    if (!path || !*path) return;
+    std::ofstream out(path, std::ios::app);
+    out << line << '\n';
+}
+
+}  // namespace kinemo::sound

@@ -1,0 +1,197 @@
+#include "widget/KinemoCtrl.h"
+
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPaintEvent>
+#include <QPainter>
+
+#include "dialogs/AboutBox.h"
+#include "resources/Resources.h"
+#include "sound/MediaCommands.h"
+#include "sound/SoundPlayer.h"
+#include "widget/KeyCodes.h"
+#include "widget/QtPictureUi.h"
+
+namespace kinemo::widget {
+
+namespace {
+
+QRect ToQRect(const DirtyRect& r) { return {r.x, r.y, r.width, r.height}; }
+
+DirtyRect ToDirtyRect(const QRect& r) { return {r.x(), r.y(), r.width(), r.height()}; }
+
+}  // namespace
+
+CKinemoCtrl::CKinemoCtrl(QWidget* parent, IKinemoSite* site, IKinemoEventSink* sink)
+    : QWidget(parent), m_site(site), m_sink(sink), m_stage(this) {
+    setObjectName(QStringLiteral("Kinemo"));
+    InstallQtPictureUi();
+    // Every paint covers its whole region itself; nothing needs erasing first.
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setMouseTracking(true);
+    setFocusPolicy(Qt::StrongFocus);
+    m_timer.setObjectName(QStringLiteral("KinemoTimer"));
+    m_timer.setTimerType(Qt::PreciseTimer);
+    m_timer.setParent(this);
+    connect(&m_timer, &QTimer::timeout, this, [this] { FireEvent(DISPID_Timer); });
+    resize(m_stage.Width(), m_stage.Height());
+}
+
+CKinemoCtrl::~CKinemoCtrl() {
+    m_timer.stop();
+    m_stage.OnWindowDestroyed();
+    sound::SendMediaCommand("close all");
+}
+
+// --- StageHost ---------------------------------------------------------------------------------
+
+void CKinemoCtrl::SetControlSize(int width, int height) {
+    if (!m_site || !m_site->RequestResize(width, height)) resize(width, height);
+}
+
+void CKinemoCtrl::InvalidateControl() {
+    // In fixed mode only the changed rectangles need painting; asking for exactly those keeps
+    // the paint from adding the whole control to the list.
+    if (m_stage.BackgroundLoaded() && !m_stage.Scrolling() && !m_stage.FullRedraw()) {
+        QRegion changed;
+        for (const DirtyRect& r : m_stage.DirtyRects()) changed += ToQRect(r);
+        update(changed);
+    } else {
+        update();
+    }
+}
+
+void CKinemoCtrl::SetModifiedFlag() {}
+
+bool CKinemoCtrl::TimerRunning() const { return m_timer.isActive(); }
+
+void CKinemoCtrl::StartTimer(int intervalMs) { m_timer.start(intervalMs); }
+
+void CKinemoCtrl::StopTimer() { m_timer.stop(); }
+
+void CKinemoCtrl::ShowMessage(const std::string& text) {
+    ShowControlMessage(QString::fromStdString(text));
+}
+
+// --- Methods of the control itself ----------------------------------------------------------
+
+void CKinemoCtrl::PlayMusicFile(const std::string& sndName) { sound::PlayMusicFile(sndName); }
+
+void CKinemoCtrl::PlaySoundFile(const std::string& sndName) { sound::PlaySoundFile(sndName); }
+
+void CKinemoCtrl::AboutBox() {
+    dialogs::CAboutDlg dialog(this);
+    dialog.exec();
+}
+
+// --- Painting -----------------------------------------------------------------------------------
+
+void CKinemoCtrl::paintEvent(QPaintEvent* event) {
+    // The part of the invalid region that the changed-rectangle list does not already cover is
+    // what the system asked for (an expose, a resize); it joins the list.
+    QRegion uncovered = event->region();
+    for (const DirtyRect& r : m_stage.DirtyRects()) uncovered -= ToQRect(r);
+    const PaintPlan plan = m_stage.TakePaintPlan(
+        uncovered.isEmpty() ? DirtyRect{} : ToDirtyRect(uncovered.boundingRect()));
+
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
+    if (plan.kind == PaintKind::Placeholder) {
+        PaintPlaceholder(painter);
+        return;
+    }
+    const CDIB& stage = *m_stage.StageBuffer();
+    const QRect stageRect(0, 0, stage.GetWidth(), stage.GetHeight());
+    // Outside the stage buffer the control shows white.
+    for (const QRect& r : event->region() - QRegion(stageRect)) painter.fillRect(r, Qt::white);
+    m_lookup = BuildArgbLookup(stage);
+    if (plan.kind == PaintKind::WholeStage) {
+        PaintStageRect(painter, ToDirtyRect(stageRect));
+    } else {
+        for (const DirtyRect& r : plan.rects) PaintStageRect(painter, r);
+    }
+}
+
+void CKinemoCtrl::PaintStageRect(QPainter& painter, const DirtyRect& rect) {
+    const CDIB& stage = *m_stage.StageBuffer();
+    if (m_frame.width() != stage.GetWidth() || m_frame.height() != stage.GetHeight())
+        m_frame = QImage(stage.GetWidth(), stage.GetHeight(), QImage::Format_RGB32);
+    const QRect clipped = ToQRect(rect) & m_frame.rect();
+    if (clipped.isEmpty()) return;
+    ExpandToArgb(stage, m_lookup, ToDirtyRect(clipped),
+                 reinterpret_cast<std::uint32_t*>(m_frame.bits()),
+                 static_cast<std::size_t>(m_frame.bytesPerLine()));
+    painter.drawImage(clipped, m_frame, clipped);
+}
+
+void CKinemoCtrl::PaintPlaceholder(QPainter& painter) {
+    painter.fillRect(rect(), Qt::white);
+    const QImage& title = resources::TitlePicture();
+    constexpr int kDrawnHeight = 170;
+    const QRect target((width() - title.width()) / 2, (height() - kDrawnHeight) / 2, title.width(),
+                       kDrawnHeight);
+    painter.drawImage(target, title);
+}
+
+// --- Stock events -------------------------------------------------------------------------------
+
+void CKinemoCtrl::FireEvent(DISPID id, Variant* args, int count) {
+    if (m_sink) m_sink->OnEvent(id, args, count);
+}
+
+void CKinemoCtrl::FireMouseEvent(DISPID id, short button, const QMouseEvent& event) {
+    const QPoint at = event.position().toPoint();
+    Variant args[] = {Variant::FromShort(static_cast<std::int16_t>(at.y())),
+                      Variant::FromShort(static_cast<std::int16_t>(at.x())),
+                      Variant::FromShort(ShiftState(event.modifiers())),
+                      Variant::FromShort(button)};
+    FireEvent(id, args, 4);
+}
+
+void CKinemoCtrl::mousePressEvent(QMouseEvent* event) {
+    const short button = ButtonValue(event->button());
+    if (!button) return;
+    m_buttonState |= button;
+    m_dblClickState &= static_cast<short>(~button);
+    FireMouseEvent(DISPID_MOUSEDOWN, button, *event);
+}
+
+void CKinemoCtrl::mouseDoubleClickEvent(QMouseEvent* event) {
+    // The second press of a double click fires DblClick instead of MouseDown, and its release
+    // fires no Click.
+    const short button = ButtonValue(event->button());
+    if (!button) return;
+    m_buttonState |= button;
+    FireEvent(DISPID_DBLCLICK);
+    m_dblClickState |= button;
+}
+
+void CKinemoCtrl::mouseMoveEvent(QMouseEvent* event) {
+    FireMouseEvent(DISPID_MOUSEMOVE, m_buttonState, *event);
+}
+
+void CKinemoCtrl::mouseReleaseEvent(QMouseEvent* event) {
+    const short button = ButtonValue(event->button());
+    if (!button || !(m_buttonState & button)) return;
+    m_buttonState &= static_cast<short>(~button);
+    FireMouseEvent(DISPID_MOUSEUP, button, *event);
+    if (m_dblClickState & button)
+        m_dblClickState &= static_cast<short>(~button);
+    else if (rect().contains(event->position().toPoint()))
+        FireEvent(DISPID_CLICK);
+}
+
+void CKinemoCtrl::FireKeyEvent(DISPID id, QKeyEvent& event) {
+    Variant args[] = {Variant::FromShort(ShiftState(event.modifiers())),
+                      Variant::FromShort(VirtualKeyCode(event))};
+    FireEvent(id, args, 2);
+}
+
+void CKinemoCtrl::keyPressEvent(QKeyEvent* event) { FireKeyEvent(DISPID_KEYDOWN, *event); }
+
+void CKinemoCtrl::keyReleaseEvent(QKeyEvent* event) {
+    if (event->isAutoRepeat()) return;
+    FireKeyEvent(DISPID_KEYUP, *event);
+}
+
+}  // namespace kinemo::widget

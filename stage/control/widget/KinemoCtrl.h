@@ -1,0 +1,66 @@
+#pragma once
+// CKinemoCtrl: the control's window. It hosts the stage (CKinemoStage) and gives it what it
+// asks of a control: the periodic timer, resize requests to the container, repaints, the one
+// message box. It paints the stage through a 256-entry colour lookup, turns mouse and keyboard
+// input into the stock events, and plays sound and music.
+
+#include <QImage>
+#include <QTimer>
+#include <QWidget>
+
+#include "kinemo/kinemo.h"
+#include "kinemo_core/ColorLookup.h"
+#include "kinemo_core/KinemoStage.h"
+#include "kinemo_core/StageHost.h"
+
+namespace kinemo::widget {
+
+class CKinemoCtrl final : public QWidget, private StageHost {
+    Q_OBJECT
+  public:
+    CKinemoCtrl(QWidget* parent, IKinemoSite* site, IKinemoEventSink* sink);
+    ~CKinemoCtrl() override;
+
+    CKinemoStage& Stage() { return m_stage; }
+
+    // The methods that are the control's own rather than the stage's.
+    void PlayMusicFile(const std::string& sndName);
+    void PlaySoundFile(const std::string& sndName);
+    void AboutBox();
+
+  protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
+
+  private:
+    // StageHost
+    void SetControlSize(int width, int height) override;
+    void InvalidateControl() override;
+    void SetModifiedFlag() override;
+    bool TimerRunning() const override;
+    void StartTimer(int intervalMs) override;
+    void StopTimer() override;
+    void ShowMessage(const std::string& text) override;
+
+    void FireEvent(DISPID id, Variant* args = nullptr, int count = 0);
+    void FireMouseEvent(DISPID id, short button, const QMouseEvent& event);
+    void FireKeyEvent(DISPID id, QKeyEvent& event);
+    void PaintPlaceholder(QPainter& painter);
+    void PaintStageRect(QPainter& painter, const DirtyRect& rect);
+
+    IKinemoSite* m_site;
+    IKinemoEventSink* m_sink;
+    CKinemoStage m_stage;
+    QTimer m_timer;
+    ArgbLookup m_lookup{};
+    QImage m_frame;             // the stage buffer in 32 bits, allocated once per stage size
+    short m_buttonState = 0;    // buttons held down, as button bits
+    short m_dblClickState = 0;  // buttons whose press was a double click
+};
+
+}  // namespace kinemo::widget
