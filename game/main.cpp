@@ -1,0 +1,16 @@
+// lexova: the menu of the two games. Each game registers its window here with one line.
+#include <QApplication>
+
+#include "menu/GameRegistry.h"
+#include "menu/Menuform.h"
+
+// Game windows, one line per game; the game's library defines the factory (see GameRegistry.h).
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    // Hiding the menu while a game is open must not end the program; closing the menu does.
+    app.setQuitOnLastWindowClosed(false);
+    lexova::Menuform menu;
+    menu.show();
+    return app.exec();
+}

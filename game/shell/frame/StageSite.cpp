@@ -1,0 +1,58 @@
+#include "frame/StageSite.h"
+
+#include <QWidget>
+
+#include "frame/NullStage.h"
+#include "runtime/Twips.h"
+
+namespace lexova {
+
+namespace {
+constexpr int kStageWidth = 800;
+constexpr int kStageHeight = 600;
+
+// An empty black area where the stage goes; Left and Top move it like the control's extender.
+class PlaceholderSite : public StageSite {
+  public:
+    PlaceholderSite(QWidget* parent, std::unique_ptr<KinemoStage> stage)
+        : stage_(std::move(stage)), widget_(new QWidget(parent)) {
+        widget_->setObjectName(QStringLiteral("Kinemo1"));
+        widget_->setAutoFillBackground(true);
+        QPalette palette = widget_->palette();
+        palette.setColor(QPalette::Window, Qt::black);
+        widget_->setPalette(palette);
+        widget_->resize(kStageWidth, kStageHeight);
+    }
+    KinemoStage& stage() override { return *stage_; }
+    QWidget* widget() override { return widget_; }
+    double Left() const override { return left_; }
+    void setLeft(double twips) override {
+        left_ = twips;
+        widget_->move(static_cast<int>(twips / rt::TwipsPerPixelX()), widget_->y());
+    }
+    double Top() const override { return top_; }
+    void setTop(double twips) override {
+        top_ = twips;
+        widget_->move(widget_->x(), static_cast<int>(twips / rt::TwipsPerPixelY()));
+    }
+
+  private:
+    std::unique_ptr<KinemoStage> stage_;
+    QWidget* widget_;
+    double left_ = 0;
+    double top_ = 0;
+};
+}  // namespace
+
+std::unique_ptr<StageSite> makePlaceholderStageSite(QWidget* parent,
+                                                    std::unique_ptr<KinemoStage> stage) {
+    return std::make_unique<PlaceholderSite>(parent, std::move(stage));
+}
+
+#ifndef LEXOVA_HAVE_HOST
+std::unique_ptr<StageSite> makeLiveStageSite(QWidget* parent, KinemoEvents*) {
+    return makePlaceholderStageSite(parent, std::make_unique<NullStage>());
+}
+#endif
+
+}  // namespace lexova

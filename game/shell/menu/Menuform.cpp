@@ -1,0 +1,57 @@
+#include "menu/Menuform.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QPainter>
+
+#include "art/Art.h"
+#include "frame/GameWindow.h"
+#include "menu/GameRegistry.h"
+
+namespace lexova {
+
+Menuform::Menuform() {
+    setWindowTitle(QStringLiteral("Quillon Software - \"Vellumy\" Lexova"));
+    setWindowIcon(art::windowIcon());
+    placeTwips(this, 0, 0, 11880, 8190);
+    setFixedSize(size());
+    const QString pictures[] = {QStringLiteral("trekkan_button"), QStringLiteral("dabbit_button")};
+    const int tops[] = {3210, 6300};
+    for (int i = 0; i < 2; ++i) {
+        auto* button = new QToolButton(this);
+        button->setAutoRaise(true);
+        button->setStyleSheet(QStringLiteral("QToolButton { border: none; padding: 0; }"));
+        placeTwips(button, 8400, tops[i], 1200, 660);
+        button->setIconSize(button->size());
+        button->setIcon(QIcon(art::render(pictures[i], button->size())));
+        connect(button, &QToolButton::clicked, this, [this, i] { Image1_Click(i); });
+        Image1[static_cast<size_t>(i)] = button;
+    }
+    onEnd = [] { QCoreApplication::exit(0); };
+}
+
+Menuform::~Menuform() { delete game_.data(); }
+
+void Menuform::Image1_Click(int Index) {
+    const GameWindowFactory factory = gameWindowFactory(Index);
+    if (!factory || game_) return;
+    hide();
+    std::unique_ptr<GameWindow> window = factory();
+    game_ = window.release();
+    game_->setAttribute(Qt::WA_DeleteOnClose);
+    game_->onUnload = [this] { show(); };
+    game_->load();
+}
+
+void Menuform::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.fillRect(rect(), Qt::black);
+    painter.drawPixmap(0, 0, art::render(QStringLiteral("menu_background"), size()));
+}
+
+void Menuform::closeEvent(QCloseEvent* event) {
+    event->accept();
+    if (onEnd) onEnd();
+}
+
+}  // namespace lexova

@@ -1,0 +1,37 @@
+#pragma once
+// The menu window: a full-window picture and two picture buttons, Image1(0) for Trekkan and
+// Image1(1) for Dabbit. Choosing a game hides the menu and opens a freshly loaded game window;
+// closing that window shows the menu again. Closing the menu ends the program.
+
+#include <QPointer>
+#include <QToolButton>
+#include <QWidget>
+#include <array>
+#include <functional>
+
+#include "frame/GameWindow.h"
+
+namespace lexova {
+
+class Menuform : public QWidget {
+  public:
+    Menuform();
+    ~Menuform() override;
+
+    std::array<QToolButton*, 2> Image1;
+    void Image1_Click(int Index);
+
+    // The game window now open, if any.
+    GameWindow* gameWindow() const { return game_; }
+    // What closing the menu does; by default it leaves the event loop and so ends the program.
+    std::function<void()> onEnd;
+
+  protected:
+    void paintEvent(QPaintEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+  private:
+    QPointer<GameWindow> game_;
+};
+
+}  // namespace lexova

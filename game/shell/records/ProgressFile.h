@@ -1,0 +1,34 @@
+#pragma once
+// A player's progress file: a header record whose gamecount says how many games follow, then one
+// record per game in the order the games ended.
+
+#include <QString>
+#include <vector>
+
+#include "records/GameRecord.h"
+#include "runtime/Files.h"
+
+namespace lexova::records {
+
+inline constexpr int kMaxGames = 32767;
+
+struct ReadResult {
+    std::vector<GameRecord> games;
+    rt::FileError error;
+};
+
+// The games of the file. A header naming more games than the file holds reads the games there.
+ReadResult readProgress(const QString& path, int reclen);
+
+enum class AppendStatus { Saved, Full, Failed };
+
+struct AppendResult {
+    AppendStatus status = AppendStatus::Saved;
+    rt::FileError error;
+};
+
+// Appends one game: the record first, then the header, then a flush to disk. The file is created
+// when missing. A failed append leaves the file as it was; a full file (32767 games) is refused.
+AppendResult appendProgress(const QString& path, int reclen, const GameRecord& game);
+
+}  // namespace lexova::records

@@ -1,0 +1,28 @@
+#pragma once
+// The progress report of one player: a pure function of the player's recorded games and the
+// game's word list. The text uses TAB between columns and CR LF line ends.
+
+#include <QLocale>
+#include <QString>
+#include <string_view>
+#include <vector>
+
+#include "frame/GameConfig.h"
+#include "records/GameRecord.h"
+
+namespace lexova::report {
+
+struct ReportInput {
+    GameKind kind = GameKind::Trekkan;
+    QString playername;
+    std::vector<GameRecord> games;  // oldest first
+    std::string_view wordtext;      // every word padded with spaces to 6 characters
+    int wordcount = 0;
+    QLocale locale;  // weekday and month names, time separator
+};
+
+QString buildReport(const ReportInput& input);
+
+QString noReportMessage(const QString& playername);
+
+}  // namespace lexova::report

@@ -1,0 +1,154 @@
+#include "runtime/Files.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <QFile>
+#include <QFileInfo>
+#include <cerrno>
+#include <cstring>
+
+#include "runtime/Text.h"
+
+namespace lexova::rt {
+
+namespace {
+QByteArray native(const QString& path) { return QFile::encodeName(path); }
+
+FileError lastError() { return FileError::fromErrno(errno); }
+
+FileError writeAll(int fd, const QByteArray& bytes, off_t offset) {
+    qsizetype done = 0;
+    while (done < bytes.size()) {
+        const ssize_t n =
+            ::pwrite(fd, bytes.constData() + done, bytes.size() - done, offset + done);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return lastError();
+        }
+        done += n;
+    }
+    return {};
+}
+}  // namespace
+
+FileError FileError::fromErrno(int number) {
+    return FileError{number, QString::fromLocal8Bit(std::strerror(number))};
+}
+
+FileProbe probeFile(const QString& path) {
+    struct stat st {};
+    if (path.isEmpty()) return {};
+    if (::stat(native(path).constData(), &st) == 0) return FileProbe{S_ISREG(st.st_mode), {}};
+    if (errno == ENOENT || errno == ENOTDIR) return {};
+    return FileProbe{false, lastError()};
+}
+
+FileError Kill(const QString& path) {
+    if (::unlink(native(path).constData()) != 0) return lastError();
+    return {};
+}
+
+std::optional<std::vector<QString>> readLines(const QString& path, FileError& error) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        error = FileError::fromErrno(errno ? errno : EIO);
+        return std::nullopt;
+    }
+    const QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError) {
+        error = FileError::fromErrno(EIO);
+        return std::nullopt;
+    }
+    const QString text = decodeText(bytes);
+    std::vector<QString> lines;
+    qsizetype start = 0;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i] != u'\r' && text[i] != u'\n') continue;
+        lines.push_back(text.mid(start, i - start));
+        if (text[i] == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n') ++i;
+        start = i + 1;
+    }
+    if (start < text.size()) lines.push_back(text.mid(start));
+    return lines;
+}
+
+FileError writeLines(const QString& path, const std::vector<QString>& lines) {
+    QByteArray bytes;
+    for (const QString& line : lines) bytes += line.toUtf8() + "\r\n";
+
+    const QFileInfo info(path);
+    QByteArray pattern = native(info.absolutePath() + QStringLiteral("/.") + info.fileName() +
+                                QStringLiteral(".XXXXXX"));
+    const int fd = ::mkstemp(pattern.data());
+    if (fd < 0) return lastError();
+    // The replacement keeps the mode of the file it replaces (mkstemp creates it 0600).
+    struct stat old {};
+    const mode_t mode = ::stat(native(path).constData(), &old) == 0 ? (old.st_mode & 07777) : 0644;
+    FileError error = writeAll(fd, bytes, 0);
+    if (!error.failed() && ::fchmod(fd, mode) != 0) error = lastError();
+    if (!error.failed() && ::fsync(fd) != 0) error = lastError();
+    if (::close(fd) != 0 && !error.failed()) error = lastError();
+    if (!error.failed() && ::rename(pattern.constData(), native(path).constData()) != 0)
+        error = lastError();
+    if (error.failed()) ::unlink(pattern.constData());
+    return error;
+}
+
+RecordFile::~RecordFile() { close(); }
+
+FileError RecordFile::open(const QString& path, int reclen, bool create) {
+    close();
+    reclen_ = reclen;
+    const int flags = O_RDWR | O_CLOEXEC | (create ? O_CREAT : 0);
+    fd_ = ::open(native(path).constData(), flags, 0644);
+    if (fd_ < 0) return lastError();
+    return {};
+}
+
+long long RecordFile::size() const {
+    struct stat st {};
+    if (fd_ < 0 || ::fstat(fd_, &st) != 0) return 0;
+    return st.st_size;
+}
+
+long long RecordFile::recordCount() const { return reclen_ > 0 ? size() / reclen_ : 0; }
+
+bool RecordFile::read(long long n, QByteArray& out, FileError& error) {
+    out.resize(reclen_);
+    qsizetype done = 0;
+    const off_t offset = static_cast<off_t>((n - 1) * reclen_);
+    while (done < reclen_) {
+        const ssize_t got = ::pread(fd_, out.data() + done, reclen_ - done, offset + done);
+        if (got < 0) {
+            if (errno == EINTR) continue;
+            error = lastError();
+            return false;
+        }
+        if (got == 0) return false;
+        done += got;
+    }
+    return true;
+}
+
+FileError RecordFile::write(long long n, const QByteArray& record) {
+    return writeAll(fd_, record, static_cast<off_t>((n - 1) * reclen_));
+}
+
+FileError RecordFile::flush() {
+    if (::fsync(fd_) != 0) return lastError();
+    return {};
+}
+
+FileError RecordFile::truncate(long long bytes) {
+    if (::ftruncate(fd_, static_cast<off_t>(bytes)) != 0) return lastError();
+    return {};
+}
+
+void RecordFile::close() {
+    if (fd_ >= 0) ::close(fd_);
+    fd_ = -1;
+}
+
+}  // namespace lexova::rt

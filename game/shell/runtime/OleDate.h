@@ -1,0 +1,22 @@
+#pragma once
+// Dates as the progress files store them: OLE Automation dates, days since 30 December 1899 in
+// local time with the time as the fraction of a day, kept to whole seconds.
+
+#include <QDateTime>
+#include <QLocale>
+#include <QString>
+
+namespace lexova::rt {
+
+double Now();
+double toOleDate(const QDateTime& local);
+QDateTime fromOleDate(double date);
+// Whole seconds from a to b.
+long long secondsBetween(double a, double b);
+
+// " h:mm am/pm dddd d-mmmm-yy", e.g. " 3:07 pm Monday 4-May-98", names from the locale.
+QString formatTrekkanStart(double date, const QLocale& locale);
+// " h:mm d-mm-yy" on the 24-hour clock, e.g. " 15:07 4-05-98".
+QString formatDabbitStart(double date, const QLocale& locale);
+
+}  // namespace lexova::rt
