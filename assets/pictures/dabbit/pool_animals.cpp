@@ -1,0 +1,184 @@
+#include "pool_animals.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+#include "pool_palette.h"
+#include "pool_scene.h"
+#include "shapes.h"
+
+namespace dabbit {
+
+namespace {
+
+namespace c = colour;
+constexpr double kPi = std::numbers::pi;
+constexpr int kDolphinW = 220, kDolphinH = 126;
+// The pool's surface across a dolphin frame (the frame moves over the water with the path).
+constexpr double kDolphinWaterline = scene::kSwimWaterline - scene::kDolphinY;
+constexpr double kDolphinEdge = kDolphinWaterline + 20;
+
+// Facing: 1 right, -1 left, turning through 0 in a high leap at both ends of the lap.
+double facingAt(int step) {
+    if (step < 37) return 1;
+    if (step < 43) return std::cos(kPi * (step - 37) / 6.0);
+    if (step < 69) return -1;
+    if (step < 75) return -std::cos(kPi * (step - 69) / 6.0);
+    return 1;
+}
+
+// Height of the body above its swimming line: it rises out of the water at first, hops
+// three times a lap and leaps high where it turns.
+double hopAt(double step) {
+    if (step < 12) return -30 + 30 * std::sin(kPi / 2 * step / 12);
+    const double lap = (step - 23) / 65.0;
+    double hop = 6 * std::abs(std::sin(kPi * 3 * lap));
+    for (double turn : {40.0, 72.0}) hop += 34 * std::exp(-std::pow((step - turn) / 4.0, 2));
+    return step < 23 ? hop * std::clamp((step - 12) / 6.0, 0.0, 1.0) : hop;
+}
+
+void dolphinBody(cairo_t* cr) {
+    // Facing right, centred on the body; 150 px from tail to snout.
+    cairo_move_to(cr, 72, 4);
+    cairo_curve_to(cr, 66, -4, 52, -6, 40, -12);
+    cairo_curve_to(cr, 20, -24, -30, -22, -56, -6);
+    cairo_curve_to(cr, -62, -3, -68, 0, -72, 2);
+    cairo_curve_to(cr, -60, 10, -20, 20, 20, 16);
+    cairo_curve_to(cr, 44, 14, 60, 12, 72, 8);
+    cairo_close_path(cr);
+}
+
+void drawDolphin(cairo_t* cr, int step) {
+    const double facing = facingAt(step);
+    const double hop = hopAt(step);
+    const double slope = hopAt(step + 0.5) - hopAt(step - 0.5);
+    const double pitch = std::clamp(-slope * 3.0, -35.0, 35.0);
+    cairo_save(cr);
+    cairo_translate(cr, kDolphinW / 2.0, kDolphinWaterline - 8 - hop);
+    cairo_scale(cr, std::abs(facing) < 0.15 ? (facing < 0 ? -0.15 : 0.15) : facing, 1);
+    cairo_rotate(cr, pitch * kPi / 180);
+    // Tail flukes, flippers and dorsal fin, then body, belly and face.
+    const double flap = 8 * std::sin(step * kPi / 4);
+    cairo_move_to(cr, -68, 2);
+    cairo_curve_to(cr, -80, -6 + flap, -92, -14 + flap, -98, -10 + flap);
+    cairo_curve_to(cr, -90, -2 + flap, -90, 6 + flap, -98, 14 + flap);
+    cairo_curve_to(cr, -90, 14 + flap, -78, 10, -68, 6);
+    cairo_close_path(cr);
+    picgen::fillOutlined(cr, c::dolphinShade, c::outline, 2);
+    cairo_move_to(cr, -6, -20);
+    cairo_curve_to(cr, -8, -32, -16, -40, -26, -42);
+    cairo_curve_to(cr, -22, -32, -24, -24, -24, -18);
+    cairo_close_path(cr);
+    picgen::fillOutlined(cr, c::dolphinShade, c::outline, 2);
+    dolphinBody(cr);
+    picgen::fillOutlined(cr, c::dolphin, c::outline, 2.2);
+    cairo_move_to(cr, 70, 7);
+    cairo_curve_to(cr, 50, 12, 30, 14, 10, 14);
+    cairo_curve_to(cr, -20, 14, -40, 10, -58, 4);
+    cairo_curve_to(cr, -30, 20, 30, 20, 70, 7);
+    picgen::setColour(cr, c::belly);
+    cairo_fill(cr);
+    cairo_move_to(cr, 6, 8);
+    cairo_curve_to(cr, 0, 16, -6, 22, -14, 24);
+    cairo_curve_to(cr, -10, 16, -6, 10, -2, 6);
+    cairo_close_path(cr);
+    picgen::fillOutlined(cr, c::dolphinShade, c::outline, 1.8);
+    // A happy face: smiling beak line, bright eye.
+    cairo_move_to(cr, 52, 6);
+    cairo_curve_to(cr, 58, 10, 64, 10, 70, 6);
+    picgen::setColour(cr, c::outline);
+    cairo_set_line_width(cr, 1.6);
+    cairo_stroke(cr);
+    picgen::ellipse(cr, 42, -4, 3.6, 4.2);
+    picgen::setColour(cr, c::eye);
+    cairo_fill(cr);
+    picgen::ellipse(cr, 43.2, -5.5, 1.3, 1.3);
+    picgen::setColour(cr, c::white);
+    cairo_fill(cr);
+    picgen::ellipse(cr, 38, 3, 3, 1.8);
+    picgen::setColour(cr, c::cheek);
+    cairo_fill(cr);
+    cairo_restore(cr);
+}
+
+// The part of a body under the surface takes the water's tint, and the surface foams round it.
+void intoWater(cairo_t* cr, double waterline, double edge, double width, double foamHalf, double foamX) {
+    cairo_save(cr);
+    cairo_set_operator(cr, CAIRO_OPERATOR_ATOP);
+    cairo_rectangle(cr, 0, waterline, width, 200);
+    picgen::setColour(cr, c::waterDeep, 0.5);
+    cairo_fill(cr);
+    cairo_set_operator(cr, CAIRO_OPERATOR_CLEAR);
+    cairo_rectangle(cr, 0, edge, width, 200);
+    cairo_fill(cr);
+    cairo_restore(cr);
+    if (foamHalf > 0) {
+        picgen::ellipse(cr, foamX, waterline, foamHalf, 3);
+        picgen::setColour(cr, c::foam);
+        cairo_set_line_width(cr, 2.5);
+        cairo_stroke(cr);
+    }
+}
+
+}  // namespace
+
+std::unique_ptr<picgen::Sheet> dolphinSheet() {
+    auto sheet = std::make_unique<picgen::Sheet>(picgen::SheetLayout{kDolphinW, kDolphinH, 8, 11});
+    sheet->drawFrames(0, 88, [](cairo_t* cr, int frame) {
+        drawDolphin(cr, frame);
+        const double hop = hopAt(frame);
+        const double foam = hop > 22 ? 0 : 70 * std::abs(facingAt(frame)) + 20;
+        intoWater(cr, kDolphinWaterline, kDolphinEdge, kDolphinW, foam, kDolphinW / 2.0);
+    });
+    return sheet;
+}
+
+std::unique_ptr<picgen::Sheet> splashSheet() {
+    constexpr int kW = 130, kH = 100;
+    constexpr double kWaterline = scene::kSwimWaterline - scene::kSplashY;
+    auto sheet = std::make_unique<picgen::Sheet>(picgen::SheetLayout{kW, kH, 16, 1});
+    sheet->drawFrames(0, 15, [&](cairo_t* cr, int frame) {
+        const double t = (frame + 1) / 15.0;  // time since the boy broke the surface
+        const double cx = 65;
+        // The spreading ring on the surface.
+        picgen::ellipse(cr, cx, kWaterline + 2, 12 + 48 * t, 4 + 8 * t);
+        picgen::setColour(cr, c::foam, 1);
+        cairo_set_line_width(cr, 3.5 - 2 * t);
+        cairo_stroke(cr);
+        // The column: up fast, then falls back.
+        const double height = 62 * std::sin(kPi * std::min(1.0, t * 1.25)) * (1 - 0.3 * t);
+        if (height > 4) {
+            const double w = 10 + 8 * t;
+            cairo_move_to(cr, cx - w - 6, kWaterline + 2);
+            cairo_curve_to(cr, cx - w, kWaterline - height * 0.6, cx - 8, kWaterline - height, cx, kWaterline - height);
+            cairo_curve_to(cr, cx + 8, kWaterline - height, cx + w, kWaterline - height * 0.6, cx + w + 6, kWaterline + 2);
+            cairo_close_path(cr);
+            picgen::fillOutlined(cr, c::foam, c::waterDeep, 1.6);
+            cairo_move_to(cr, cx - 3, kWaterline - height + 8);
+            cairo_line_to(cr, cx - 4, kWaterline - 4);
+            picgen::setColour(cr, c::spray);
+            cairo_set_line_width(cr, 3);
+            cairo_stroke(cr);
+        }
+        // Drops thrown out on arcs, fading smaller as they fall.
+        for (int i = 0; i < 12; ++i) {
+            const double angle = kPi * (0.12 + 0.76 * i / 11.0);
+            const double speed = 40 + (i * 37 % 23);
+            const double x = cx - std::cos(angle) * speed * t * 1.3;
+            const double y = kWaterline - std::sin(angle) * speed * t * 1.8 + 95 * t * t;
+            if (y > kWaterline + 4) continue;
+            const double r = 4.2 - 2.2 * t;
+            picgen::ellipse(cr, x, y, r, r * 1.2);
+            picgen::fillOutlined(cr, c::foam, c::waterDeep, 1.2);
+        }
+        // A crown of foam where he went in.
+        if (t < 0.8) {
+            picgen::ellipse(cr, cx, kWaterline + 1, 18 + 10 * t, 5);
+            picgen::fillOutlined(cr, c::white, c::spray, 1.5);
+        }
+    });
+    return sheet;
+}
+
+}  // namespace dabbit
