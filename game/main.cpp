@@ -5,6 +5,7 @@
 #include "menu/Menuform.h"
 
 // Game windows, one line per game; the game's library defines the factory (see GameRegistry.h).
+LEXOVA_GAME_WINDOW(0, makeTrkform)  // Image1(0): Trekkan
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);

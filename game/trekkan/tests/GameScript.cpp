@@ -1,0 +1,54 @@
+#include "GameScript.h"
+
+#include "game/TrekkanStates.h"
+
+namespace lexova::trekkan::testing {
+
+int GameScript::runWhile(short code, int limit) {
+    int n = 0;
+    while (w_.gamestate == code && n < limit) {
+        tick_();
+        ++n;
+        ++ticks;
+    }
+    return n;
+}
+
+QPoint GameScript::blockCentre(short j) const {
+    const Block& block = w_.game().blocks[j];
+    return QPoint(block.x + 16 + 43, block.y + 21);
+}
+
+short GameScript::rightBlock() const {
+    const TrekkanWords& words = w_.words();
+    const short slot = w_.game().wordno;
+    for (short j = 0; j < 4; ++j) {
+        const std::string word = words.beginnings[j] + words.slotend[slot];
+        if (words.slotbegins[slot].find(words.beginnings[j]) != std::string::npos &&
+            words.madewords.find(word) == std::string::npos) {
+            return j;
+        }
+    }
+    return -1;
+}
+
+bool GameScript::answerAllFour() {
+    runWhile(state::kWalkIn);
+    for (int slot = 0; slot < 4; ++slot) {
+        if (w_.gamestate != state::kWaiting) return false;
+        const short j = rightBlock();
+        if (j < 0) return false;
+        pressAt_(blockCentre(j));
+        if (w_.gamestate != state::kWalkToBlock) return false;
+        for (int t = 0; t < 5000; ++t) {
+            if (w_.gamestate == state::kWaiting || w_.gamestate == state::kDance) break;
+            tick_();
+            ++ticks;
+        }
+    }
+    if (w_.gamestate != state::kDance) return false;
+    runWhile(state::kDance);
+    return true;
+}
+
+}  // namespace lexova::trekkan::testing

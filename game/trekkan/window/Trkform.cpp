@@ -1,0 +1,94 @@
+#include "window/Trkform.h"
+
+#include <QGroupBox>
+#include <QRadioButton>
+#include <memory>
+
+#include "runtime/ProgramDir.h"
+#include "runtime/RandomNumbers.h"
+#include "runtime/Twips.h"
+
+namespace lexova {
+
+namespace {
+struct WordOption {
+    const char* caption;
+    const char* toolTip;
+    TwipsRect place;  // inside Frame3
+};
+const WordOption kWordOptions[] = {
+    {"ap,op...", "Regular2 letter endings", {120, 240, 1830, 225}},
+    {"are,ese..", "Harder 1-3 letter endings", {120, 480, 1830, 225}},
+};
+}  // namespace
+
+Trkform::Trkform(StageSiteFactory site)
+    : GameWindow(GameConfig::trekkan(), std::move(site)),
+      words_([] { return rt::Rnd(); }),
+      link_(*this),
+      game_(Kinemo1, link_, words_) {
+    for (int i = 0; i < 2; ++i) {
+        auto* button = new QRadioButton(QString::fromLatin1(kWordOptions[i].caption), Frame3);
+        button->setToolTip(QString::fromLatin1(kWordOptions[i].toolTip));
+        placeTwips(button, kWordOptions[i].place);
+        connect(button, &QAbstractButton::toggled, this, [this, i](bool on) {
+            if (on) diffopt_Click(i);
+        });
+        diffopt.push_back(button);
+    }
+}
+
+void Trkform::Form_Load() {
+    soundon = 1;
+    playtune(2);
+    Frame5->hide();
+    Frame6->hide();
+    game_.loadscene((rt::ProgramDir() + QStringLiteral("/trk/pics/")).toStdString());
+    sizeToStage();
+    gamestate = -4;
+    setvars();
+    loadlist();
+    game_.startgame(0);
+}
+
+void Trkform::startgame(short again) { game_.startgame(again); }
+
+void Trkform::newgame() { game_.newgame(); }
+
+void Trkform::startboy() { game_.startboy(); }
+
+void Trkform::setvars() {
+    setShellDefaults();
+    diffopt[0]->setChecked(true);
+    diffopt_Click(0);
+}
+
+void Trkform::diffopt_Click(int Index) { words_.diffopt_Click(static_cast<short>(Index)); }
+
+void Trkform::Kinemo1_Timer() { game_.Kinemo1_Timer(); }
+
+void Trkform::Kinemo1_MouseDown(short /*Button*/, short /*Shift*/, float X, float Y) {
+    game_.clickstage(static_cast<short>(X / rt::TwipsPerPixelX()),
+                     static_cast<short>(Y / rt::TwipsPerPixelY()));
+}
+
+std::string_view Trkform::wordtext() const { return words_.wordtext; }
+
+short Trkform::wordcount() const { return words_.wordcount; }
+
+short Trkform::wordoption() const { return words_.endinglevel; }
+
+void Trkform::FrameLink::noise(const std::string& n) { w_.noise(QString::fromStdString(n)); }
+
+void Trkform::FrameLink::showpanels() {
+    w_.Frame5->show();
+    w_.Frame6->show();
+}
+
+void Trkform::FrameLink::storeword(short slot, const std::string& word) {
+    w_.gamerec.setWord(slot, word);
+}
+
+std::unique_ptr<GameWindow> makeTrkform() { return std::make_unique<Trkform>(); }
+
+}  // namespace lexova

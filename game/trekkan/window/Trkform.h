@@ -1,0 +1,63 @@
+#pragma once
+// Trkform: the Trekkan game window. It ties the word model and the game's state machine to the
+// shell's window frame: the frame owns Kinemo1, the panels, the roster and the records; the game
+// reaches them through a TrekkanFrame that forwards to this window.
+
+#include <memory>
+#include <string_view>
+
+#include "frame/GameWindow.h"
+#include "game/TrekkanGame.h"
+#include "words/TrekkanWords.h"
+
+namespace lexova {
+
+class Trkform : public GameWindow {
+  public:
+    explicit Trkform(StageSiteFactory site = makeLiveStageSite);
+
+    void Form_Load() override;
+    void startgame(short again) override;
+    void newgame() override;
+    void startboy() override;
+    void setvars() override;
+    void Kinemo1_Timer() override;
+    void Kinemo1_MouseDown(short Button, short Shift, float X, float Y) override;
+    std::string_view wordtext() const override;
+    short wordcount() const override;
+    short wordoption() const override;
+
+    void diffopt_Click(int Index);
+
+    trekkan::TrekkanWords& words() { return words_; }
+    trekkan::TrekkanGame& game() { return game_; }
+
+  private:
+    class FrameLink : public trekkan::TrekkanFrame {
+      public:
+        explicit FrameLink(Trkform& w) : w_(w) {}
+        short gamestate() const override { return w_.gamestate; }
+        void setgamestate(short code) override { w_.gamestate = code; }
+        short running() const override { return w_.running; }
+        void setrunning(short value) override { w_.running = value; }
+        short skill() const override { return w_.skill; }
+        void seterrcount(short value) override { w_.errcount = value; }
+        void noise(const std::string& n) override;
+        void playtune(short t) override { w_.playtune(t); }
+        void showpanels() override;
+        void storeword(short slot, const std::string& word) override;
+        void endofgame(short reas) override { w_.endofgame(reas); }
+
+      private:
+        Trkform& w_;
+    };
+
+    trekkan::TrekkanWords words_;
+    FrameLink link_;
+    trekkan::TrekkanGame game_;
+};
+
+// The menu's factory of the Trekkan window (registered in main.cpp).
+std::unique_ptr<GameWindow> makeTrkform();
+
+}  // namespace lexova
