@@ -21,12 +21,25 @@ IndexedImage quantise(const Canvas& canvas, const Palette& palette,
     IndexedImage image(canvas.width(), canvas.height(), palette.keyIndex());
     std::unordered_map<std::uint32_t, std::uint8_t> cache;
     canvas.flush();
+    // Colours that are palette entries already (flat fills) are never dithered; only the
+    // in-between colours of gradients are.
+    std::unordered_map<std::uint32_t, std::uint8_t> exact;
+    for (int i = 255; i >= 0; --i) {
+        if (i == palette.keyIndex()) continue;
+        const Rgb c = palette[static_cast<std::uint8_t>(i)];
+        exact[(std::uint32_t{c.r} << 16) | (c.g << 8) | c.b] = static_cast<std::uint8_t>(i);
+    }
     for (int y = 0; y < canvas.height(); ++y) {
         for (int x = 0; x < canvas.width(); ++x) {
             Rgb c;
             int alpha;
             canvas.pixel(x, y, c, alpha);
             if (alpha < options.alphaThreshold) continue;
+            const auto flat = exact.find((std::uint32_t{c.r} << 16) | (c.g << 8) | c.b);
+            if (flat != exact.end()) {
+                image.at(x, y) = flat->second;
+                continue;
+            }
             if (options.dither > 0) {
                 const double offset = options.dither * ((kBayer4[y & 3][x & 3] + 0.5) / 16 - 0.5);
                 c = {offsetChannel(c.r, offset), offsetChannel(c.g, offset),

@@ -25,6 +25,8 @@ class Palette {
     std::uint8_t keyIndex() const { return keyIndex_; }
     // The entry nearest to c, never the key.
     std::uint8_t nearestOpaque(Rgb c) const;
+    // The colour of that entry: draw flat areas with it so that they quantise exactly.
+    Rgb snap(Rgb c) const { return colours_[nearestOpaque(c)]; }
 
   private:
     std::array<Rgb, 256> colours_;

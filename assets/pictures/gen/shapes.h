@@ -2,6 +2,7 @@
 
 #include <cairo.h>
 
+#include "canvas.h"
 #include "palette.h"
 
 namespace picgen {
