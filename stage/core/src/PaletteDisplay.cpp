@@ -40,17 +40,28 @@ void PaletteDisplay::Realize(const Palette& palette) {
     }
     ++m_realizeCount;
     const int half = m_staticColors / 2;
-    const int free = kSystemSize - 2 * half;
-    // An identity palette (as large as the system palette) lands slot for slot; any other
-    // palette fills the free slots in order.
-    const bool identity = palette.Size() == kSystemSize;
-    for (int slot = 0; slot < free; ++slot) {
-        const int source = identity ? half + slot : slot;
-        if (source < palette.Size()) {
-            PaletteEntry e = palette[source];
-            e.flags = 0;
-            m_system[half + slot] = e;
+    const auto isStatic = [&](const PaletteEntry& e) {
+        for (int i = 0; i < half; ++i) {
+            const PaletteEntry& low = m_system[i];
+            const PaletteEntry& high = m_system[kSystemSize - half + i];
+            if ((e.red == low.red && e.green == low.green && e.blue == low.blue) ||
+                (e.red == high.red && e.green == high.green && e.blue == high.blue)) {
+                return true;
+            }
         }
+        return false;
+    };
+    // As a foreground palette it gets every free slot, in its own order; an entry that may
+    // collapse and equals a static colour uses that colour instead of a slot.
+    int slot = half;
+    for (const PaletteEntry& entry : palette.Entries()) {
+        if (slot == kSystemSize - half) {
+            break;
+        }
+        if ((entry.flags & kPaletteNoCollapse) == 0 && isStatic(entry)) {
+            continue;
+        }
+        m_system[slot++] = PaletteEntry{entry.red, entry.green, entry.blue, 0};
     }
 }
 

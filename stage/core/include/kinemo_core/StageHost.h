@@ -59,7 +59,8 @@ class TrueColorDisplay final : public StageDisplay {
 
 // An 8-bit display with a 256-entry system palette whose first and last `staticColors / 2`
 // entries are fixed colours; realizing a palette fills the slots between them with its entries
-// in order. Lets tests and tools run the palette path.
+// in order (an entry without the no-collapse flag that equals a fixed colour takes no slot).
+// Lets tests and tools run the palette path.
 class PaletteDisplay final : public StageDisplay {
   public:
     explicit PaletteDisplay(int staticColors = 20);
