@@ -6,6 +6,7 @@
 
 // Game windows, one line per game; the game's library defines the factory (see GameRegistry.h).
 LEXOVA_GAME_WINDOW(0, makeTrkform)  // Image1(0): Trekkan
+LEXOVA_GAME_WINDOW(1, makeDabform)  // Image1(1): Dabbit
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);

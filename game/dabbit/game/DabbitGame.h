@@ -33,6 +33,7 @@ class DabbitGame : public DabbitVars {
 
     // Window load and a game's start.
     void Form_Load(const std::string& programDir);
+    void testwords();
     void startgame(short again);
     void newgame();
 

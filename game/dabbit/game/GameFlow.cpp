@@ -3,6 +3,8 @@
 
 namespace lexova::dabbit {
 
+// The game's part of the window load; the window then shows its panels, sizes itself, runs
+// setvars, testwords and loadlist, and sets gamestate to nogame.
 void DabbitGame::Form_Load(const std::string& programDir) {
     clockon = false;
     cleartime();
@@ -26,10 +28,9 @@ void DabbitGame::Form_Load(const std::string& programDir) {
     ymul = 1;
     Kinemo1.setFps(25);
     clockticks = 0;
-    setvars();
-    words = testwords(table);
-    gamestate = nogame;
 }
+
+void DabbitGame::testwords() { words = dabbit::testwords(table); }
 
 // The order of creation is the drawing order: later sprites cover earlier ones.
 void DabbitGame::createSprites() {

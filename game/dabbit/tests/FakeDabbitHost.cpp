@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "Choices.h"
+
 namespace lexova::dabbit::testing {
 
 int FakeDabbitHost::redCount() const {
@@ -19,7 +21,13 @@ void FakeDabbitHost::noise(const std::string& name) {
     if (soundon != 0) stage_.PlaySoundFile(std::string(programDir) + "/sounds/" + name);
 }
 
-LoadedGame::LoadedGame(std::uint32_t seed) : nextSeed(seed) { game.Form_Load(programDir); }
+// The load as the window runs it.
+LoadedGame::LoadedGame(std::uint32_t seed) : nextSeed(seed) {
+    game.Form_Load(programDir);
+    game.setvars();
+    game.testwords();
+    host.gamestate = nogame;
+}
 
 void LoadedGame::play(const std::vector<int>& pairs) {
     host.diffopt.fill(0);
@@ -42,35 +50,10 @@ void LoadedGame::clickRung(int r) {
     game.Kinemo1_MouseDown(1, 0, (game.rungx.at(r) + 20) * 15.0f, (game.rungy.at(r) + 15) * 15.0f);
 }
 
-namespace {
-bool accepts(const DabbitGame& g, int r, short d) {
-    const std::string w = g.heads[r] + g.table.digs[d] + g.tails[r];
-    return g.rungword[r].empty() && g.rungfits[r].find(std::to_string(d)) != std::string::npos &&
-           g.madewords.find(w) == std::string::npos;
-}
-bool anyRungAccepts(const DabbitGame& g, short d) {
-    for (int r = 0; r < rungCount; ++r)
-        if (accepts(g, r, d)) return true;
-    return false;
-}
-}  // namespace
+int LoadedGame::acceptedSlot() const { return tileSlot(game, true); }
 
-int LoadedGame::acceptedSlot() const {
-    for (int i = 0; i <= 6; ++i)
-        if (game.tiles[i].x < 800 && anyRungAccepts(game, game.tiles[i].frame)) return i;
-    return -1;
-}
+int LoadedGame::refusedSlot() const { return tileSlot(game, false); }
 
-int LoadedGame::refusedSlot() const {
-    for (int i = 0; i <= 6; ++i)
-        if (game.tiles[i].x < 800 && !anyRungAccepts(game, game.tiles[i].frame)) return i;
-    return -1;
-}
-
-int LoadedGame::acceptingRung() const {
-    for (int r = 0; r < rungCount; ++r)
-        if (accepts(game, r, game.tiles[game.seltile].frame)) return r;
-    return -1;
-}
+int LoadedGame::acceptingRung() const { return rungForCarriedTile(game); }
 
 }  // namespace lexova::dabbit::testing

@@ -1,0 +1,128 @@
+#include "dabbit/window/Dabform.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+
+#include "runtime/ProgramDir.h"
+#include "runtime/Twips.h"
+
+namespace lexova {
+
+namespace {
+const QColor timeLeft = Qt::white;
+const QColor timeUsed = Qt::red;
+
+std::string trimmed(const std::string& s) {
+    const auto end = s.find_last_not_of(' ');
+    return end == std::string::npos ? std::string() : s.substr(0, end + 1);
+}
+}  // namespace
+
+// What the game asks of its window, answered by the window's frame and controls.
+class Dabform::Host : public dabbit::DabbitHost {
+  public:
+    explicit Host(Dabform& w) : w_(w) {}
+
+    void endofgame(short reas) override { w_.endofgame(reas); }
+    void noise(const std::string& name) override { w_.noise(QString::fromStdString(name)); }
+    void setLabel1(const std::string& caption) override {
+        w_.Label1->setText(QString::fromStdString(caption));
+    }
+    void setTimeBoxRed(int box, bool red) override { w_.paintTimeBox(box, red); }
+    short diffoptValue(int pair) const override {
+        return w_.diffopt[static_cast<size_t>(pair)]->isChecked() ? 1 : 0;
+    }
+    void setDiffoptValue(int pair, short value) override {
+        w_.diffopt[static_cast<size_t>(pair)]->setChecked(value == 1);
+    }
+    void setRecordWord(int slot, const std::string& word) override {
+        w_.gamerec.setWord(slot, word);
+    }
+    std::string recordWord(int slot) const override {
+        return trimmed(w_.gamerec.words[static_cast<size_t>(slot)]);
+    }
+    double twipsPerPixelX() const override { return rt::TwipsPerPixelX(); }
+    double twipsPerPixelY() const override { return rt::TwipsPerPixelY(); }
+
+  private:
+    Dabform& w_;
+};
+
+Dabform::Dabform(StageSiteFactory site, dabbit::Randomizer::SeedSource seeds)
+    : GameWindow(GameConfig::dabbit(), std::move(site)),
+      host_(std::make_unique<Host>(*this)),
+      random_(std::move(seeds)),
+      game_(std::make_unique<dabbit::DabbitGame>(
+          Kinemo1, *host_, dabbit::FrameVars{gamestate, running, skill, clockon}, random_)) {
+    // The letter-pair boxes, in pair order.
+    const dabbit::WordTable table = dabbit::wordvars();
+    for (int d = 0; d < dabbit::pairCount; ++d) {
+        auto* box =
+            new QCheckBox(QString::fromStdString(table.digs[static_cast<size_t>(d)]), Frame3);
+        box->setObjectName(QStringLiteral("diffopt%1").arg(d));
+        placeTwips(box, 150 + 600 * d, 300, 555, 285);
+        connect(box, &QCheckBox::clicked, this, [this, d] { diffopt_Click(d); });
+        diffopt.push_back(box);
+    }
+    // The time boxes: a row of narrow boxes under Play, Pause and Stop.
+    for (int i = 0; i < dabbit::timeBoxes; ++i) {
+        auto* box = new QLineEdit(Frame6);
+        box->setObjectName(QStringLiteral("tdone%1").arg(i));
+        box->setReadOnly(true);
+        box->setFocusPolicy(Qt::NoFocus);
+        box->setFrame(true);
+        placeTwips(box, 120 + 105 * i, 720, 105, 405);
+        tdone[static_cast<size_t>(i)] = box;
+    }
+}
+
+Dabform::~Dabform() = default;
+
+void Dabform::Form_Load() {
+    game_->Form_Load(rt::ProgramDir().toStdString());
+    Frame5->show();
+    Frame6->show();
+    sizeToStage();
+    setvars();
+    game_->testwords();
+    loadlist();
+    gamestate = dabbit::nogame;
+}
+
+void Dabform::startgame(short again) { game_->startgame(again); }
+
+void Dabform::setvars() {
+    setShellDefaults();
+    game_->setvars();
+}
+
+void Dabform::Kinemo1_Timer() { game_->Kinemo1_Timer(); }
+
+void Dabform::Kinemo1_MouseDown(short Button, short Shift, float X, float Y) {
+    game_->Kinemo1_MouseDown(Button, Shift, X, Y);
+}
+
+std::string_view Dabform::wordtext() const { return game_->words.wordtext; }
+
+short Dabform::wordcount() const { return game_->words.wordcount; }
+
+short Dabform::ticked(int k) const { return game_->ticked[static_cast<size_t>(k)]; }
+
+void Dabform::diffopt_Click(int Index) { game_->diffopt_Click(Index); }
+
+void Dabform::paintTimeBox(int box, bool red) {
+    QLineEdit* field = tdone[static_cast<size_t>(box)];
+    QPalette colours = field->palette();
+    colours.setColor(QPalette::Base, red ? timeUsed : timeLeft);
+    field->setPalette(colours);
+}
+
+bool Dabform::isRed(const QLineEdit* box) {
+    return box->palette().color(QPalette::Base) == timeUsed;
+}
+
+std::unique_ptr<GameWindow> makeDabform() { return std::make_unique<Dabform>(); }
+
+}  // namespace lexova

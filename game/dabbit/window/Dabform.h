@@ -1,0 +1,50 @@
+#pragma once
+// Dabform: the Dabbit game window. The shared frame gives the panels, Play/Pause/Stop, the
+// roster, the records and the sound; this window adds the seven letter-pair boxes, the message
+// line's use and the row of twenty time boxes, and hands the stage's events to the game.
+
+#include <QString>
+#include <array>
+#include <memory>
+
+#include "dabbit/game/DabbitGame.h"
+#include "frame/GameWindow.h"
+
+class QCheckBox;
+class QLineEdit;
+
+namespace lexova {
+
+class Dabform : public GameWindow {
+  public:
+    explicit Dabform(StageSiteFactory site = makeLiveStageSite,
+                     dabbit::Randomizer::SeedSource seeds = dabbit::Randomizer::clockSeed);
+    ~Dabform() override;
+
+    void Form_Load() override;
+    void startgame(short again) override;
+    void setvars() override;
+    void Kinemo1_Timer() override;
+    void Kinemo1_MouseDown(short Button, short Shift, float X, float Y) override;
+    std::string_view wordtext() const override;
+    short wordcount() const override;
+    short ticked(int k) const override;
+
+    void diffopt_Click(int Index);
+
+    // The time boxes tdone(0..19), left to right.
+    std::array<QLineEdit*, dabbit::timeBoxes> tdone{};
+    static bool isRed(const QLineEdit* box);
+
+    dabbit::DabbitGame& game() { return *game_; }
+
+  private:
+    class Host;
+    void paintTimeBox(int box, bool red);
+
+    std::unique_ptr<Host> host_;
+    dabbit::Randomizer random_;
+    std::unique_ptr<dabbit::DabbitGame> game_;
+};
+
+}  // namespace lexova
