@@ -50,11 +50,15 @@ bool CloseAll() {
 }  // namespace
 
 bool SendMediaCommand(const std::string& command) {
-    Trace("mci " + command);
-    if (command.rfind("open ", 0) == 0) return Open(command.substr(5));
-    if (command.rfind("play ", 0) == 0) return Play(command.substr(5));
-    if (command == "close all") return CloseAll();
-    return false;
+    bool ok = false;
+    if (command.rfind("open ", 0) == 0)
+        ok = Open(command.substr(5));
+    else if (command.rfind("play ", 0) == 0)
+        ok = Play(command.substr(5));
+    else if (command == "close all")
+        ok = CloseAll();
+    Trace("mci " + command + (ok ? " -> ok" : " -> failed"));
+    return ok;
 }
 
 void PlayMusicFile(const std::string& sndName) {

@@ -8,9 +8,10 @@
 //      Loading the module registers it again, so the next lookup finds it.
 //   2. dlopen() the module and look up "DllGetClassObject" (type PFN_DllGetClassObject).
 //   3. DllGetClassObject(&CLSID_Kinemo, &IID_IKinemoControlFactory, &p) gives the control's
-//      class factory; CreateControl(site, sink, &control) makes one control as a child window of
+//      class factory. (kinemo::LoadKinemoServer does steps 1 to 3.)
+//      CreateControl(site, sink, &control) makes one control as a child window of
 //      site->ParentWidget(). The container places it (the extender properties Left and Top are
-//      the container's: it moves control->Widget()).
+//      the container's: it moves control->Widget()). A QApplication must exist.
 //   4. Call the control through IKinemoDispatch::Invoke by DISPID (the table below), with the
 //      arguments in automation order: the LAST argument is args[0].
 //   5. Events arrive at IKinemoEventSink::OnEvent with the event DISPIDs below, arguments again in
@@ -21,6 +22,8 @@
 //
 // Everything runs on the thread that owns the widgets (the Qt GUI thread). No call throws: every
 // failure is a result code. Strings cross the boundary as copies.
+
+#include <dlfcn.h>
 
 #include <cstdint>
 #include <cstdio>
@@ -359,6 +362,50 @@ inline bool GuidFromString(const std::string& text, GUID* guid) {
 // ProgID ("KINEMO.KinemoCtrl.1") -> class identity; false when not registered.
 inline bool ClassIdFromProgId(const std::string& progId, GUID* clsid) {
     return GuidFromString(ReadRegistryValue(progId + "\\CLSID"), clsid);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Loading the server: steps 1 to 3 of the top of this file in one call.
+
+struct LoadedServer {
+    void* module = nullptr;  // stays loaded for the life of the process
+    std::string path;
+    IKinemoControlFactory* controls = nullptr;
+    IKinemoPropPageFactory* pages = nullptr;
+};
+
+// Finds the module of clsid (normally CLSID_Kinemo) through the registry file, otherwise
+// fallbackFolder + "/libkinemo.so", loads it and asks it for the control's and the property
+// page's class factories. On failure *error says why.
+inline HRESULT LoadKinemoServer(const GUID& clsid, const std::string& fallbackFolder,
+                                LoadedServer* server, std::string* error) {
+    std::string tried;
+    for (const std::string& path : {FindInprocServer(clsid), fallbackFolder + "/libkinemo.so"}) {
+        if (path.empty() || path == "/libkinemo.so") continue;
+        void* module = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
+        if (!module) {
+            const char* why = dlerror();
+            tried += (tried.empty() ? "" : "; ") + path + ": " + (why ? why : "cannot load");
+            continue;
+        }
+        auto getClassObject =
+            reinterpret_cast<PFN_DllGetClassObject>(dlsym(module, "DllGetClassObject"));
+        void* controls = nullptr;
+        void* pages = nullptr;
+        if (!getClassObject ||
+            getClassObject(&clsid, &IID_IKinemoControlFactory, &controls) != S_OK ||
+            getClassObject(&CLSID_KinemoPropPage, &IID_IKinemoPropPageFactory, &pages) != S_OK) {
+            tried += (tried.empty() ? "" : "; ") + path + ": no Kinemo class factory";
+            continue;
+        }
+        server->module = module;
+        server->path = path;
+        server->controls = static_cast<IKinemoControlFactory*>(controls);
+        server->pages = static_cast<IKinemoPropPageFactory*>(pages);
+        return S_OK;
+    }
+    if (error) *error = tried.empty() ? "Kinemo is not registered and no folder was given" : tried;
+    return CLASS_E_CLASSNOTAVAILABLE;
 }
 
 }  // namespace kinemo

@@ -1,0 +1,55 @@
+// kinemo-container [--snapshot FOLDER]
+// Embeds the Kinemo control found through the registry (or beside this program). With
+// --snapshot it writes container.png, about.png and properties.png into FOLDER and quits.
+#include <QApplication>
+#include <QDir>
+#include <QMessageBox>
+#include <QTimer>
+
+#include "ContainerWindow.h"
+
+namespace {
+
+void SaveSnapshots(kinemo::container::CContainerWindow& window, const QString& folder) {
+    QDir().mkpath(folder);
+    window.grab().save(folder + QStringLiteral("/container.png"));
+    if (QWidget* frame = window.PropertyFrame()) {
+        frame->adjustSize();
+        frame->grab().save(folder + QStringLiteral("/properties.png"));
+    }
+    // The about box is modal: grab it once it shows, then close it.
+    QTimer::singleShot(50, &window, [folder] {
+        if (QWidget* about = QApplication::activeModalWidget()) {
+            about->grab().save(folder + QStringLiteral("/about.png"));
+            about->close();
+        }
+    });
+    window.ShowAboutBox();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    // By ProgID; a control that is not registered yet is looked for beside this program (loading
+    // it registers it).
+    kinemo::GUID clsid = kinemo::CLSID_Kinemo;
+    kinemo::ClassIdFromProgId(kinemo::ProgID_Kinemo, &clsid);
+    std::string error;
+    kinemo::LoadedServer server;
+    if (kinemo::LoadKinemoServer(clsid, QCoreApplication::applicationDirPath().toStdString(),
+                                 &server, &error) != kinemo::S_OK) {
+        QMessageBox::critical(nullptr, QStringLiteral("Kinemo Test Container"),
+                              QString::fromStdString(error));
+        return 1;
+    }
+    kinemo::container::CContainerWindow window(server);
+    window.show();
+    const QStringList args = app.arguments();
+    const qsizetype snapshot = args.indexOf(QStringLiteral("--snapshot"));
+    if (snapshot >= 0 && snapshot + 1 < args.size()) {
+        SaveSnapshots(window, args[snapshot + 1]);
+        return 0;
+    }
+    return app.exec();
+}
