@@ -2,6 +2,7 @@
 
 #include <gif_lib.h>
 
+#include <filesystem>
 #include <memory>
 #include <stdexcept>
 
@@ -47,6 +48,10 @@ void writeGif(const std::string& path, const IndexedImage& image, const Palette&
     }
     int closeError = 0;
     if (EGifCloseFile(gif.release(), &closeError) == GIF_ERROR) fail(closeError);
+    // giflib creates files readable by their owner only; the program directory is for everyone.
+    namespace fs = std::filesystem;
+    fs::permissions(path, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read |
+                              fs::perms::others_read);
 }
 
 }  // namespace picgen

@@ -25,10 +25,10 @@ OutputDirs parseOutputDirs(int argc, char** argv) {
         else if (option == "--review")
             dirs.review = argv[i + 1];
     }
-    if (dirs.pictures.empty() || dirs.review.empty())
-        throw std::invalid_argument("usage: generator --out PICTURE_DIR --review REVIEW_DIR");
+    if (dirs.pictures.empty())
+        throw std::invalid_argument("usage: generator --out PICTURE_DIR [--review REVIEW_DIR]");
     std::filesystem::create_directories(dirs.pictures);
-    std::filesystem::create_directories(dirs.review);
+    if (!dirs.review.empty()) std::filesystem::create_directories(dirs.review);
     return dirs;
 }
 

@@ -13,7 +13,8 @@ struct OutputDirs {
     std::string pictures;
     std::string review;
 };
-// Reads "--out DIR --review DIR"; throws std::invalid_argument with a usage text otherwise.
+// Reads "--out DIR [--review DIR]" (no review output without --review); throws
+// std::invalid_argument with a usage text otherwise.
 OutputDirs parseOutputDirs(int argc, char** argv);
 
 // Writes one game's pictures, all in that game's palette, each with its review sheet.
@@ -23,12 +24,13 @@ class PictureSet {
 
     const Palette& palette() const { return palette_; }
     // A sprite sheet: quantised with the key for uncovered pixels; its top-left pixel must
-    // come out as the key (throws otherwise). Also writes <name>-contact.png for review.
+    // come out as the key (throws otherwise). Also writes <stem>-contact.png for review.
     IndexedImage writeSprite(const std::string& fileName, const Sheet& sheet, int reviewZoom = 2,
                              const QuantiseOptions& options = {});
     // A fully drawn background; no pixel takes the key.
     IndexedImage writeBackground(const std::string& fileName, const Canvas& canvas,
                                  const QuantiseOptions& options = {});
+    bool reviewing() const { return !dirs_.review.empty(); }
     std::string reviewPath(const std::string& fileName) const;
 
   private:

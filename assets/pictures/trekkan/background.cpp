@@ -35,6 +35,9 @@ void verticalGradient(cairo_t* cr, double y0, double y1, Rgb top, Rgb bottom) {
 }
 
 void drawSky(cairo_t* cr) {
+    // Every pixel of the background is covered: start from the horizon's colour.
+    picgen::setColour(cr, snap(colour::skyHorizon));
+    cairo_paint(cr);
     cairo_rectangle(cr, 0, 0, kWidth, kHorizonY + 2);
     verticalGradient(cr, 0, kHorizonY, colour::skyTop, colour::skyHorizon);
     // The sun.

@@ -23,13 +23,13 @@ constexpr double kOutline = 2.0;
 
 const std::array<Rgb, 4> kBlockColours = {colour::red, colour::blue, colour::green, colour::purple};
 
-struct Lettering {
+struct LetterStyle {
     picgen::TextStyle style;
     double blockBaseline;
 };
 
 // One font size for every block and ending: the largest at which all of them fit.
-Lettering chooseLettering(cairo_t* cr) {
+LetterStyle chooseLettering(cairo_t* cr) {
     picgen::TextStyle style{
         .size = 40, .fill = colour::white, .outline = colour::outline, .outlineWidth = kOutline};
     for (; style.size > 8; style.size -= 0.5) {
@@ -73,7 +73,7 @@ void drawWord(cairo_t* cr, const std::string& text, double x, double baseline,
     cairo_restore(cr);
 }
 
-void drawBlock(cairo_t* cr, Rgb face, const std::string& text, const Lettering& lettering) {
+void drawBlock(cairo_t* cr, Rgb face, const std::string& text, const LetterStyle& lettering) {
     // A chunky stone brick: lit top edge, shaded bottom edge, outline all round.
     picgen::roundedRect(cr, 1, 1, kBlockW - 2, kBlockH - 2, 6);
     picgen::fillOutlined(cr, face, colour::outline, 2);
@@ -88,7 +88,7 @@ void drawBlock(cairo_t* cr, Rgb face, const std::string& text, const Lettering& 
              lettering.style);
 }
 
-void drawEnding(cairo_t* cr, const std::string& text, const Lettering& lettering) {
+void drawEnding(cairo_t* cr, const std::string& text, const LetterStyle& lettering) {
     const picgen::TextBox box = picgen::measureText(cr, text, lettering.style);
     // Close to the left edge, which touches the block's right edge in the stair.
     drawWord(cr, text, 2 + kOutline - box.bearingX, lettering.blockBaseline - kBaselineShift,
@@ -119,38 +119,40 @@ void drawGameOver(cairo_t* cr) {
 
 }  // namespace
 
-void drawLettering(picgen::PictureSet& set) {
+Lettering drawLettering(picgen::PictureSet& set) {
+    Lettering out;
     picgen::Canvas scratch(1, 1);
-    const Lettering lettering = chooseLettering(scratch.cr());
+    const LetterStyle lettering = chooseLettering(scratch.cr());
 
     for (std::size_t b = 0; b < kBeginnings.size(); ++b) {
         picgen::Sheet block({kBlockW, kBlockH});
         block.drawFrame(0, [&](cairo_t* cr, int) {
             drawBlock(cr, kBlockColours[b], std::string(kBeginnings[b]), lettering);
         });
-        set.writeSprite(std::string(kBeginnings[b]) + ".gif", block, 4);
+        out.blocks[b] = set.writeSprite(std::string(kBeginnings[b]) + ".gif", block, 4);
     }
 
     picgen::Sheet first({50, kEndingH, 6, 3});
     for (int i = 0; i < kFirstSheetEndings; ++i)
         first.drawFrame(
             i, [&](cairo_t* cr, int) { drawEnding(cr, std::string(kEndings[i]), lettering); });
-    set.writeSprite("lets1b.gif", first, 3);
+    out.endings1 = set.writeSprite("lets1b.gif", first, 3);
 
     picgen::Sheet second({70, kEndingH, 10, 6});
     for (int i = kFirstSheetEndings; i < static_cast<int>(kEndings.size()); ++i)
         second.drawFrame(i - kFirstSheetEndings, [&](cairo_t* cr, int) {
             drawEnding(cr, std::string(kEndings[i]), lettering);
         });
-    set.writeSprite("lets2b.gif", second, 2);
+    out.endings2 = set.writeSprite("lets2b.gif", second, 2);
 
     picgen::Sheet quest({39, 27, 2, 1});
     quest.drawFrames(0, 2, [](cairo_t* cr, int frame) { drawQuestionMark(cr, frame == 1); });
-    set.writeSprite("trkquest.gif", quest, 4);
+    out.quest = set.writeSprite("trkquest.gif", quest, 4);
 
     picgen::Sheet gover({303, 47});
     gover.drawFrame(0, [](cairo_t* cr, int) { drawGameOver(cr); });
-    set.writeSprite("gover.gif", gover, 2);
+    out.gover = set.writeSprite("gover.gif", gover, 2);
+    return out;
 }
 
 }  // namespace trekkan
