@@ -44,17 +44,24 @@ void drawHolding(cairo_t* cr, const Pose& pose, const std::function<void(cairo_t
     drawBoy(cr, arm);
 }
 
-// The tile held flat like a tray, seen from the side and a little above.
+// The tile held flat like a tray, tilted a little toward the viewer: its top face and its
+// front edge show.
 void drawTray(cairo_t* cr, Vec centre, double width) {
-    const double h = width > 26 ? 6 : 4;
-    cairo_move_to(cr, centre.x - width / 2, centre.y);
-    cairo_line_to(cr, centre.x - width / 2 + 4, centre.y - h);
-    cairo_line_to(cr, centre.x + width / 2 + 4, centre.y - h);
-    cairo_line_to(cr, centre.x + width / 2, centre.y);
-    cairo_close_path(cr);
-    picgen::fillOutlined(cr, c::tile, c::outline, 1.5);
-    cairo_rectangle(cr, centre.x - width / 2, centre.y, width, 4);
+    const double depth = 11, skew = 5;
+    auto face = [&](double inset) {
+        cairo_move_to(cr, centre.x - width / 2 + inset * 1.5, centre.y - inset);
+        cairo_line_to(cr, centre.x + width / 2 - inset * 1.5, centre.y - inset);
+        cairo_line_to(cr, centre.x + width / 2 + skew - inset * 1.5, centre.y - depth + inset);
+        cairo_line_to(cr, centre.x - width / 2 + skew + inset * 1.5, centre.y - depth + inset);
+        cairo_close_path(cr);
+    };
+    picgen::roundedRect(cr, centre.x - width / 2, centre.y - 1, width, 5, 1.5);
     picgen::fillOutlined(cr, c::tileShade, c::outline, 1.5);
+    face(0);
+    picgen::fillOutlined(cr, c::tile, c::outline, 1.5);
+    face(2.5);
+    picgen::setColour(cr, c::tileLight);
+    cairo_fill(cr);
 }
 
 // The tile held up and turning to face the viewer; its letters show once it faces front.
@@ -69,13 +76,13 @@ void drawTurningTile(cairo_t* cr, Vec centre, double widthScale) {
 // ---- Walking and running -------------------------------------------------------------------
 
 struct Gait {
-    Vec cellAtStep0;  // stage position of the cell at step 0
-    Vec cellStep;     // stage movement of the cell per step
-    double hipX;      // hip's x in the cell
+    Vec cellAtStep0;                       // stage position of the cell at step 0
+    Vec cellStep;                          // stage movement of the cell per step
+    double hipX;                           // hip's x in the cell
     std::function<double(double)> soleAt;  // stage sole height at a stage x
-    double stepLength;  // how far a planted foot travels under the hip
-    double lift;        // height of a swinging foot
-    double stance;      // part of the cycle a foot is planted
+    double stepLength;                     // how far a planted foot travels under the hip
+    double lift;                           // height of a swinging foot
+    double stance;                         // part of the cycle a foot is planted
     bool facingLeft;
 };
 
@@ -91,7 +98,8 @@ FootPlace footOf(const Gait& g, int step, bool near) {
     const double forward = g.facingLeft ? -1 : 1;
     const double t = std::fmod(step / 16.0 + (near ? 0.0 : 0.5), 1.0);
     const double hipStageX = cellAt(g, step).x + g.hipX;
-    if (t < g.stance) return {hipStageX + forward * (g.stepLength / 2 - g.stepLength * t / g.stance), 0, 0};
+    if (t < g.stance)
+        return {hipStageX + forward * (g.stepLength / 2 - g.stepLength * t / g.stance), 0, 0};
     const double u = (t - g.stance) / (1 - g.stance);
     return {hipStageX + forward * (-g.stepLength / 2 + g.stepLength * ease(u)),
             g.lift * std::sin(kPi * u), 25 * (1 - u) * std::sin(kPi * u)};
@@ -104,8 +112,8 @@ void gaitLegs(Pose& pose, const Gait& g, int step, double hipDrop) {
     const double ground = (g.soleAt(near.stageX) + g.soleAt(far.stageX)) / 2;
     pose.origin = {g.hipX, ground - cell.y - boy::kHipAboveGround + hipDrop};
     for (const auto& [isNear, foot] : {std::pair{true, near}, std::pair{false, far}})
-        placeFoot(pose, isNear,
-                  {foot.stageX - cell.x, g.soleAt(foot.stageX) - foot.lift - cell.y}, foot.tilt);
+        placeFoot(pose, isNear, {foot.stageX - cell.x, g.soleAt(foot.stageX) - foot.lift - cell.y},
+                  foot.tilt);
 }
 
 void swingArms(Pose& pose, int step, double amplitude, double elbow) {
@@ -136,7 +144,7 @@ Pose walkTowardViewer(int step) {
     Pose p = boyPose(View::front, {37 + sway, kSmallSole - boy::kHipAboveGround + 1}, false);
     for (bool near : {true, false}) {
         const double t = std::fmod(step / 16.0 + (near ? 0.0 : 0.5), 1.0);
-        const double lift = t < 0.5 ? 6 * std::sin(2 * kPi * t) : 0;
+        const double lift = t < 0.5 ? 4 * std::sin(2 * kPi * t) : 0;
         const double x = 37 + (near ? 6 : -6);
         placeFoot(p, near, {x, kSmallSole - lift});
     }
@@ -150,7 +158,7 @@ Pose walkTowardViewer(int step) {
 }
 
 // Carrying the tile in front like a tray: hands under its two ends.
-Vec trayCentre(const Pose& p) { return p.origin + Vec{p.mirrored ? -19.0 : 19.0, -22}; }
+Vec trayCentre(const Pose& p) { return p.origin + Vec{p.mirrored ? -16.0 : 16.0, -20}; }
 
 void holdTray(Pose& p) {
     const double f = p.mirrored ? -1 : 1;
@@ -161,7 +169,7 @@ void holdTray(Pose& p) {
 
 void drawCarrying(cairo_t* cr, Pose p) {
     holdTray(p);
-    drawHolding(cr, p, [&](cairo_t* ctx) { drawTray(ctx, trayCentre(p), 30); });
+    drawHolding(cr, p, [&](cairo_t* ctx) { drawTray(ctx, trayCentre(p), 26); });
 }
 
 Pose carryPose(const Gait& g, int step) {
@@ -184,19 +192,19 @@ Vec liftedTile(int step) { return {24.0 - 4 * step, 51.0 - step}; }
 void drawLift(cairo_t* cr, int step) {
     const double sole = kSmallSole;
     if (step <= 1) {
-        Pose p = boyPose(View::side, {53.0 - step, sole - boy::kHipAboveGround + 1}, false);
-        placeFoot(p, true, {58.0 - step, sole});
-        placeFoot(p, false, {48.0 - step, sole});
+        Pose p = boyPose(View::side, {48.0 - step, sole - boy::kHipAboveGround + 1}, false);
+        placeFoot(p, true, {53.0 - step, sole});
+        placeFoot(p, false, {43.0 - step, sole});
         drawCarrying(cr, p);
         return;
     }
     if (step <= 4) {
         // Facing the viewer, the tile held up at the chest.
-        const double hipX = 50 - (step - 2) * 2.0;
+        const double hipX = 46 - (step - 2) * 1.0;
         Pose p = boyPose(View::front, {hipX, sole - boy::kHipAboveGround + 1}, false);
         placeFoot(p, true, {hipX + 6, sole});
         placeFoot(p, false, {hipX - 6, sole});
-        const Vec tray{hipX, sole - 70.0 - 2 * (step - 2)};
+        const Vec tray{hipX, sole - 60.0 - 2 * (step - 2)};
         placeHand(p, true, tray + Vec{13, 3}, true);
         placeHand(p, false, tray + Vec{-13, 3}, true);
         drawHolding(cr, p, [&](cairo_t* ctx) {
@@ -246,7 +254,7 @@ double plantedThenUp(int step, double rung, bool movesInFirstHalf) {
 }
 
 constexpr double kLadderHipX = 40;
-constexpr double kFarFootX = 33, kNearFootX = 48, kNearHandX = 55;
+constexpr double kFarFootX = 33, kNearFootX = 48, kNearHandX = 62;
 
 Pose climbPose(int step) {
     const double cell = climbCellY(step);
@@ -281,8 +289,9 @@ Pose mountPose(int step) {
     // The cell rises 2 px a step; the board top is 94 + 2 s below its top.
     const double board = 94.0 + 2 * step;
     const double t = step / 5.0;
-    const double nearFoot = step < 3 ? mixd(98 + 2.0 * step, board, ease(step / 2.0)) - 6 * std::sin(kPi * step / 2.0)
-                                     : board;
+    const double nearFoot =
+        step < 3 ? mixd(98 + 2.0 * step, board, ease(step / 2.0)) - 6 * std::sin(kPi * step / 2.0)
+                 : board;
     const double farFoot = step < 3 ? 114 + 2.0 * step
                                     : mixd(114 + 2.0 * step, board, ease((step - 2) / 3.0)) -
                                           6 * std::sin(kPi * (step - 2) / 3.0);
@@ -333,16 +342,19 @@ Pose runPose(int step) {
     gaitLegs(p, kRun, step, 1 - 4 * std::abs(std::sin(2 * kPi * step / 16.0)));
     p.angles["torso"] = 14;
     p.angles["head"] = -10;
-    swingArms(p, step, 45, 80);
+    swingArms(p, step, 40, 70);
     return p;
 }
 
 Pose cheerPose(int step) {
     // Crouch, jump with both arms up, land, and wave.
     double jump = 0, crouch = 0;
-    if (step < 3) crouch = step * 2.0;
-    else if (step < 9) jump = 12 * std::sin(kPi * (step - 2) / 7.0);
-    else if (step < 11) crouch = 4;
+    if (step < 3)
+        crouch = step * 2.0;
+    else if (step < 9)
+        jump = 12 * std::sin(kPi * (step - 2) / 7.0);
+    else if (step < 11)
+        crouch = 4;
     const double hipY = kSmallSole - boy::kHipAboveGround + 1 + crouch - jump;
     Pose p = boyPose(View::front, {37, hipY}, false, step < 3 ? Face::smile : Face::cheer);
     const double tuck = jump > 0 ? 3 : 0;
@@ -351,8 +363,15 @@ Pose cheerPose(int step) {
     const double up = step < 3 ? 0.3 * step : 1.0;
     const double wave = step >= 11 ? 3 * std::sin(kPi * (step - 11) / 2.0) : 0;
     const Vec shoulderNear = {48, hipY - 24}, shoulderFar = {26, hipY - 24};
-    placeHand(p, true, mixv(shoulderNear + Vec{4, 24}, shoulderNear + Vec{14, -21 + wave}, up), true);
-    placeHand(p, false, mixv(shoulderFar + Vec{-4, 24}, shoulderFar + Vec{-14, -21 - wave}, up), true);
+    // The hands sweep out to the sides on their way up, never across the face.
+    const double out = 12 * std::sin(kPi * up);
+    placeHand(p, true,
+              mixv(shoulderNear + Vec{4, 24}, shoulderNear + Vec{14, -21 + wave}, up) + Vec{out, 0},
+              true);
+    placeHand(
+        p, false,
+        mixv(shoulderFar + Vec{-4, 24}, shoulderFar + Vec{-14, -21 - wave}, up) + Vec{-out, 0},
+        true);
     return p;
 }
 
@@ -389,7 +408,8 @@ Pose leapPose(int step) {
     // In the air: rising, arms stretched forward, tipping forward toward the water.
     const double t = (step - 7) / 8.0;
     const double rise = 18 * std::sin(kPi * std::min(1.0, t * 0.9 + 0.1) * 0.6 + 0.2);
-    Pose p = boyPose(View::side, {kLeapHipX - 6 * t, kLargeSole - boy::kHipAboveGround - rise}, true);
+    Pose p =
+        boyPose(View::side, {kLeapHipX - 6 * t, kLargeSole - boy::kHipAboveGround - rise}, true);
     p.angles["pelvis"] = 45 * ease(t);
     p.angles["torso"] = 5;
     p.angles["upperArmNear"] = p.angles["upperArmFar"] = -150;
@@ -405,14 +425,18 @@ Pose leapPose(int step) {
 Pose divePose(int step) {
     // Steps 1 to 3 at the top of the arc, then the straight fall: hands first, head tucked
     // between the arms, legs together. The hands meet the water as the splash starts.
-    const double pitch[] = {60, 60, 75, 92, 110, 128, 142, 152, 158, 160, 160, 160, 160, 160, 160, 160};
-    const Vec hip[] = {{58, 80}, {58, 80}, {60, 76}, {62, 70}, {64, 58}, {66, 48}, {67, 40}, {68, 35},
-                       {68, 32}, {68, 31}, {68, 31}, {68, 31}, {68, 31}, {68, 31}, {68, 31}, {68, 31}};
+    const double pitch[] = {60,  60,  75,  92,  110, 128, 142, 152,
+                            158, 160, 160, 160, 160, 160, 160, 160};
+    const Vec hip[] = {{58, 80}, {58, 80}, {60, 76}, {62, 70}, {64, 58}, {66, 48},
+                       {67, 40}, {68, 35}, {68, 32}, {68, 31}, {68, 31}, {68, 31},
+                       {68, 31}, {68, 31}, {68, 31}, {68, 31}};
     Pose p = boyPose(View::side, hip[step], true);
     p.angles["pelvis"] = pitch[step];
-    p.angles["upperArmNear"] = p.angles["upperArmFar"] = -172;
-    p.angles["forearmNear"] = p.angles["forearmFar"] = -4;
-    p.angles["head"] = -6;
+    // Shoulders shrugged up and head tucked so that the hands lead past the head.
+    p.shifts["upperArmNear"] = p.shifts["upperArmFar"] = {1, -10};
+    p.angles["upperArmNear"] = p.angles["upperArmFar"] = -178;
+    p.angles["forearmNear"] = p.angles["forearmFar"] = 0;
+    p.angles["head"] = 38;
     p.angles["thighNear"] = p.angles["thighFar"] = 8;
     p.angles["shinNear"] = p.angles["shinFar"] = 28;
     p.angles["footNear"] = p.angles["footFar"] = 40;
@@ -445,15 +469,20 @@ Pose swimPose(double phase, Vec hip) {
 // The water line across a swimmer's cell, for rows 13 to 17.
 double waterlineIn(int row) {
     switch (row) {
-        case 16: return scene::kSwimWaterline - 424.0;
-        case 17: return scene::kSwimWaterline - 385.0;
-        default: return scene::kSwimWaterline - 412.0;
+        case 16:
+            return scene::kSwimWaterline - 424.0;
+        case 17:
+            return scene::kSwimWaterline - 385.0;
+        default:
+            return scene::kSwimWaterline - 412.0;
     }
 }
 // The front edge of the pool across the cell: nothing of the swimmer shows below it.
-double poolEdgeIn(int row) { return waterlineIn(row) + scene::kNearCopingTop - 1 - scene::kSwimWaterline; }
+double poolEdgeIn(int row) {
+    return waterlineIn(row) + scene::kNearCopingTop - 1 - scene::kSwimWaterline;
+}
 
-constexpr Vec kSwimHip{82, 60};
+constexpr Vec kSwimHip{76, 60};
 
 Pose surfacePose(int step) {
     // Coming up from the dive under the splash, then the first strokes.
@@ -469,9 +498,10 @@ Pose surfacePose(int step) {
 Pose reachWallPose(int step) {
     // Still swimming for half a row while the cell moves left 2 px a step, then upright at the
     // wall with both hands on the edge.
-    if (step < 8) return swimPose(step / 16.0, {kSwimHip.x + 20 - step * 2.0, waterlineIn(16) + 2});
+    if (step < 8) return swimPose(step / 16.0, {kSwimHip.x + 8 - step * 1.0, waterlineIn(16) + 2});
     const double t = ease((step - 8) / 5.0);
-    Pose p = boyPose(View::side, mixv({70, waterlineIn(16) + 2}, {48, waterlineIn(16) + 26}, t), true);
+    Pose p =
+        boyPose(View::side, mixv({70, waterlineIn(16) + 2}, {48, waterlineIn(16) + 26}, t), true);
     p.angles["pelvis"] = mixd(94, 12, t);
     p.angles["head"] = mixd(-40, -5, t);
     placeHand(p, true, {8, waterlineIn(16) - 3});
@@ -525,8 +555,11 @@ Pose standUpPose(int step) {
     const View view = step < 12 ? View::side : View::front;
     Pose p = boyPose(view, feet - cell + Vec{0, -boy::kHipAboveGround + 1}, view == View::side);
     const double lift = step < 12 ? 6 * std::sin(kPi * (step - 6) / 3.0) : 0;
-    placeFoot(p, true, feet - cell + Vec{view == View::side ? -6.0 : 6.0, -std::abs(lift) * (step % 2)});
-    placeFoot(p, false, feet - cell + Vec{view == View::side ? 5.0 : -6.0, -std::abs(lift) * ((step + 1) % 2)});
+    placeFoot(p, true,
+              feet - cell + Vec{view == View::side ? -6.0 : 6.0, -std::abs(lift) * (step % 2)});
+    placeFoot(
+        p, false,
+        feet - cell + Vec{view == View::side ? 5.0 : -6.0, -std::abs(lift) * ((step + 1) % 2)});
     if (view == View::side) {
         swingArms(p, step * 2, 20, 20);
     } else {
@@ -542,7 +575,7 @@ void underWater(cairo_t* cr, int row) {
     cairo_save(cr);
     cairo_set_operator(cr, CAIRO_OPERATOR_ATOP);
     cairo_rectangle(cr, 0, wl, kLargeFrameWidth, kLargeFrameHeight);
-    picgen::setColour(cr, c::waterDeep, 0.55);
+    picgen::setColour(cr, c::waterDeep, 0.4);
     cairo_fill(cr);
     cairo_set_operator(cr, CAIRO_OPERATOR_CLEAR);
     cairo_rectangle(cr, 0, edge, kLargeFrameWidth, kLargeFrameHeight);
@@ -558,14 +591,15 @@ void foamAt(cairo_t* cr, double x, double wl, double halfWidth) {
     cairo_stroke(cr);
 }
 
+// Foam rings behind the swimmer where his head and kicking feet break the surface.
 void drawSwimmer(cairo_t* cr, const Pose& p, int row) {
-    drawBoy(cr, p);
-    underWater(cr, row);
     const double wl = waterlineIn(row);
     const Vec head = boyRig().locate(p, "head", {0, -14});
-    foamAt(cr, head.x, wl, 13);
+    foamAt(cr, head.x, wl, 15);
     const Vec foot = boyRig().locate(p, "footNear", {4, 0});
-    if (std::abs(foot.y - wl) < 12) foamAt(cr, foot.x, wl, 7);
+    if (std::abs(foot.y - wl) < 12) foamAt(cr, foot.x, wl, 8);
+    drawBoy(cr, p);
+    underWater(cr, row);
 }
 
 }  // namespace
@@ -578,30 +612,64 @@ void drawSmallBoyFrame(cairo_t* cr, int frame) {
     }
     switch (row) {
         case 1:
-        case 2: drawBoy(cr, walkRight(frame - 16)); break;
-        case 3: drawCarrying(cr, carryPose(kCarry, step)); break;
-        case 4: drawCarrying(cr, carryPose(kStepUp, step)); break;
-        case 5: drawLift(cr, step); break;
-        case 6: drawBoy(cr, climbPose(step)); break;
-        case 7: drawBoy(cr, placedPose(step)); break;
-        case 8: drawBoy(cr, mountPose(std::min(step, 5))); break;
-        case 9: drawBoy(cr, poisePose(step)); break;
-        case 10: drawBoy(cr, runPose(step)); break;
-        default: drawBoy(cr, cheerPose(step)); break;
+        case 2:
+            drawBoy(cr, walkRight(frame - 16));
+            break;
+        case 3:
+            drawCarrying(cr, carryPose(kCarry, step));
+            break;
+        case 4:
+            drawCarrying(cr, carryPose(kStepUp, step));
+            break;
+        case 5:
+            drawLift(cr, step);
+            break;
+        case 6:
+            drawBoy(cr, climbPose(step));
+            break;
+        case 7:
+            drawBoy(cr, placedPose(step));
+            break;
+        case 8:
+            drawBoy(cr, mountPose(std::min(step, 5)));
+            break;
+        case 9:
+            drawBoy(cr, poisePose(step));
+            break;
+        case 10:
+            drawBoy(cr, runPose(step));
+            break;
+        default:
+            drawBoy(cr, cheerPose(step));
+            break;
     }
 }
 
 void drawLargeBoyFrame(cairo_t* cr, int frame) {
     const int row = 11 + frame / 16, step = frame % 16;
     switch (row) {
-        case 11: drawBoy(cr, leapPose(step)); break;
-        case 12: drawBoy(cr, divePose(step)); break;
-        case 13: drawSwimmer(cr, surfacePose(step), row); break;
+        case 11:
+            drawBoy(cr, leapPose(step));
+            break;
+        case 12:
+            drawBoy(cr, divePose(step));
+            break;
+        case 13:
+            drawSwimmer(cr, surfacePose(step), row);
+            break;
         case 14:
-        case 15: drawSwimmer(cr, swimPose(step / 16.0, kSwimHip), row); break;
-        case 16: drawSwimmer(cr, reachWallPose(step), row); break;
-        case 17: drawSwimmer(cr, pullUpPose(step), row); break;
-        default: drawBoy(cr, standUpPose(step)); break;
+        case 15:
+            drawSwimmer(cr, swimPose(step / 16.0, kSwimHip), row);
+            break;
+        case 16:
+            drawSwimmer(cr, reachWallPose(step), row);
+            break;
+        case 17:
+            drawSwimmer(cr, pullUpPose(step), row);
+            break;
+        default:
+            drawBoy(cr, standUpPose(step));
+            break;
     }
 }
 

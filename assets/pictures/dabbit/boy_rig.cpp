@@ -33,7 +33,9 @@ void capsule(cairo_t* cr, double length, double width, picgen::Rgb fill) {
     cairo_stroke(cr);
 }
 
-void outlined(cairo_t* cr, picgen::Rgb fill) { picgen::fillOutlined(cr, fill, c::outline, kOutline); }
+void outlined(cairo_t* cr, picgen::Rgb fill) {
+    picgen::fillOutlined(cr, fill, c::outline, kOutline);
+}
 
 void eye(cairo_t* cr, double x, double y) {
     picgen::ellipse(cr, x, y, 2.1, 2.9);
@@ -47,7 +49,8 @@ void eye(cairo_t* cr, double x, double y) {
 void mouth(cairo_t* cr, double x, double y, double halfWidth, Face face) {
     if (face == Face::smile) {
         cairo_move_to(cr, x - halfWidth, y - 1);
-        cairo_curve_to(cr, x - halfWidth / 2, y + 2.2, x + halfWidth / 2, y + 2.2, x + halfWidth, y - 1);
+        cairo_curve_to(cr, x - halfWidth / 2, y + 2.2, x + halfWidth / 2, y + 2.2, x + halfWidth,
+                       y - 1);
         picgen::setColour(cr, c::outline);
         cairo_set_line_width(cr, 1.5);
         cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
@@ -57,7 +60,8 @@ void mouth(cairo_t* cr, double x, double y, double halfWidth, Face face) {
     // An open mouth: a big laugh, or a round puff of breath while swimming.
     if (face == Face::cheer) {
         cairo_move_to(cr, x - halfWidth - 0.5, y - 1.5);
-        cairo_curve_to(cr, x - halfWidth, y + 5, x + halfWidth, y + 5, x + halfWidth + 0.5, y - 1.5);
+        cairo_curve_to(cr, x - halfWidth, y + 5, x + halfWidth, y + 5, x + halfWidth + 0.5,
+                       y - 1.5);
         cairo_close_path(cr);
     } else {
         picgen::ellipse(cr, x, y, halfWidth * 0.6, 2.2);
@@ -82,7 +86,7 @@ void head(cairo_t* cr, int variant) {
         outlined(cr, c::skin);
     } else {
         for (double side : {-1.0, 1.0}) {
-            picgen::ellipse(cr, side * 14, -13, 3.6, 4.6);
+            picgen::ellipse(cr, side * 13.5, -12, 3, 3.8);
             outlined(cr, c::skin);
         }
     }
@@ -164,9 +168,11 @@ void torso(cairo_t* cr, int variant) {
     picgen::setColour(cr, c::shirtShade);
     cairo_fill(cr);
     if (viewOf(variant) == View::front) {
-        // Collar.
-        cairo_arc(cr, 0, -25, 4.5, 0, kPi);
-        picgen::fillOutlined(cr, c::skin, c::outline, 1.3);
+        // A round neckline.
+        cairo_arc(cr, 0, -25.5, 4.5, 0.15 * kPi, 0.85 * kPi);
+        picgen::setColour(cr, c::outline);
+        cairo_set_line_width(cr, 1.3);
+        cairo_stroke(cr);
     }
 }
 
@@ -182,7 +188,11 @@ void pelvis(cairo_t* cr, int variant) {
 
 void upperArm(cairo_t* cr, int) {
     capsule(cr, boy::kUpperArm, 6.5, c::skin);
-    picgen::roundedRect(cr, -4.6, -4.5, 9.2, 11, 3.5);
+    cairo_move_to(cr, -4, -3);
+    cairo_curve_to(cr, -4, -6, 4, -6, 4, -3);
+    cairo_line_to(cr, 4.8, 7);
+    cairo_line_to(cr, -4.8, 7);
+    cairo_close_path(cr);
     outlined(cr, c::shirt);
 }
 
@@ -227,7 +237,9 @@ picgen::Rig buildRig() {
     return rig;
 }
 
-std::string limb(const char* part, bool near) { return std::string(part) + (near ? "Near" : "Far"); }
+std::string limb(const char* part, bool near) {
+    return std::string(part) + (near ? "Near" : "Far");
+}
 
 }  // namespace
 
@@ -265,7 +277,16 @@ void placeFoot(picgen::Pose& pose, bool near, Vec sole, double footTilt) {
 }
 
 void placeHand(picgen::Pose& pose, bool near, Vec hand, bool elbowOut) {
-    const double bend = elbowOut ? (near ? -1 : 1) : 1;
+    double bend = 1;
+    if (elbowOut) {
+        // With bend +1 the elbow lies on the clockwise side of the shoulder-to-hand line.
+        const Vec shoulder = boyRig().locate(pose, limb("upperArm", near));
+        const double dx = (hand.x - shoulder.x) * (pose.mirrored ? -1 : 1);
+        const double dy = hand.y - shoulder.y;
+        const double outward = near ? 1 : -1;
+        bend = -dy * outward > 0 ? 1 : -1;
+        if (std::abs(dy) < 0.3 * std::abs(dx)) bend = dx > 0 ? 1 : -1;  // sideways: elbow down
+    }
     boyRig().reach(pose, limb("upperArm", near), limb("forearm", near), {0, boy::kHandReach}, hand,
                    bend);
 }

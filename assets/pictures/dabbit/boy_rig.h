@@ -13,8 +13,8 @@ enum class Face { smile = 0, cheer = 1, puff = 2 };
 
 const picgen::Rig& boyRig();
 inline constexpr const char* kBoyParts[] = {
-    "pelvis",  "torso",     "head",     "upperArmNear", "forearmNear", "upperArmFar", "forearmFar",
-    "thighNear", "shinNear", "footNear", "thighFar",    "shinFar",     "footFar"};
+    "pelvis",    "torso",    "head",     "upperArmNear", "forearmNear", "upperArmFar", "forearmFar",
+    "thighNear", "shinNear", "footNear", "thighFar",     "shinFar",     "footFar"};
 
 // A standing pose: pelvis joint at `hip` in the frame, every joint straight.
 picgen::Pose boyPose(View view, picgen::Vec hip, bool facingLeft, Face face = Face::smile);

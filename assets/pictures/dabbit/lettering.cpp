@@ -1,5 +1,7 @@
 #include "lettering.h"
 
+#include <algorithm>
+
 #include "pool_palette.h"
 #include "pool_scene.h"
 #include "shapes.h"
@@ -52,17 +54,25 @@ void drawPair(cairo_t* cr, const std::string& pair, double cx, double baseline, 
 }  // namespace
 
 std::unique_ptr<picgen::Sheet> alphabetSheet() {
-    auto sheet = std::make_unique<picgen::Sheet>(picgen::SheetLayout{scene::kGlyphWidth, scene::kGlyphHeight, 26, 1});
+    auto sheet = std::make_unique<picgen::Sheet>(
+        picgen::SheetLayout{scene::kGlyphWidth, scene::kGlyphHeight, 26, 1});
     sheet->drawFrames(0, 26, [](cairo_t* cr, int frame) {
         const std::string letter(1, static_cast<char>('a' + frame));
-        drawOnBaseline(cr, letter, scene::kGlyphWidth / 2.0, kGlyphBaseline,
-                       letterStyle(c::consonant));
+        const picgen::TextStyle style = letterStyle(c::consonant);
+        const double ink = picgen::measureText(cr, letter, style).width;
+        // A glyph of width 26 - 2 x inset, centred, ends where the game's inset expects.
+        const double wanted = scene::kGlyphWidth - 2 * kLetterInset[frame] - 1;
+        const double stretch = std::clamp(wanted / ink, 0.9, 1.2);
+        cairo_translate(cr, scene::kGlyphWidth / 2.0, 0);
+        cairo_scale(cr, stretch, 1);
+        drawOnBaseline(cr, letter, 0, kGlyphBaseline, style);
     });
     return sheet;
 }
 
 std::unique_ptr<picgen::Sheet> tileSheet() {
-    auto sheet = std::make_unique<picgen::Sheet>(picgen::SheetLayout{scene::kGapWidth, scene::kGapHeight, 7, 1});
+    auto sheet = std::make_unique<picgen::Sheet>(
+        picgen::SheetLayout{scene::kGapWidth, scene::kGapHeight, 7, 1});
     sheet->drawFrames(0, 7, [](cairo_t* cr, int frame) {
         // The tile's edge shows below its face, so it sits on the deck like a thick card.
         picgen::roundedRect(cr, 1, 4, 41, 25, 5);
@@ -75,18 +85,26 @@ std::unique_ptr<picgen::Sheet> tileSheet() {
 }
 
 std::unique_ptr<picgen::Sheet> placedPairSheet() {
-    auto sheet = std::make_unique<picgen::Sheet>(picgen::SheetLayout{scene::kGapWidth, scene::kGapHeight, 7, 1});
+    auto sheet = std::make_unique<picgen::Sheet>(
+        picgen::SheetLayout{scene::kGapWidth, scene::kGapHeight, 7, 1});
     sheet->drawFrames(0, 7, [](cairo_t* cr, int frame) {
-        picgen::roundedRect(cr, 0.5, 0.5, scene::kGapWidth - 1, scene::kGapHeight - 1, 5);
+        // Plate-coloured over the whole gap marker; only the corner pixel stays clear.
+        cairo_rectangle(cr, 0, 0, scene::kGapWidth, scene::kGapHeight);
         picgen::setColour(cr, c::plate);
         cairo_fill(cr);
+        cairo_save(cr);
+        cairo_set_operator(cr, CAIRO_OPERATOR_CLEAR);
+        cairo_rectangle(cr, 0, 0, 1, 1);
+        cairo_fill(cr);
+        cairo_restore(cr);
         drawPair(cr, kLetterPairs[frame], scene::kGapWidth / 2.0, kPairBaseline, c::vowel);
     });
     return sheet;
 }
 
 std::unique_ptr<picgen::Sheet> questionSheet() {
-    auto sheet = std::make_unique<picgen::Sheet>(picgen::SheetLayout{scene::kGapWidth, scene::kGapHeight, 3, 1});
+    auto sheet = std::make_unique<picgen::Sheet>(
+        picgen::SheetLayout{scene::kGapWidth, scene::kGapHeight, 3, 1});
     sheet->drawFrames(0, 3, [](cairo_t* cr, int frame) {
         const bool bright = frame != 0;
         if (bright) {

@@ -11,6 +11,10 @@ namespace dabbit {
 // The seven letter pairs, in the order the game numbers them.
 inline const std::array<std::string, 7> kLetterPairs{"oo", "ee", "ea", "oi", "ou", "oa", "ai"};
 
+// The game shifts each consonant glyph toward the gap by this many pixels (a..z).
+inline constexpr std::array<int, 26> kLetterInset{4, 5, 6, 4, 4, 7, 4, 5, 10, 10, 6, 10, 0,
+                                                  5, 4, 5, 4, 8, 6, 7, 5, 5,  0,  5, 5,  5};
+
 // Consonant glyphs a..z, 26 x 39, centred so that the game's per-letter insets close them up
 // to the gap; baseline shared with the pairs set into the gap.
 std::unique_ptr<picgen::Sheet> alphabetSheet();

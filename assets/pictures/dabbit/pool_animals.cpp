@@ -18,6 +18,7 @@ constexpr int kDolphinW = 220, kDolphinH = 126;
 // The pool's surface across a dolphin frame (the frame moves over the water with the path).
 constexpr double kDolphinWaterline = scene::kSwimWaterline - scene::kDolphinY;
 constexpr double kDolphinEdge = kDolphinWaterline + 20;
+constexpr double kDolphinCentreX = 122;
 
 // Facing: 1 right, -1 left, turning through 0 in a high leap at both ends of the lap.
 double facingAt(int step) {
@@ -38,14 +39,16 @@ double hopAt(double step) {
     return step < 23 ? hop * std::clamp((step - 12) / 6.0, 0.0, 1.0) : hop;
 }
 
+// A chubby, smiling dolphin facing right, centred on its body; tail to beak 170 px.
 void dolphinBody(cairo_t* cr) {
-    // Facing right, centred on the body; 150 px from tail to snout.
-    cairo_move_to(cr, 72, 4);
-    cairo_curve_to(cr, 66, -4, 52, -6, 40, -12);
-    cairo_curve_to(cr, 20, -24, -30, -22, -56, -6);
-    cairo_curve_to(cr, -62, -3, -68, 0, -72, 2);
-    cairo_curve_to(cr, -60, 10, -20, 20, 20, 16);
-    cairo_curve_to(cr, 44, 14, 60, 12, 72, 8);
+    cairo_move_to(cr, 76, 5);
+    cairo_curve_to(cr, 72, 1, 64, 0, 56, -2);
+    cairo_curve_to(cr, 54, -16, 44, -24, 26, -26);
+    cairo_curve_to(cr, 0, -29, -36, -22, -60, -6);
+    cairo_curve_to(cr, -66, -2, -70, 0, -74, 2);
+    cairo_curve_to(cr, -64, 12, -30, 24, 4, 24);
+    cairo_curve_to(cr, 34, 24, 54, 16, 62, 11);
+    cairo_curve_to(cr, 68, 10, 74, 9, 76, 5);
     cairo_close_path(cr);
 }
 
@@ -55,55 +58,54 @@ void drawDolphin(cairo_t* cr, int step) {
     const double slope = hopAt(step + 0.5) - hopAt(step - 0.5);
     const double pitch = std::clamp(-slope * 3.0, -35.0, 35.0);
     cairo_save(cr);
-    cairo_translate(cr, kDolphinW / 2.0, kDolphinWaterline - 8 - hop);
+    cairo_translate(cr, kDolphinCentreX, kDolphinWaterline - 8 - hop);
     cairo_scale(cr, std::abs(facing) < 0.15 ? (facing < 0 ? -0.15 : 0.15) : facing, 1);
     cairo_rotate(cr, pitch * kPi / 180);
-    // Tail flukes, flippers and dorsal fin, then body, belly and face.
-    const double flap = 8 * std::sin(step * kPi / 4);
-    cairo_move_to(cr, -68, 2);
-    cairo_curve_to(cr, -80, -6 + flap, -92, -14 + flap, -98, -10 + flap);
-    cairo_curve_to(cr, -90, -2 + flap, -90, 6 + flap, -98, 14 + flap);
-    cairo_curve_to(cr, -90, 14 + flap, -78, 10, -68, 6);
+    // Tail flukes, dorsal fin, body, belly, flipper, face.
+    const double flap = 7 * std::sin(step * kPi / 4);
+    cairo_move_to(cr, -70, 2);
+    cairo_curve_to(cr, -82, -6 + flap, -92, -16 + flap, -100, -12 + flap);
+    cairo_curve_to(cr, -94, -2 + flap, -94, 6 + flap, -100, 16 + flap);
+    cairo_curve_to(cr, -92, 16 + flap, -80, 10, -70, 6);
     cairo_close_path(cr);
     picgen::fillOutlined(cr, c::dolphinShade, c::outline, 2);
-    cairo_move_to(cr, -6, -20);
-    cairo_curve_to(cr, -8, -32, -16, -40, -26, -42);
-    cairo_curve_to(cr, -22, -32, -24, -24, -24, -18);
+    cairo_move_to(cr, 2, -26);
+    cairo_curve_to(cr, -2, -36, -10, -42, -20, -42);
+    cairo_curve_to(cr, -16, -34, -18, -28, -22, -22);
     cairo_close_path(cr);
     picgen::fillOutlined(cr, c::dolphinShade, c::outline, 2);
     dolphinBody(cr);
     picgen::fillOutlined(cr, c::dolphin, c::outline, 2.2);
-    cairo_move_to(cr, 70, 7);
-    cairo_curve_to(cr, 50, 12, 30, 14, 10, 14);
-    cairo_curve_to(cr, -20, 14, -40, 10, -58, 4);
-    cairo_curve_to(cr, -30, 20, 30, 20, 70, 7);
+    cairo_move_to(cr, 62, 11);
+    cairo_curve_to(cr, 40, 16, 0, 18, -56, 6);
+    cairo_curve_to(cr, -30, 22, 30, 26, 62, 11);
     picgen::setColour(cr, c::belly);
     cairo_fill(cr);
-    cairo_move_to(cr, 6, 8);
-    cairo_curve_to(cr, 0, 16, -6, 22, -14, 24);
-    cairo_curve_to(cr, -10, 16, -6, 10, -2, 6);
+    cairo_move_to(cr, 8, 10);
+    cairo_curve_to(cr, 2, 18, -4, 24, -14, 27);
+    cairo_curve_to(cr, -10, 18, -6, 12, -2, 8);
     cairo_close_path(cr);
     picgen::fillOutlined(cr, c::dolphinShade, c::outline, 1.8);
-    // A happy face: smiling beak line, bright eye.
-    cairo_move_to(cr, 52, 6);
-    cairo_curve_to(cr, 58, 10, 64, 10, 70, 6);
+    cairo_move_to(cr, 74, 6);
+    cairo_curve_to(cr, 66, 10, 56, 10, 50, 4);
     picgen::setColour(cr, c::outline);
-    cairo_set_line_width(cr, 1.6);
+    cairo_set_line_width(cr, 1.8);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
     cairo_stroke(cr);
-    picgen::ellipse(cr, 42, -4, 3.6, 4.2);
+    picgen::ellipse(cr, 40, -8, 5, 5.6);
     picgen::setColour(cr, c::eye);
     cairo_fill(cr);
-    picgen::ellipse(cr, 43.2, -5.5, 1.3, 1.3);
+    picgen::ellipse(cr, 41.6, -10, 1.9, 1.9);
     picgen::setColour(cr, c::white);
     cairo_fill(cr);
-    picgen::ellipse(cr, 38, 3, 3, 1.8);
+    picgen::ellipse(cr, 40, 4, 4, 2.2);
     picgen::setColour(cr, c::cheek);
     cairo_fill(cr);
     cairo_restore(cr);
 }
 
 // The part of a body under the surface takes the water's tint, and the surface foams round it.
-void intoWater(cairo_t* cr, double waterline, double edge, double width, double foamHalf, double foamX) {
+void intoWater(cairo_t* cr, double waterline, double edge, double width) {
     cairo_save(cr);
     cairo_set_operator(cr, CAIRO_OPERATOR_ATOP);
     cairo_rectangle(cr, 0, waterline, width, 200);
@@ -113,12 +115,6 @@ void intoWater(cairo_t* cr, double waterline, double edge, double width, double 
     cairo_rectangle(cr, 0, edge, width, 200);
     cairo_fill(cr);
     cairo_restore(cr);
-    if (foamHalf > 0) {
-        picgen::ellipse(cr, foamX, waterline, foamHalf, 3);
-        picgen::setColour(cr, c::foam);
-        cairo_set_line_width(cr, 2.5);
-        cairo_stroke(cr);
-    }
 }
 
 }  // namespace
@@ -126,10 +122,16 @@ void intoWater(cairo_t* cr, double waterline, double edge, double width, double 
 std::unique_ptr<picgen::Sheet> dolphinSheet() {
     auto sheet = std::make_unique<picgen::Sheet>(picgen::SheetLayout{kDolphinW, kDolphinH, 8, 11});
     sheet->drawFrames(0, 88, [](cairo_t* cr, int frame) {
+        // Foam round the body where it breaks the surface, behind it.
+        if (hopAt(frame) < 22) {
+            picgen::ellipse(cr, kDolphinCentreX, kDolphinWaterline,
+                            70 * std::abs(facingAt(frame)) + 22, 4);
+            picgen::setColour(cr, c::foam);
+            cairo_set_line_width(cr, 2.5);
+            cairo_stroke(cr);
+        }
         drawDolphin(cr, frame);
-        const double hop = hopAt(frame);
-        const double foam = hop > 22 ? 0 : 70 * std::abs(facingAt(frame)) + 20;
-        intoWater(cr, kDolphinWaterline, kDolphinEdge, kDolphinW, foam, kDolphinW / 2.0);
+        intoWater(cr, kDolphinWaterline, kDolphinEdge, kDolphinW);
     });
     return sheet;
 }
@@ -151,8 +153,10 @@ std::unique_ptr<picgen::Sheet> splashSheet() {
         if (height > 4) {
             const double w = 10 + 8 * t;
             cairo_move_to(cr, cx - w - 6, kWaterline + 2);
-            cairo_curve_to(cr, cx - w, kWaterline - height * 0.6, cx - 8, kWaterline - height, cx, kWaterline - height);
-            cairo_curve_to(cr, cx + 8, kWaterline - height, cx + w, kWaterline - height * 0.6, cx + w + 6, kWaterline + 2);
+            cairo_curve_to(cr, cx - w, kWaterline - height * 0.6, cx - 8, kWaterline - height, cx,
+                           kWaterline - height);
+            cairo_curve_to(cr, cx + 8, kWaterline - height, cx + w, kWaterline - height * 0.6,
+                           cx + w + 6, kWaterline + 2);
             cairo_close_path(cr);
             picgen::fillOutlined(cr, c::foam, c::waterDeep, 1.6);
             cairo_move_to(cr, cx - 3, kWaterline - height + 8);

@@ -34,7 +34,8 @@ void drawSky(cairo_t* cr) {
 void cloud(cairo_t* cr, double x, double y, double s) {
     const double puffs[][3] = {{0, 0, 18}, {22, -10, 22}, {46, -2, 17}, {64, 6, 12}, {-16, 8, 11}};
     for (int pass = 0; pass < 2; ++pass) {
-        for (const auto& p : puffs) picgen::ellipse(cr, x + p[0] * s, y + p[1] * s, p[2] * s, p[2] * s * 0.8);
+        for (const auto& p : puffs)
+            picgen::ellipse(cr, x + p[0] * s, y + p[1] * s, p[2] * s, p[2] * s * 0.8);
         rect(cr, x - 16 * s, y + 4 * s, 80 * s, 10 * s);
         if (pass == 0) {
             setColour(cr, c::cloudShade);
@@ -63,7 +64,8 @@ void drawGarden(cairo_t* cr) {
     cairo_line_to(cr, 0, 340);
     cairo_close_path(cr);
     picgen::fillOutlined(cr, c::hill, c::leafDark, 1.5);
-    const double trees[][2] = {{40, 280}, {118, 268}, {262, 276}, {420, 262}, {560, 274}, {640, 266}};
+    const double trees[][2] = {{40, 280},  {118, 268}, {262, 276},
+                               {420, 262}, {560, 274}, {640, 266}};
     for (const auto& t : trees) {
         rect(cr, t[0] - 4, t[1], 8, 40);
         picgen::fillOutlined(cr, c::trunkWood, c::outline, 1.5);
@@ -132,7 +134,8 @@ void drawPool(cairo_t* cr) {
     poolOutline(cr, 16);
     picgen::fillOutlined(cr, c::coping, c::outline, kLine);
     water(cr);
-    cairo_pattern_t* depth = cairo_pattern_create_linear(0, scene::kWaterTop, 0, scene::kNearCopingTop);
+    cairo_pattern_t* depth =
+        cairo_pattern_create_linear(0, scene::kWaterTop, 0, scene::kNearCopingTop);
     cairo_pattern_add_color_stop_rgb(depth, 0, c::waterDeep.r / 255.0, c::waterDeep.g / 255.0,
                                      c::waterDeep.b / 255.0);
     cairo_pattern_add_color_stop_rgb(depth, 1, c::waterLight.r / 255.0, c::waterLight.g / 255.0,
@@ -194,7 +197,8 @@ void drawLadder(cairo_t* cr) {
     const double top[] = {scene::kStepSole, scene::kPlatformSole};
     const double left[] = {scene::kStepLeft, scene::kPlatformLeft};
     for (int i = 0; i < 2; ++i) {
-        rect(cr, left[i], top[i] + 0.5, scene::kWidth + 4 - left[i], scene::kDeckSole + 10 - top[i]);
+        rect(cr, left[i], top[i] + 0.5, scene::kWidth + 4 - left[i],
+             scene::kDeckSole + 10 - top[i]);
         picgen::fillOutlined(cr, c::board, c::outline, kLine);
         rect(cr, left[i] + 1.5, top[i] + 1.5, scene::kWidth - left[i], 3);
         setColour(cr, c::boardTop);
@@ -206,7 +210,8 @@ void drawLadder(cairo_t* cr) {
         picgen::fillOutlined(cr, c::metal, c::outline, 1.5);
     }
     for (int x : {scene::kRailLeft, scene::kRailRight}) {
-        picgen::roundedRect(cr, x - 3.5, scene::kLadderTop, 7, scene::kPlatformSole - scene::kLadderTop + 2, 3.5);
+        picgen::roundedRect(cr, x - 3.5, scene::kLadderTop, 7,
+                            scene::kPlatformSole - scene::kLadderTop + 2, 3.5);
         picgen::fillOutlined(cr, c::metal, c::outline, kLine);
         rect(cr, x + 0.5, scene::kLadderTop + 4, 2, scene::kPlatformSole - scene::kLadderTop - 6);
         setColour(cr, c::metalShade);
@@ -278,7 +283,8 @@ void drawPoolScene(cairo_t* cr) {
 }
 
 std::unique_ptr<picgen::Sheet> poolTopSheet(const picgen::Canvas& poolScene) {
-    auto sheet = std::make_unique<picgen::Sheet>(picgen::SheetLayout{scene::kPoolTopWidth, scene::kPoolTopHeight, 1, 1});
+    auto sheet = std::make_unique<picgen::Sheet>(
+        picgen::SheetLayout{scene::kPoolTopWidth, scene::kPoolTopHeight, 1, 1});
     sheet->drawFrame(0, [&poolScene](cairo_t* cr, int) {
         // Row 0 stays clear: the key colour at the top-left, water showing through.
         rect(cr, 0, 1, scene::kPoolTopWidth, scene::kPoolTopHeight);

@@ -20,7 +20,7 @@ const picgen::Palette& palette() {
         b.shades(board, 3, 0.25, 0.3).add(boardTop).add(boardShade);
         b.add(plate).add(plateEdge).add(slot).add(slotLine);
         b.add(consonant).add(vowel);
-        b.shades(tile, 3, 0.15, 0.4).add(tileShade);
+        b.shades(tile, 3, 0.15, 0.4).add(tileShade).add(tileLight);
         b.add(question).add(questionLight);
         b.shades(dolphin, 5, 0.3, 0.4).add(dolphinShade).add(belly);
         b.add(foam).add(spray).add(flower).add(flowerYellow).add(umbrella);

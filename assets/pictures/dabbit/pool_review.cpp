@@ -3,6 +3,7 @@
 #include <array>
 #include <functional>
 
+#include "lettering.h"
 #include "pool_scene.h"
 #include "review.h"
 #include "word_trace.h"
@@ -14,9 +15,6 @@ namespace {
 using picgen::ReviewStage;
 using Sprite = PoolPictures::Sprite;
 
-// The game's per-letter shift of a consonant toward the gap.
-constexpr std::array<int, 26> kLetterInset{4, 5, 6, 4, 4, 7, 4, 5, 10, 10, 6, 10, 0,
-                                           5, 4, 5, 4, 8, 6, 7, 5, 5, 0,  5, 5, 5};
 // Words on the rungs for the review: first and last consonant of each.
 constexpr std::array<const char*, 4> kReviewWords{"fl", "wk", "mn", "bt"};
 
@@ -45,7 +43,8 @@ void writeOverlays(const PoolPictures& p, const picgen::Palette& palette, const 
         const int y = scene::kRungY[r];
         overlay.box(scene::kRungX - 31, y, scene::kGlyphWidth, scene::kGlyphHeight, "", blue);
         overlay.box(scene::kRungX + 40, y, scene::kGlyphWidth, scene::kGlyphHeight, "", blue);
-        overlay.box(scene::kGapX, y + 2, scene::kGapWidth, scene::kGapHeight, "gap " + std::to_string(r), red);
+        overlay.box(scene::kGapX, y + 2, scene::kGapWidth, scene::kGapHeight,
+                    "gap " + std::to_string(r), red);
         overlay.box(scene::kBoardTip, scene::kBoardTop[r], scene::kBoardEnd - scene::kBoardTip, 1,
                     "board", green);
     }
@@ -61,12 +60,14 @@ void writeOverlays(const PoolPictures& p, const picgen::Palette& palette, const 
     overlay.box(84, 371, 130, 130, "out", black);
     for (const auto& t : trace::dolphinSwim())
         if (t.dolphin->frame % 8 == 0)
-            overlay.point(t.dolphin->x + 110, t.dolphin->y + 90, std::to_string(t.dolphin->frame), blue);
+            overlay.point(t.dolphin->x + 110, t.dolphin->y + 90, std::to_string(t.dolphin->frame),
+                          blue);
     overlay.write(dir + "/pooln14b-overlay.png");
 
     // The scene as a finished game leaves it: every word made, the tiles in their row.
     ReviewStage done(stageAtStart(p, key));
-    for (int r = 0; r < 4; ++r) put(done, p.placedPairs, {r * 2 % 7, scene::kGapX, scene::kRungY[r] + 2}, key);
+    for (int r = 0; r < 4; ++r)
+        put(done, p.placedPairs, {r * 2 % 7, scene::kGapX, scene::kRungY[r] + 2}, key);
     put(done, p.poolTop, {0, scene::kPoolTopX, scene::kPoolTopY}, key);
     for (int slot = 0; slot < 7; ++slot)
         put(done, p.tiles, {slot, scene::kTileX + scene::kTileStep * slot, scene::kTileY}, key);
@@ -123,18 +124,21 @@ void writeReview(const PoolPictures& p, const picgen::Palette& palette, const st
     for (const auto& [slot, rung] : {std::pair{0, 0}, std::pair{6, 3}}) {
         const auto ticks = trace::word(slot, rung, rung == 3);
         picgen::IndexedImage base = stageAtStart(p, key);
-        const std::string stem = dir + "/word-slot" + std::to_string(slot) + "-rung" + std::to_string(rung);
+        const std::string stem =
+            dir + "/word-slot" + std::to_string(slot) + "-rung" + std::to_string(rung);
         picgen::IndexedImage first = base;
         film(p, palette, stem + "-1-walk-carry.png", first, ticks,
-             phases({"to tile", "carry", "step up", "lift", "wait for a rung"}), 3, 140, 420, 660, 180, 4, 1);
+             phases({"to tile", "carry", "step up", "lift", "wait for a rung"}), 3, 140, 420, 660,
+             180, 4, 1);
         picgen::IndexedImage climbing = base;
         const int top = rung == 0 ? 300 : 0;
         film(p, palette, stem + "-2-climb-run.png", climbing, ticks,
              phases({"climb", "placed", "mount", "poise", "run"}), rung == 0 ? 2 : 4, 540, top, 260,
              rung == 0 ? 280 : 560, rung == 0 ? 8 : 6, 1);
         picgen::IndexedImage diving = base;
-        film(p, palette, stem + "-3-leap-dive.png", diving, ticks, phases({"leap", "dive", "surface"}),
-             1, 400, rung == 0 ? 300 : 0, 320, rung == 0 ? 260 : 560, rung == 0 ? 8 : 10, 1);
+        film(p, palette, stem + "-3-leap-dive.png", diving, ticks,
+             phases({"leap", "dive", "surface"}), 1, 400, rung == 0 ? 300 : 0, 320,
+             rung == 0 ? 260 : 560, rung == 0 ? 8 : 10, 1);
         picgen::IndexedImage swimming = base;
         film(p, palette, stem + "-4-swim-out.png", swimming, ticks,
              phases({"surface", "swim", "climb out"}), 2, 60, 340, 560, 220, 4, 1);
@@ -143,8 +147,9 @@ void writeReview(const PoolPictures& p, const picgen::Palette& palette, const st
              phases({"climb out", "walk back", "waiting", "cheer"}), 1, 0, 340, 320, 260, 8, 1);
     }
     picgen::IndexedImage pool = p.background;
-    film(p, palette, dir + "/dolphin-swim.png", pool, trace::dolphinSwim(),
-         [](const trace::Tick&) { return true; }, 3, 60, 300, 520, 220, 6, 1);
+    film(
+        p, palette, dir + "/dolphin-swim.png", pool, trace::dolphinSwim(),
+        [](const trace::Tick&) { return true; }, 3, 60, 300, 520, 220, 6, 1);
 }
 
 }  // namespace dabbit

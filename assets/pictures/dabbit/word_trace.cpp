@@ -6,14 +6,14 @@ namespace dabbit::trace {
 
 namespace {
 
-constexpr std::array<int, 19> kRowDx{-72, -72, -72, 0, 0, -16, -16, -16, -10, -10,
+constexpr std::array<int, 19> kRowDx{-72, -72, -72, 0,   0,   -16, -16, -16, -10, -10,
                                      -10, -30, -30, -30, -30, -30, -48, -64, -72};
-constexpr std::array<int, 19> kRowDy{-57, -69, -74, 0, 0, 0, 0, 0, 0, 0,
+constexpr std::array<int, 19> kRowDy{-57, -69, -74, 0,   0,   0,   0, 0,   0,  0,
                                      0,   -10, -10, -10, -10, -10, 2, -37, -67};
 
 // The boy's state machine, reduced to positions and frames.
 class WordReplay {
-public:
+  public:
     WordReplay(int slot, int rung) : slot_(slot), rung_(rung) {}
 
     std::vector<Tick> run(bool lastWord) {
@@ -33,7 +33,7 @@ public:
         return ticks_;
     }
 
-private:
+  private:
     void walkinc() { step_ = step_ + 1 > 15 ? 0 : step_ + 1; }
     void splashStep() {
         if (sprayFrame_ >= 15) return;
@@ -102,7 +102,8 @@ private:
         }
     }
     void waitAtLadder() {
-        for (int r = 0; r < 4; ++r) questions_[r] = Placement{1, scene::kGapX, scene::kRungY[r] + 2};
+        for (int r = 0; r < 4; ++r)
+            questions_[r] = Placement{1, scene::kGapX, scene::kRungY[r] + 2};
         snapshot("wait for a rung");
         for (auto& q : questions_) q.reset();
     }
@@ -235,12 +236,18 @@ std::vector<Tick> dolphinSwim() {
     int dx = 0, dy = 0, frame = -1, step = 0;
     for (int total = 0; total < 205; ++total) {
         ++frame;
-        if (step < 24) dx += step > 15 ? 7 : 2;
-        else if (step < 40) dx += 6, dy -= 1;
-        else if (step < 56) dx -= 6, dy -= 1;
-        else if (step < 72) dx -= 6, dy += 1;
-        else if (step < 88) dx += 6, dy += 1;
-        else step = 23, frame = 23;
+        if (step < 24)
+            dx += step > 15 ? 7 : 2;
+        else if (step < 40)
+            dx += 6, dy -= 1;
+        else if (step < 56)
+            dx -= 6, dy -= 1;
+        else if (step < 72)
+            dx -= 6, dy += 1;
+        else if (step < 88)
+            dx += 6, dy += 1;
+        else
+            step = 23, frame = 23;
         Tick t;
         t.phase = "dolphin";
         t.dolphin = Placement{frame, scene::kDolphinX + dx, scene::kDolphinY + dy};
