@@ -2,8 +2,9 @@
 
 #include <QDialog>
 #include <QDir>
-#include <QDirIterator>
 #include <QFile>
+#include <QFileInfo>
+#include <QLibrary>
 
 #include "roster/Roster.h"
 #include "runtime/Files.h"
@@ -25,15 +26,24 @@ ProgramFolder::ProgramFolder() {
 
 ProgramFolder::~ProgramFolder() { rt::setModalObserver({}); }
 
-void ProgramFolder::linkProgramFiles(const QString& from) {
-    for (const QString& sub : {QStringLiteral("pics"), QStringLiteral("sounds")}) {
-        QDir(dir_.path()).mkpath(sub);
-        QDirIterator it(from + "/" + sub, QDir::Files);
-        while (it.hasNext()) {
-            const QString file = it.next();
-            QFile::link(file, path("/" + sub + "/" + QFileInfo(file).fileName()));
-        }
+QString ProgramFolder::useBuiltProgram(const QString& builtDir) {
+    qputenv("XDG_DATA_HOME", registryHome_.path().toUtf8());
+    QString problem;
+    for (const QString& name :
+         {QStringLiteral("libkinemo.so"), QStringLiteral("pics"), QStringLiteral("sounds")}) {
+        const QString source = QDir(builtDir).absoluteFilePath(name);
+        if (!QFileInfo::exists(source))
+            problem += QStringLiteral("missing ") + source + QLatin1Char('\n');
+        else
+            QFile::link(source, path(QLatin1Char('/') + name));
     }
+    if (!problem.isEmpty()) return problem;
+    QLibrary control(path(QStringLiteral("/libkinemo.so")));
+    using Register = int (*)();
+    const auto registerServer = reinterpret_cast<Register>(control.resolve("DllRegisterServer"));
+    if (registerServer == nullptr || registerServer() < 0)
+        return QStringLiteral("the control did not register: ") + control.errorString();
+    return {};
 }
 
 }  // namespace lexova::dabbit::testing

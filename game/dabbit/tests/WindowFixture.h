@@ -15,11 +15,14 @@ class ProgramFolder {
     ProgramFolder& operator=(const ProgramFolder&) = delete;
 
     QString path(const QString& relative) const { return dir_.path() + relative; }
-    // Links the pictures and sounds of the program folder from into this one.
-    void linkProgramFiles(const QString& from);
+    // Links the control library, pictures and sounds of a built program folder into this one and
+    // registers the control in a private registry file, so the host finds exactly that build.
+    // Returns what is missing, or an empty text when the folder is ready.
+    QString useBuiltProgram(const QString& builtDir);
 
   private:
     QTemporaryDir dir_;
+    QTemporaryDir registryHome_;
 };
 
 }  // namespace lexova::dabbit::testing
