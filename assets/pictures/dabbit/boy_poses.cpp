@@ -128,10 +128,10 @@ std::function<double(double)> flat(double sole) {
 }
 
 // Walking right on the deck. The same cycle serves waiting (on the spot) and walking at 4 or
-// 6 px a step, so its stride is a middle one.
+// 6 px a step, so it is a short, high-kneed marching stride halfway between the two.
 Pose walkRight(int step) {
     Pose p = boyPose(View::side, {}, false);
-    const Gait g{{0, 449}, {3, 0}, 37, flat(449 + kSmallSole - 1.5), 24, 7, 0.5, false};
+    const Gait g{{0, 449}, {2, 0}, 37, flat(449 + kSmallSole - 1.5), 16, 8, 0.5, false};
     gaitLegs(p, g, step, 2 + 1.5 * std::abs(std::sin(2 * kPi * step / 16.0)));
     p.angles["torso"] = 3;
     swingArms(p, step, 28, 25);

@@ -92,7 +92,8 @@ void film(const PoolPictures& p, const picgen::Palette& palette, const std::stri
             put(paste, p.placedPairs, *t.placingPair, key);
             base = paste.image();
         }
-        if (!wanted(t) || shown++ % every != 0) continue;
+        // Every `every`-th tick, and every waiting tick (the blinking marks).
+        if (!wanted(t) || (shown++ % every != 0 && !t.questions[0])) continue;
         ReviewStage stage(base);
         if (t.boyLarge) put(stage, p.boyLarge, *t.boyLarge, key);
         put(stage, p.poolTop, {0, scene::kPoolTopX, scene::kPoolTopY}, key);
@@ -126,6 +127,9 @@ void writeReview(const PoolPictures& p, const picgen::Palette& palette, const st
         picgen::IndexedImage base = stageAtStart(p, key);
         const std::string stem =
             dir + "/word-slot" + std::to_string(slot) + "-rung" + std::to_string(rung);
+        picgen::IndexedImage waiting = base;
+        film(p, palette, stem + "-0-wait-for-a-rung.png", waiting, ticks, phases({"wait for a rung"}), 1, 0, 0,
+             scene::kWidth, scene::kHeight, 2, 1);
         picgen::IndexedImage first = base;
         film(p, palette, stem + "-1-walk-carry.png", first, ticks,
              phases({"to tile", "carry", "step up", "lift", "wait for a rung"}), 3, 140, 420, 660,

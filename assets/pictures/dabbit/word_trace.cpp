@@ -102,9 +102,12 @@ class WordReplay {
         }
     }
     void waitAtLadder() {
-        for (int r = 0; r < 4; ++r)
-            questions_[r] = Placement{1, scene::kGapX, scene::kRungY[r] + 2};
-        snapshot("wait for a rung");
+        // The marks blink: frame 1 for most of the time, frame 0 between.
+        for (int frame : {1, 0}) {
+            for (int r = 0; r < 4; ++r)
+                questions_[r] = Placement{frame, scene::kGapX, scene::kRungY[r] + 2};
+            snapshot("wait for a rung");
+        }
         for (auto& q : questions_) q.reset();
     }
     void climb() {
