@@ -71,10 +71,11 @@ class Poser {
         pose.angles["forearmF"] = -18 - 8 * std::max(0.0, -std::cos(2 * kPi * t));
     }
 
-    void reachHands(Pose& pose, const Hands& hands) const {
-        // Elbows bend down and back, as when holding something up.
-        rig_.reach(pose, "upperArmB", "forearmB", {0, kForearm}, hands.back, -1);
-        rig_.reach(pose, "upperArmF", "forearmF", {0, kForearm}, hands.front, -1);
+    // Elbows bend down (or forwards when the hands go up); for hands behind the head,
+    // bend -1 takes the elbows back instead, so that no arm crosses the face.
+    void reachHands(Pose& pose, const Hands& hands, double bend = +1) const {
+        rig_.reach(pose, "upperArmB", "forearmB", {0, kForearm}, hands.back, bend);
+        rig_.reach(pose, "upperArmF", "forearmF", {0, kForearm}, hands.front, bend);
     }
 
     Pose dance(double t) const {
@@ -189,7 +190,7 @@ Row rowPose(const Poser& poser, int row, int column) {
         }
         case 4: {  // the left boy carrying at the back: the block on his shoulder
             Pose pose = poser.walk({.hipX = 38, .facingLeft = true, .speed = 2.6}, t);
-            poser.reachHands(pose, {{54, 50}, {48, 45}});
+            poser.reachHands(pose, {{54, 50}, {48, 45}}, -1);
             return {pose, kGround};
         }
         case 5:
@@ -199,7 +200,7 @@ Row rowPose(const Poser& poser, int row, int column) {
             if (row == 5)
                 poser.reachHands(pose, {{15, 56 + down}, {10, 53 + down}});
             else
-                poser.reachHands(pose, {{54, 52 + down}, {48, 48 + down}});
+                poser.reachHands(pose, {{54, 52 + down}, {48, 48 + down}}, -1);
             return {pose, kGround};
         }
         case 7: {  // reaching up to the block on the camel's hump
