@@ -22,6 +22,7 @@ class DabbitGame : public DabbitVars {
     short& running;
     short& skill;
     bool& clockon;
+    short& errcount;
 
     // Word rules.
     short nodigs() const;

@@ -12,6 +12,7 @@ struct FrameVars {
     short& running;
     short& skill;
     bool& clockon;
+    short& errcount;  // recorded with the game; Dabbit never raises it
 };
 
 class DabbitHost {

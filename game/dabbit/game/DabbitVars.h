@@ -75,7 +75,6 @@ struct DabbitVars {
 
     // Time boxes.
     short clockticks = 0, boxticks = 340, boxesleft = timeBoxes, lastred = timeBoxes - 1;
-    short errcount = 0;
 
     // The boy.
     std::array<short, 19> rowdx{}, rowdy{};

@@ -16,6 +16,7 @@ DabbitGame::DabbitGame(KinemoStage& stage, DabbitHost& host, FrameVars frame, Ra
       running(frame.running),
       skill(frame.skill),
       clockon(frame.clockon),
+      errcount(frame.errcount),
       Kinemo1(stage),
       host_(host),
       random_(random) {}

@@ -20,7 +20,7 @@ class FakeDabbitHost : public DabbitHost {
   public:
     explicit FakeDabbitHost(KinemoStage& stage) : stage_(stage) {}
 
-    short gamestate = 0, running = 0, skill = 0, soundon = 1;
+    short gamestate = 0, running = 0, skill = 0, soundon = 1, errcount = 0;
     bool clockon = false;
     std::string label1 = "Label1";
     std::array<bool, timeBoxes> red{};
@@ -28,7 +28,7 @@ class FakeDabbitHost : public DabbitHost {
     std::array<std::string, 4> recordWords;
     std::vector<short> ends;
 
-    FrameVars frameVars() { return {gamestate, running, skill, clockon}; }
+    FrameVars frameVars() { return {gamestate, running, skill, clockon, errcount}; }
     int redCount() const;
 
     void endofgame(short reas) override;

@@ -55,7 +55,8 @@ Dabform::Dabform(StageSiteFactory site, dabbit::Randomizer::SeedSource seeds)
       host_(std::make_unique<Host>(*this)),
       random_(std::move(seeds)),
       game_(std::make_unique<dabbit::DabbitGame>(
-          Kinemo1, *host_, dabbit::FrameVars{gamestate, running, skill, clockon}, random_)) {
+          Kinemo1, *host_, dabbit::FrameVars{gamestate, running, skill, clockon, errcount},
+          random_)) {
     // The letter-pair boxes, in pair order.
     const dabbit::WordTable table = dabbit::wordvars();
     for (int d = 0; d < dabbit::pairCount; ++d) {
@@ -107,6 +108,8 @@ void Dabform::Kinemo1_MouseDown(short Button, short Shift, float X, float Y) {
 std::string_view Dabform::wordtext() const { return game_->words.wordtext; }
 
 short Dabform::wordcount() const { return game_->words.wordcount; }
+
+short Dabform::wordoption() const { return game_->letterpairoption; }
 
 short Dabform::ticked(int k) const { return game_->ticked[static_cast<size_t>(k)]; }
 

@@ -29,6 +29,7 @@ class Dabform : public GameWindow {
     std::string_view wordtext() const override;
     short wordcount() const override;
     short ticked(int k) const override;
+    short wordoption() const override;
 
     void diffopt_Click(int Index);
 
