@@ -211,7 +211,7 @@ void writeGameFilmstrips(const picgen::PictureSet& set, const TrekkanArt& art) {
     picgen::Filmstrip carryBack(0, 300, 330, 300, 6);
     picgen::Filmstrip lower(0, 300, 330, 300, 6);
     picgen::Filmstrip hoist(0, 20, 720, 440, 3);
-    picgen::Filmstrip unwind(0, 20, 720, 440, 3);
+    picgen::Filmstrip unwind(0, 20, 800, 580, 3);
     picgen::Filmstrip dance(0, 380, 800, 220, 3);
 
     // Walk-in from the right.
@@ -339,7 +339,7 @@ void writeGameFilmstrips(const picgen::PictureSet& set, const TrekkanArt& art) {
             }
             g.walkinc();
             g.walk(false);
-            if (word == 3 && tick % 10 == 0) unwind.add(g.stage(), "back " + std::to_string(tick));
+            if (word == 3 && tick % 20 == 0) unwind.add(g.stage(), "back " + std::to_string(tick));
         }
         g.active = -1;
         if (word < 3) g.putquest(word + 1, 1);
