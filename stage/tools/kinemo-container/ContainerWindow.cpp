@@ -77,8 +77,9 @@ CContainerWindow::CContainerWindow(const LoadedServer& server) : m_server(server
     auto* split = new QSplitter(Qt::Vertical);
     split->addWidget(scroll);
     split->addWidget(m_log);
-    split->setStretchFactor(0, 4);
-    split->setStretchFactor(1, 1);
+    split->setStretchFactor(0, 1);
+    split->setStretchFactor(1, 0);
+    split->setSizes({540, 120});
 
     auto* central = new QWidget;
     auto* layout = new QVBoxLayout(central);

@@ -1,5 +1,5 @@
 // kinemo-container [--snapshot FOLDER]
-// Embeds the Kinemo control found through the registry (or beside this program). With
+// Embeds the Kinemo control found through the registry (or the one this build made). With
 // --snapshot it writes container.png, about.png and properties.png into FOLDER and quits.
 #include <QApplication>
 #include <QDir>
@@ -31,14 +31,13 @@ void SaveSnapshots(kinemo::container::CContainerWindow& window, const QString& f
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
-    // By ProgID; a control that is not registered yet is looked for beside this program (loading
-    // it registers it).
+    // By ProgID; a control that is not registered yet is taken from the build's program folder
+    // (loading it registers it).
     kinemo::GUID clsid = kinemo::CLSID_Kinemo;
     kinemo::ClassIdFromProgId(kinemo::ProgID_Kinemo, &clsid);
     std::string error;
     kinemo::LoadedServer server;
-    if (kinemo::LoadKinemoServer(clsid, QCoreApplication::applicationDirPath().toStdString(),
-                                 &server, &error) != kinemo::S_OK) {
+    if (kinemo::LoadKinemoServer(clsid, KINEMO_BUILD_FOLDER, &server, &error) != kinemo::S_OK) {
         QMessageBox::critical(nullptr, QStringLiteral("Kinemo Test Container"),
                               QString::fromStdString(error));
         return 1;
