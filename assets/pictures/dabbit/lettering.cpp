@@ -79,7 +79,11 @@ std::unique_ptr<picgen::Sheet> tileSheet() {
         picgen::fillOutlined(cr, c::tileShade, c::outline, 1.5);
         picgen::roundedRect(cr, 1, 1, 41, 24, 5);
         picgen::fillOutlined(cr, c::tile, c::outline, 1.5);
-        drawPair(cr, kLetterPairs[frame], 21.5, 20, c::vowel, 30);
+        // Centred on the face by ink, so that the dot of an i stays clear of the edge.
+        picgen::TextStyle style = letterStyle(c::vowel);
+        style.size = 27;
+        const picgen::TextBox ink = picgen::measureText(cr, kLetterPairs[frame], style);
+        drawPair(cr, kLetterPairs[frame], 21.5, 13 - ink.height / 2 - ink.bearingY, c::vowel, 27);
     });
     return sheet;
 }

@@ -49,7 +49,7 @@ int main(int argc, char** argv) {
         pictures.placedPairs = write(set, "vdig2.gif", *dabbit::placedPairSheet(), 3);
         pictures.question = write(set, "quest.gif", *dabbit::questionSheet(), 3);
 
-        dabbit::writeReview(pictures, set.palette(), dirs.review);
+        if (set.reviewing()) dabbit::writeReview(pictures, set.palette(), dirs.review);
     } catch (const std::exception& e) {
         std::cerr << "dabbit pictures: " << e.what() << '\n';
         return 1;

@@ -128,8 +128,8 @@ void writeReview(const PoolPictures& p, const picgen::Palette& palette, const st
         const std::string stem =
             dir + "/word-slot" + std::to_string(slot) + "-rung" + std::to_string(rung);
         picgen::IndexedImage waiting = base;
-        film(p, palette, stem + "-0-wait-for-a-rung.png", waiting, ticks, phases({"wait for a rung"}), 1, 0, 0,
-             scene::kWidth, scene::kHeight, 2, 1);
+        film(p, palette, stem + "-0-wait-for-a-rung.png", waiting, ticks,
+             phases({"wait for a rung"}), 1, 0, 0, scene::kWidth, scene::kHeight, 2, 1);
         picgen::IndexedImage first = base;
         film(p, palette, stem + "-1-walk-carry.png", first, ticks,
              phases({"to tile", "carry", "step up", "lift", "wait for a rung"}), 3, 140, 420, 660,
