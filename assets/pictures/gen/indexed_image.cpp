@@ -1,6 +1,7 @@
 #include "indexed_image.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <unordered_map>
 
@@ -52,6 +53,46 @@ IndexedImage quantise(const Canvas& canvas, const Palette& palette,
         }
     }
     return image;
+}
+
+void closePinholes(IndexedImage& image, int cellWidth, int cellHeight, std::uint8_t keyIndex,
+                   int maxSize) {
+    std::vector<bool> seen(image.pixels.size(), false);
+    std::vector<std::pair<int, int>> hole;
+    for (int y = 0; y < image.height; ++y) {
+        for (int x = 0; x < image.width; ++x) {
+            if (seen[y * image.width + x] || image.at(x, y) != keyIndex) continue;
+            // Collect the 4-connected key area within this frame.
+            const int left = x / cellWidth * cellWidth, top = y / cellHeight * cellHeight;
+            const int right = std::min(left + cellWidth, image.width);
+            const int bottom = std::min(top + cellHeight, image.height);
+            hole.assign(1, {x, y});
+            seen[y * image.width + x] = true;
+            bool enclosed = true;
+            std::array<int, 256> around{};
+            for (std::size_t i = 0; i < hole.size(); ++i) {
+                const auto [hx, hy] = hole[i];
+                const int nx[4] = {hx - 1, hx + 1, hx, hx}, ny[4] = {hy, hy, hy - 1, hy + 1};
+                for (int k = 0; k < 4; ++k) {
+                    if (nx[k] < left || nx[k] >= right || ny[k] < top || ny[k] >= bottom) {
+                        enclosed = false;
+                        continue;
+                    }
+                    const std::uint8_t v = image.at(nx[k], ny[k]);
+                    if (v != keyIndex) {
+                        ++around[v];
+                    } else if (!seen[ny[k] * image.width + nx[k]]) {
+                        seen[ny[k] * image.width + nx[k]] = true;
+                        hole.emplace_back(nx[k], ny[k]);
+                    }
+                }
+            }
+            if (!enclosed || static_cast<int>(hole.size()) > maxSize) continue;
+            const auto fill = static_cast<std::uint8_t>(
+                std::max_element(around.begin(), around.end()) - around.begin());
+            for (const auto& [hx, hy] : hole) image.at(hx, hy) = fill;
+        }
+    }
 }
 
 void paint(const IndexedImage& image, const Palette& palette, Canvas& target, int x, int y,

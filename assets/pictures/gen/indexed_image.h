@@ -35,6 +35,13 @@ struct QuantiseOptions {
 IndexedImage quantise(const Canvas& canvas, const Palette& palette,
                       const QuantiseOptions& options = {});
 
+// Fills tiny holes: key areas of at most maxSize pixels that are enclosed by opaque pixels within
+// one frame of the grid (cellWidth x cellHeight). Where two anti-aliased parts nearly touch, or
+// an outline closes a letter's counter, such a hole would show a stray dot of the stage. Each
+// hole takes the most frequent colour around it.
+void closePinholes(IndexedImage& image, int cellWidth, int cellHeight, std::uint8_t keyIndex,
+                   int maxSize = 3);
+
 // Renders an indexed picture back to colour; key pixels become transparent.
 void paint(const IndexedImage& image, const Palette& palette, Canvas& target, int x, int y,
            int zoom = 1);

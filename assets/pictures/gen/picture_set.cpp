@@ -38,6 +38,8 @@ PictureSet::PictureSet(const Palette& palette, OutputDirs dirs)
 IndexedImage PictureSet::writeSprite(const std::string& fileName, const Sheet& sheet,
                                      int reviewZoom, const QuantiseOptions& options) {
     IndexedImage image = quantise(sheet.canvas(), palette_, options);
+    closePinholes(image, sheet.layout().frameWidth, sheet.layout().frameHeight,
+                  palette_.keyIndex());
     if (image.at(0, 0) != palette_.keyIndex())
         throw std::logic_error(fileName + ": the top-left pixel must stay transparent");
     writeGif(dirs_.pictures + "/" + fileName, image, palette_);

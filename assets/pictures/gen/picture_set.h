@@ -23,7 +23,8 @@ class PictureSet {
     PictureSet(const Palette& palette, OutputDirs dirs);
 
     const Palette& palette() const { return palette_; }
-    // A sprite sheet: quantised with the key for uncovered pixels; its top-left pixel must
+    // A sprite sheet: quantised with the key for uncovered pixels, tiny enclosed holes closed
+    // (closePinholes); its top-left pixel must
     // come out as the key (throws otherwise). Also writes <stem>-contact.png for review.
     IndexedImage writeSprite(const std::string& fileName, const Sheet& sheet, int reviewZoom = 2,
                              const QuantiseOptions& options = {});

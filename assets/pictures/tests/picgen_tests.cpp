@@ -83,6 +83,25 @@ TEST(Quantise, DitherLeavesExactPaletteColoursAlone) {
     for (std::uint8_t v : image.pixels) EXPECT_EQ(p[v], flat);
 }
 
+TEST(ClosePinholes, FillsOnlySmallHolesEnclosedWithinOneFrame) {
+    // Two 8 x 6 frames side by side, both opaque (index 1) except for the holes below.
+    picgen::IndexedImage image(16, 6, 1);
+    constexpr std::uint8_t key = 0;
+    image.at(2, 2) = key;  // a pinhole: filled
+    image.at(5, 1) = key;  // a hole of three: filled
+    image.at(5, 2) = key;
+    image.at(6, 2) = 3;  // (the most frequent colour around it wins)
+    image.at(5, 3) = key;
+    image.at(7, 4) = key;  // against the frame's right edge: open to the next frame, kept
+    for (int x = 10; x < 14; ++x) image.at(x, 3) = key;  // a hole of four: kept
+    picgen::closePinholes(image, 8, 6, key);
+    EXPECT_EQ(image.at(2, 2), 1);
+    EXPECT_EQ(image.at(5, 1), 1);
+    EXPECT_EQ(image.at(5, 3), 1);
+    EXPECT_EQ(image.at(7, 4), key);
+    for (int x = 10; x < 14; ++x) EXPECT_EQ(image.at(x, 3), key) << x;
+}
+
 TEST(Sheet, FramesAreExactCellsInReadingOrder) {
     const picgen::SheetLayout layout{10, 6, 4, 3};
     EXPECT_EQ(layout.frameCount(), 12);

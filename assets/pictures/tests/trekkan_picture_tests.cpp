@@ -73,13 +73,20 @@ TEST_P(TrekkanPicture, LoadsInTheGamePaletteWithTheKeyAndAllUsedFrames) {
                 ASSERT_NE(*dib.PixelAddress(x, y), key) << pic.name << " at " << x << "," << y;
     }
 
-    // Every frame the game shows has a picture in it, and is not all painted over either.
+    // Every frame the game shows has a picture in it, is not all painted over either, and has
+    // no pinholes (a key pixel with opaque pixels on all four sides would show the stage).
     for (int frame = 0; frame < pic.framesUsed; ++frame) {
         const int fx = pic.frameWidth * (frame % columns), fy = pic.frameHeight * (frame / columns);
-        int opaque = 0;
+        auto isKey = [&](int x, int y) { return *dib.PixelAddress(fx + x, fy + y) == key; };
+        int opaque = 0, pinholes = 0;
         for (int y = 0; y < pic.frameHeight; ++y)
-            for (int x = 0; x < pic.frameWidth; ++x)
-                opaque += *dib.PixelAddress(fx + x, fy + y) != key;
+            for (int x = 0; x < pic.frameWidth; ++x) {
+                opaque += !isKey(x, y);
+                pinholes += x > 0 && y > 0 && x + 1 < pic.frameWidth && y + 1 < pic.frameHeight &&
+                            isKey(x, y) && !isKey(x - 1, y) && !isKey(x + 1, y) &&
+                            !isKey(x, y - 1) && !isKey(x, y + 1);
+            }
+        EXPECT_EQ(pinholes, 0) << pic.name << " frame " << frame;
         EXPECT_GT(opaque, pic.frameWidth * pic.frameHeight / 50) << pic.name << " frame " << frame;
         if (pic.sprite) {
             EXPECT_LT(opaque, pic.frameWidth * pic.frameHeight) << pic.name << " frame " << frame;
