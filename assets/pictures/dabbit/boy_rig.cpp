@@ -134,9 +134,17 @@ void head(cairo_t* cr, int variant) {
         cairo_set_line_width(cr, 2);
         cairo_stroke(cr);
     } else {
-        picgen::ellipse(cr, 0, -22, 1.5, 1.5);
+        // A shine and a tuft at the crown, so the back of the head reads as hair.
+        cairo_arc(cr, 0, cy - 0.5, r - 2.5, kPi * 1.2, kPi * 1.45);
         picgen::setColour(cr, c::hairLight);
-        cairo_fill(cr);
+        cairo_set_line_width(cr, 2);
+        cairo_stroke(cr);
+        cairo_move_to(cr, -3, -29);
+        cairo_line_to(cr, -1, -33.5);
+        cairo_line_to(cr, 1, -29.5);
+        cairo_line_to(cr, 4, -32.5);
+        cairo_line_to(cr, 4.5, -28.5);
+        picgen::fillOutlined(cr, c::hair, c::outline, 1.3);
         return;
     }
     if (view == View::side) {
