@@ -145,10 +145,14 @@ void drawSlotRecess(cairo_t* cr, int i) {
     cairo_fill(cr);
 }
 
+// A darker carved panel behind each ending, so that its white letters stand out.
 void drawEndingPlaque(cairo_t* cr, int i) {
     picgen::roundedRect(cr, endingX(i) + 1, endingY(i) - 1, 72, 34, 4);
-    picgen::fillOutlined(cr, snap(mix(colour::stone, colour::stoneDark, 0.3)),
-                         snap(mix(colour::stone, colour::stoneDark, 0.8)), 1.5);
+    picgen::fillOutlined(cr, snap(mix(colour::stone, colour::stoneDark, 0.6)),
+                         snap(mix(colour::stoneDark, colour::outline, 0.3)), 1.5);
+    cairo_rectangle(cr, endingX(i) + 3, endingY(i) + 29, 68, 3);
+    picgen::setColour(cr, snap(mix(colour::stone, colour::stoneDark, 0.35)));
+    cairo_fill(cr);
 }
 
 void drawStair(cairo_t* cr) {
