@@ -156,9 +156,14 @@ void CDIB::StretchCopyTo(CDIB& dest, int xd, int yd, int wd, int hd, int xs, int
         StretchOntoItself(dest, x, y, height, sy, ry, columns, first, last, transparent);
         return;
     }
-    const auto count = static_cast<std::size_t>(last - first + 1);
+    static std::vector<std::int32_t> validColumns;
+    validColumns.assign(columns.begin() + first, columns.begin() + last + 1);
+    static RowGather gather;
+    gather.Plan(validColumns, RowBytes());
+    const std::size_t count = validColumns.size();
     static std::vector<std::uint8_t> scaledRow;
     scaledRow.resize(count);
+    std::uint8_t* const gathered = scaledRow.data();
 
     const std::int64_t sourceHeight = GetHeight();
     std::int64_t gatheredRow = -1;
@@ -170,17 +175,14 @@ void CDIB::StretchCopyTo(CDIB& dest, int xd, int yd, int wd, int hd, int xs, int
             continue;
         }
         if (sourceRow != gatheredRow) {
-            const std::uint8_t* from = PixelAddress(0, static_cast<int>(sourceRow));
-            for (std::size_t i = 0; i < count; ++i) {
-                scaledRow[i] = from[columns[first + i]];
-            }
+            gather.Gather(PixelAddress(0, static_cast<int>(sourceRow)), gathered);
             gatheredRow = sourceRow;
         }
         std::uint8_t* to = dest.PixelAddress(static_cast<int>(x + first), static_cast<int>(y + r));
         if (transparent == -1) {
-            std::memcpy(to, scaledRow.data(), count);
+            std::memcpy(to, gathered, count);
         } else {
-            CopyRowSkippingKey(to, scaledRow.data(), count, static_cast<std::uint8_t>(transparent));
+            CopyRowSkippingKey(to, gathered, count, static_cast<std::uint8_t>(transparent));
         }
     }
 }

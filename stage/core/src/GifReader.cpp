@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <memory>
 #include <new>
 #include <vector>
 
@@ -106,8 +107,21 @@ class RowOrder {
     int m_row = 0;
 };
 
-// The decoded pixels in data order; reused by every decode, like the code tables.
-std::vector<std::uint8_t> g_decoded;
+// The decoded pixels in data order; reused by every decode, like the code tables. Left
+// uninitialised: only bytes the decoder wrote are ever copied out.
+struct DecodeBuffer {
+    std::unique_ptr<std::uint8_t[]> bytes;
+    std::size_t capacity = 0;
+
+    std::uint8_t* Reserve(std::size_t size) {
+        if (size > capacity) {
+            bytes.reset(new (std::nothrow) std::uint8_t[size]);
+            capacity = bytes ? size : 0;
+        }
+        return bytes.get();
+    }
+};
+DecodeBuffer g_decoded;
 
 // Starts a new picture for an image descriptor: header, the colour buffer as colour table, and
 // a zeroed pixel block.
@@ -146,21 +160,24 @@ GifDecodeResult DecodeGifImage(CDIB& picture, ByteReader& file, std::uint8_t pac
         return GifDecodeResult::OutOfMemory;
     }
     static JoinedData data;
+    std::uint8_t* decoded = g_decoded.Reserve(pixels + kLzwOutputSlack);
+    if (decoded == nullptr) {
+        return GifDecodeResult::OutOfMemory;
+    }
     try {
         data.Gather(file);
-        g_decoded.resize(pixels + kLzwOutputSlack);
     } catch (const std::bad_alloc&) {
         return GifDecodeResult::OutOfMemory;
     }
 
     const LzwOutcome outcome =
-        DecodeLzw(data.bytes.data(), data.DataBytes(), minimumCodeSize, g_decoded.data(), pixels);
+        DecodeLzw(data.bytes.data(), data.DataBytes(), minimumCodeSize, decoded, pixels);
 
     // Whole rows only reach the picture, as each is finished.
     RowOrder order(height, (packed & kInterlaceFlag) != 0);
     const std::size_t rows = width == 0 ? 0 : outcome.produced / static_cast<std::size_t>(width);
     for (std::size_t k = 0; k < rows; ++k, order.Advance()) {
-        std::memcpy(picture.PixelAddress(0, order.Row()), g_decoded.data() + k * width, width);
+        std::memcpy(picture.PixelAddress(0, order.Row()), decoded + k * width, width);
     }
 
     if (outcome.result == GifDecodeResult::DataEnded) {

@@ -2,52 +2,156 @@
 
 #include <cstring>
 
+// The vector helpers below are always inlined into their callers, so no vector ever crosses a
+// call with a different ABI; GCC warns about the possibility all the same.
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic ignored "-Wpsabi"
+#endif
+
 namespace kinemo {
 
 namespace {
-// Sixteen pixels at a time: equal-to-key lanes keep the destination byte. The generic vector
-// type lets the compiler pick the machine's byte compare and select.
-using Bytes16 = std::uint8_t __attribute__((vector_size(16)));
 
-inline Bytes16 Load(const std::uint8_t* p) {
-    Bytes16 v;
+using Bytes16 = std::uint8_t __attribute__((vector_size(16)));
+using Bytes32 = std::uint8_t __attribute__((vector_size(32)));
+
+template <class Vector>
+[[gnu::always_inline]] inline Vector Load(const std::uint8_t* p) {
+    Vector v;
     std::memcpy(&v, p, sizeof v);
     return v;
 }
 
-inline void Store(std::uint8_t* p, Bytes16 v) { std::memcpy(p, &v, sizeof v); }
+template <class Vector>
+[[gnu::always_inline]] inline void Store(std::uint8_t* p, Vector v) {
+    std::memcpy(p, &v, sizeof v);
+}
 
-inline Bytes16 Select(Bytes16 dst, Bytes16 src, Bytes16 key) {
-    const auto keep = reinterpret_cast<Bytes16>(src == key);
+// Lanes equal to the key keep the destination byte.
+template <class Vector>
+[[gnu::always_inline]] inline Vector Select(Vector dst, Vector src, Vector keys) {
+    const auto keep = reinterpret_cast<Vector>(src == keys);
     return (dst & keep) | (src & ~keep);
 }
+
+template <class Vector>
+[[gnu::always_inline]] inline void CopyRowWith(std::uint8_t* dst, const std::uint8_t* src,
+                                               std::size_t count, std::uint8_t key) {
+    constexpr std::size_t kWidth = sizeof(Vector);
+    if (count < kWidth) {
+        for (std::size_t i = 0; i < count; ++i) {
+            if (src[i] != key) {
+                dst[i] = src[i];
+            }
+        }
+        return;
+    }
+    const Vector keys = Vector{} + key;
+    // The last vector is selected from the untouched destination before anything is stored;
+    // storing it last may overlap bytes already done, with the same values.
+    const std::size_t last = count - kWidth;
+    const Vector tail = Select(Load<Vector>(dst + last), Load<Vector>(src + last), keys);
+    for (std::size_t i = 0; i + kWidth <= count; i += kWidth) {
+        Store(dst + i, Select(Load<Vector>(dst + i), Load<Vector>(src + i), keys));
+    }
+    Store(dst + last, tail);
+}
+
+void CopyRowBaseline(std::uint8_t* dst, const std::uint8_t* src, std::size_t count,
+                     std::uint8_t key) {
+    CopyRowWith<Bytes16>(dst, src, count, key);
+}
+
+using RowCopyFunction = void (*)(std::uint8_t*, const std::uint8_t*, std::size_t, std::uint8_t);
+
+#if defined(__x86_64__) || defined(__i386__)
+#define KINEMO_X86 1
+
+[[gnu::target("avx2")]] void CopyRowAvx2(std::uint8_t* dst, const std::uint8_t* src,
+                                         std::size_t count, std::uint8_t key) {
+    CopyRowWith<Bytes32>(dst, src, count, key);
+}
+
+using Chars16 = char __attribute__((vector_size(16)));
+
+#endif
+
+RowCopyFunction ChooseRowCopy() {
+#ifdef KINEMO_X86
+    __builtin_cpu_init();
+    if (__builtin_cpu_supports("avx2")) {
+        return CopyRowAvx2;
+    }
+#endif
+    return CopyRowBaseline;
+}
+
+bool HasByteShuffle() {
+#ifdef KINEMO_X86
+    __builtin_cpu_init();
+    return __builtin_cpu_supports("ssse3");
+#else
+    return false;
+#endif
+}
+
+const RowCopyFunction g_copyRow = ChooseRowCopy();
+const bool g_byteShuffle = HasByteShuffle();
+
 }  // namespace
 
 void CopyRowSkippingKey(std::uint8_t* dst, const std::uint8_t* src, std::size_t count,
                         std::uint8_t key) {
-    const Bytes16 keys = Bytes16{} + key;
-    std::size_t i = 0;
-    for (; i + 32 <= count; i += 32) {
-        const Bytes16 a = Select(Load(dst + i), Load(src + i), keys);
-        const Bytes16 b = Select(Load(dst + i + 16), Load(src + i + 16), keys);
-        Store(dst + i, a);
-        Store(dst + i + 16, b);
-    }
-    if (i + 16 <= count) {
-        Store(dst + i, Select(Load(dst + i), Load(src + i), keys));
-        i += 16;
-    }
-    if (i < count && count >= 16) {
-        // Selecting an already selected byte again gives the same byte, so the last sixteen
-        // may overlap what is done.
-        const std::size_t last = count - 16;
-        Store(dst + last, Select(Load(dst + last), Load(src + last), keys));
+    g_copyRow(dst, src, count, key);
+}
+
+void RowGather::Plan(const std::vector<std::int32_t>& columns, std::int32_t rowBytes) {
+    m_columns = columns;
+    m_chunks.clear();
+    m_shuffled = 0;
+    if (!g_byteShuffle) {
         return;
     }
-    for (; i < count; ++i) {
-        if (src[i] != key) {
-            dst[i] = src[i];
+    for (std::size_t i = 0; i + 8 <= columns.size(); i += 8) {
+        GatherChunk chunk{columns[i], {}};
+        bool fits = chunk.base + 16 <= rowBytes;
+        for (std::size_t j = 0; j < 8 && fits; ++j) {
+            const std::int32_t offset = columns[i + j] - chunk.base;
+            fits = offset >= 0 && offset < 16;
+            chunk.offsets[j] = static_cast<std::uint8_t>(offset);
         }
+        if (!fits) {
+            break;
+        }
+        m_chunks.push_back(chunk);
+        m_shuffled = i + 8;
+    }
+}
+
+#ifdef KINEMO_X86
+namespace {
+[[gnu::target("ssse3")]] void GatherChunks(const std::uint8_t* row, std::uint8_t* out,
+                                           const GatherChunk* chunk, std::size_t count) {
+    for (std::size_t k = 0; k < count; ++k, ++chunk, out += 8) {
+        Chars16 bytes, offsets;
+        std::memcpy(&bytes, row + chunk->base, 16);
+        std::memcpy(&offsets, chunk->offsets, 16);
+        const Chars16 picked = __builtin_ia32_pshufb128(bytes, offsets);
+        std::memcpy(out, &picked, 8);
+    }
+}
+}  // namespace
+#endif
+
+void RowGather::Gather(const std::uint8_t* row, std::uint8_t* out) const {
+#ifdef KINEMO_X86
+    if (!m_chunks.empty()) {
+        GatherChunks(row, out, m_chunks.data(), m_chunks.size());
+    }
+#endif
+    const std::int32_t* columns = m_columns.data();
+    for (std::size_t i = m_shuffled; i < m_columns.size(); ++i) {
+        out[i] = row[columns[i]];
     }
 }
 

@@ -3,6 +3,7 @@
 #include <gif_lib.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <random>
 
@@ -170,6 +171,37 @@ std::vector<std::uint8_t> CartoonPixels(int width, int height, int colors, unsig
                                        : (std::abs(dx) >= r - 2 || std::abs(dy) >= r - 2);
                 if (inside) {
                     pixels[y * width + x] = edge ? static_cast<std::uint8_t>(outline) : fill;
+                }
+            }
+        }
+    }
+    return pixels;
+}
+
+std::vector<std::uint8_t> SpriteSheetPixels(int width, int height, int frameWidth, int frameHeight,
+                                            int colors, unsigned seed) {
+    std::mt19937 random(seed);
+    std::uniform_int_distribution<int> colour(2, colors - 1);
+    std::vector<std::uint8_t> pixels(static_cast<std::size_t>(width) * height, 0);
+    for (int top = 0; top + frameHeight <= height; top += frameHeight) {
+        for (int left = 0; left + frameWidth <= width; left += frameWidth) {
+            // A body (ellipse) and a head (disc), outlined, shifted a little per frame.
+            const int shift = static_cast<int>(random() % 7) - 3;
+            const auto body = static_cast<std::uint8_t>(colour(random));
+            const auto head = static_cast<std::uint8_t>(colour(random));
+            const double bx = frameWidth / 2.0 + shift, by = frameHeight * 0.62;
+            const double rx = frameWidth * 0.36, ry = frameHeight * 0.34;
+            const double hx = frameWidth / 2.0 - shift, hy = frameHeight * 0.22,
+                         hr = std::min(frameWidth, frameHeight) * 0.2;
+            for (int y = 0; y < frameHeight; ++y) {
+                for (int x = 0; x < frameWidth; ++x) {
+                    const double e =
+                        ((x - bx) * (x - bx)) / (rx * rx) + ((y - by) * (y - by)) / (ry * ry);
+                    const double d = std::hypot(x - hx, y - hy);
+                    std::uint8_t v = 0;
+                    if (e < 1.0) v = e > 0.85 ? 1 : body;
+                    if (d < hr) v = d > hr - 2 ? 1 : head;
+                    pixels[static_cast<std::size_t>(top + y) * width + left + x] = v;
                 }
             }
         }

@@ -45,6 +45,10 @@ std::vector<std::uint8_t> RandomPixels(int width, int height, int colors, unsign
 // Pixels: a cartoon-like scene of flat shapes with outlines, indices below `colors`.
 std::vector<std::uint8_t> CartoonPixels(int width, int height, int colors, unsigned seed);
 std::vector<Rgb> RandomColors(int count, unsigned seed);
+// Pixels: a sheet of frameWidth × frameHeight frames, each an outlined figure on index 0 (the
+// key colour), indices below `colors`.
+std::vector<std::uint8_t> SpriteSheetPixels(int width, int height, int frameWidth, int frameHeight,
+                                            int colors, unsigned seed);
 
 // Greedy GIF LZW encoding (clear first, end last). With clearWhenFull false the table stays
 // full to the end, as encoders that defer the clear code write it.

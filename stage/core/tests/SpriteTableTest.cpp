@@ -67,12 +67,12 @@ TEST_F(SpriteTable, IndicesZOrderAndDeletion) {
     ASSERT_TRUE(stage.LoadBackground(pictures->background64x48, false));
     EXPECT_FALSE(stage.MoveSprite(1, 0, 0, 0));
     EXPECT_FALSE(stage.ZOrderSprite(1, 1));
-    const auto make = [&](std::initializer_list<int> widths) {
+    const auto make = [&](const std::vector<int>& widths) {
         stage.LoadBackground(pictures->background64x48, false);
         for (int w : widths) stage.CreateSprite(pictures->sheet20x10, static_cast<short>(w), 10);
     };
     struct Case {
-        std::initializer_list<int> sprites;
+        std::vector<int> sprites;
         short index, zorder;
         bool result;
         std::vector<int> after;
