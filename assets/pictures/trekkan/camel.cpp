@@ -255,7 +255,7 @@ picgen::IndexedImage drawTrees(picgen::PictureSet& set) {
         // Palms stand right of the stair, so its slots and endings stay clear.
         palm(cr, 330, 216, 170, -18);
         palm(cr, 205, 216, 130, 14);
-        palm(cr, 430, 216, 150, 10);
+        palm(cr, 402, 216, 150, -8);
         palm(cr, 275, 216, 105, 20);
     });
     return set.writeSprite("trees.gif", sheet, 1);
