@@ -142,43 +142,62 @@ std::unique_ptr<picgen::Sheet> splashSheet() {
     auto sheet = std::make_unique<picgen::Sheet>(picgen::SheetLayout{kW, kH, 16, 1});
     sheet->drawFrames(0, 15, [&](cairo_t* cr, int frame) {
         const double t = (frame + 1) / 15.0;  // time since the boy broke the surface
-        const double cx = 65;
+        const double cx = 65, wl = kWaterline;
+        auto water = [cr](double outlineWidth) {
+            picgen::fillOutlined(cr, c::foam, c::waterDeep, outlineWidth);
+        };
         // The spreading ring on the surface.
-        picgen::ellipse(cr, cx, kWaterline + 2, 12 + 48 * t, 4 + 8 * t);
-        picgen::setColour(cr, c::foam, 1);
+        picgen::ellipse(cr, cx, wl + 2, 12 + 50 * t, 4 + 8 * t);
+        picgen::setColour(cr, c::foam);
         cairo_set_line_width(cr, 3.5 - 2 * t);
         cairo_stroke(cr);
-        // The column: up fast, then falls back.
-        const double height = 62 * std::sin(kPi * std::min(1.0, t * 1.25)) * (1 - 0.3 * t);
+        // A crown of water sheets thrown out to both sides, rising and sinking back.
+        const double crown = 34 * std::sin(kPi * std::min(1.0, t * 1.4));
+        if (crown > 3) {
+            for (double side : {-1.0, 1.0}) {
+                const double spread = 16 + 22 * t;
+                cairo_move_to(cr, cx + side * 6, wl + 3);
+                cairo_curve_to(cr, cx + side * (spread * 0.5), wl - crown * 0.5, cx + side * spread,
+                               wl - crown * 0.9, cx + side * (spread + 6), wl - crown);
+                cairo_curve_to(cr, cx + side * (spread + 4), wl - crown * 0.5,
+                               cx + side * (spread + 8), wl - crown * 0.2,
+                               cx + side * (spread + 10), wl + 3);
+                cairo_close_path(cr);
+                water(1.6);
+            }
+        }
+        // The column in the middle: up fast, then falls back.
+        const double height = 64 * std::sin(kPi * std::min(1.0, t * 1.2)) * (1 - 0.35 * t);
         if (height > 4) {
-            const double w = 10 + 8 * t;
-            cairo_move_to(cr, cx - w - 6, kWaterline + 2);
-            cairo_curve_to(cr, cx - w, kWaterline - height * 0.6, cx - 8, kWaterline - height, cx,
-                           kWaterline - height);
-            cairo_curve_to(cr, cx + 8, kWaterline - height, cx + w, kWaterline - height * 0.6,
-                           cx + w + 6, kWaterline + 2);
+            const double w = 7 + 5 * t;
+            cairo_move_to(cr, cx - w - 4, wl + 3);
+            cairo_curve_to(cr, cx - w, wl - height * 0.6, cx - 5, wl - height, cx, wl - height);
+            cairo_curve_to(cr, cx + 5, wl - height, cx + w, wl - height * 0.6, cx + w + 4, wl + 3);
             cairo_close_path(cr);
-            picgen::fillOutlined(cr, c::foam, c::waterDeep, 1.6);
-            cairo_move_to(cr, cx - 3, kWaterline - height + 8);
-            cairo_line_to(cr, cx - 4, kWaterline - 4);
+            water(1.6);
+            cairo_move_to(cr, cx - 2, wl - height + 8);
+            cairo_line_to(cr, cx - 3, wl - 2);
             picgen::setColour(cr, c::spray);
-            cairo_set_line_width(cr, 3);
+            cairo_set_line_width(cr, 2.5);
             cairo_stroke(cr);
         }
-        // Drops thrown out on arcs, fading smaller as they fall.
-        for (int i = 0; i < 12; ++i) {
-            const double angle = kPi * (0.12 + 0.76 * i / 11.0);
-            const double speed = 40 + (i * 37 % 23);
-            const double x = cx - std::cos(angle) * speed * t * 1.3;
-            const double y = kWaterline - std::sin(angle) * speed * t * 1.8 + 95 * t * t;
-            if (y > kWaterline + 4) continue;
-            const double r = 4.2 - 2.2 * t;
-            picgen::ellipse(cr, x, y, r, r * 1.2);
-            picgen::fillOutlined(cr, c::foam, c::waterDeep, 1.2);
+        // Drops thrown out on arcs from the top of the splash, falling back into the pool.
+        for (int i = 0; i < 10; ++i) {
+            const double side = i % 2 ? 1 : -1;
+            const double out = 28 + (i * 37 % 29);
+            const double up = 70 + (i * 53 % 40);
+            const double x = cx + side * (4 + i + out * t * 1.6);
+            const double y = wl - 20 - up * t + 150 * t * t;
+            if (y > wl) continue;
+            const double r = 3.8 - 1.8 * t;
+            cairo_move_to(cr, x, y - r * 1.9);
+            cairo_curve_to(cr, x + r, y - r * 0.4, x + r, y + r, x, y + r);
+            cairo_curve_to(cr, x - r, y + r, x - r, y - r * 0.4, x, y - r * 1.9);
+            water(1.2);
         }
-        // A crown of foam where he went in.
+        // Foam where he went in.
         if (t < 0.8) {
-            picgen::ellipse(cr, cx, kWaterline + 1, 18 + 10 * t, 5);
+            picgen::ellipse(cr, cx, wl + 1, 16 + 12 * t, 5);
             picgen::fillOutlined(cr, c::white, c::spray, 1.5);
         }
     });

@@ -65,21 +65,28 @@ void expectGamePalette(const Picture& p, const std::string& name) {
             << name << " colour " << i;
 }
 
-// Counts the opaque pixels of frame n and finds its lowest opaque row.
+// Counts the opaque pixels of frame n, finds its lowest opaque row and counts its pinholes
+// (key pixels with opaque pixels on all four sides, which would show the stage as a dot).
 struct FrameInk {
     int opaque = 0;
     int lowestRow = -1;
+    int pinholes = 0;
 };
 FrameInk inkOf(const Picture& p, const Sheet& s, int frame) {
     const int columns = p.width / s.frameWidth;
     const int fx = s.frameWidth * (frame % columns), fy = s.frameHeight * (frame / columns);
+    auto isKey = [&](int x, int y) { return p.at(fx + x, fy + y) == key(); };
     FrameInk ink;
     for (int y = 0; y < s.frameHeight; ++y)
-        for (int x = 0; x < s.frameWidth; ++x)
-            if (p.at(fx + x, fy + y) != key()) {
+        for (int x = 0; x < s.frameWidth; ++x) {
+            if (!isKey(x, y)) {
                 ++ink.opaque;
                 ink.lowestRow = y;
+            } else if (x > 0 && y > 0 && x + 1 < s.frameWidth && y + 1 < s.frameHeight) {
+                ink.pinholes +=
+                    !isKey(x - 1, y) && !isKey(x + 1, y) && !isKey(x, y - 1) && !isKey(x, y + 1);
             }
+        }
     return ink;
 }
 
@@ -118,7 +125,7 @@ TEST(DabbitPictures, SpriteSheetsHaveThePaletteTheKeyAtTopLeftAndTheFramesTheGam
     }
 }
 
-TEST(DabbitPictures, EveryFrameTheGameShowsHasArtAndTheLastSplashFrameIsEmpty) {
+TEST(DabbitPictures, EveryFrameTheGameShowsHasArtWithoutPinholesAndTheLastSplashFrameIsEmpty) {
     for (const Sheet& s : kSheets) {
         SCOPED_TRACE(s.file);
         const Picture p = load(s.file);
@@ -127,7 +134,9 @@ TEST(DabbitPictures, EveryFrameTheGameShowsHasArtAndTheLastSplashFrameIsEmpty) {
         for (int frame = 0; frame < s.framesUsed; ++frame) {
             // The game leaves the splash on its last frame once it is over.
             const bool empty = splash && frame == 15;
-            const int opaque = inkOf(p, s, frame).opaque;
+            const FrameInk ink = inkOf(p, s, frame);
+            const int opaque = ink.opaque;
+            EXPECT_EQ(ink.pinholes, 0) << "frame " << frame;
             if (empty) {
                 EXPECT_EQ(opaque, 0) << "frame " << frame;
             } else {
