@@ -7,6 +7,9 @@
 
 #include "kinemo_core/Dib.h"
 
+// Pictures of up to 16 MiB: enough for every shape of file, quick enough for many runs a second.
+inline constexpr std::size_t kFuzzPixelBlockLimit = std::size_t{16} << 20;
+
 inline void UsePicture(kinemo::CDIB& picture) {
     volatile unsigned sum = 0;
     const std::uint8_t* bits = picture.Bits();

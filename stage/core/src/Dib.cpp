@@ -52,8 +52,16 @@ std::int64_t DibRowBytes(std::int64_t width, int bitsPerPixel) {
 
 void CDIB::FreeDeleter::operator()(std::uint8_t* p) const { std::free(p); }
 
+namespace {
+std::size_t g_pixelBlockLimit = CDIB::kDefaultPixelBlockLimit;
+}
+
+void CDIB::SetPixelBlockLimit(std::size_t bytes) { g_pixelBlockLimit = bytes; }
+
+std::size_t CDIB::PixelBlockLimit() { return g_pixelBlockLimit; }
+
 CDIB::OwnedBlock CDIB::AllocateBlock(std::size_t size) {
-    if (size > kMaxPixelBlockBytes) {
+    if (size > g_pixelBlockLimit) {
         return {};
     }
     return OwnedBlock(static_cast<std::uint8_t*>(std::calloc(std::max<std::size_t>(size, 1), 1)));

@@ -156,7 +156,7 @@ GifDecodeResult DecodeGifImage(CDIB& picture, ByteReader& file, std::uint8_t pac
     const int width = std::max(picture.GetWidth(), 0);
     const int height = std::max(picture.GetHeight(), 0);
     const std::size_t pixels = static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
-    if (pixels > CDIB::kMaxPixelBlockBytes) {
+    if (pixels > CDIB::PixelBlockLimit()) {
         return GifDecodeResult::OutOfMemory;
     }
     static JoinedData data;

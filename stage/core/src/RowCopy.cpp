@@ -3,8 +3,8 @@
 #include <cstring>
 
 // The vector helpers below are always inlined into their callers, so no vector ever crosses a
-// call with a different ABI; GCC warns about the possibility all the same.
-#if defined(__GNUC__) && !defined(__clang__)
+// call with a different ABI; the compilers warn about the possibility all the same.
+#if defined(__GNUC__)
 #pragma GCC diagnostic ignored "-Wpsabi"
 #endif
 

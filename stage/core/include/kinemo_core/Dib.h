@@ -35,8 +35,11 @@ class CDIB {
     static constexpr int kCoreHeaderSize = 12;
     static constexpr int kColorEntries = 256;
     static constexpr int kInfoBlockSize = kHeaderSize + 4 * kColorEntries;  // 1064
-    // Pixel blocks above this size count as an allocation failure.
-    static constexpr std::size_t kMaxPixelBlockBytes = std::size_t{1} << 30;
+    // Pixel blocks above the limit count as an allocation failure (1 GiB unless a host sets
+    // less; the fuzz targets do, to keep every run quick).
+    static constexpr std::size_t kDefaultPixelBlockLimit = std::size_t{1} << 30;
+    static void SetPixelBlockLimit(std::size_t bytes);
+    static std::size_t PixelBlockLimit();
     // The filter of the open and save dialogs.
     static constexpr const char* kFileFilter =
         "Image files (*.DIB, *.BMP)|*.DIB;*.BMP|All files (*.*)|*.*||";
