@@ -4,9 +4,13 @@
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 seconds=${1:-60}
-CC=clang CXX=clang++ "$root/scripts/build.sh" "$root/build-fuzz" -DLEXOVA_FUZZ=ON -DLEXOVA_ASSETS=OFF \
-  -DLEXOVA_BENCHMARKS=OFF
 shopt -s nullglob
+# Only the fuzz targets are built: the rest of the tree has its own builds.
+targets=()
+for source in "$root"/stage/core/fuzz/fuzz_*.cpp; do targets+=("$(basename "${source%.cpp}")"); done
+CC=clang CXX=clang++ cmake -S "$root" -B "$root/build-fuzz" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DLEXOVA_FUZZ=ON -DLEXOVA_ASSETS=OFF -DLEXOVA_BENCHMARKS=OFF >/dev/null
+cmake --build "$root/build-fuzz" --target "${targets[@]}"
 for fuzzer in "$root"/build-fuzz/stage/core/fuzz/fuzz_*; do
   [[ -x "$fuzzer" ]] || continue
   name=$(basename "$fuzzer"); name=${name#fuzz_}

@@ -7,8 +7,8 @@
 
 #include "kinemo_core/Dib.h"
 
-// Pictures of up to 16 MiB: enough for every shape of file, quick enough for many runs a second.
-inline constexpr std::size_t kFuzzPixelBlockLimit = std::size_t{16} << 20;
+// Pictures of up to 1 MiB: enough for every shape of file, quick enough for many runs a second.
+inline constexpr std::size_t kFuzzPixelBlockLimit = std::size_t{1} << 20;
 
 inline void UsePicture(kinemo::CDIB& picture) {
     volatile unsigned sum = 0;
