@@ -425,11 +425,11 @@ Pose leapPose(int step) {
 Pose divePose(int step) {
     // Steps 1 to 3 at the top of the arc, then the straight fall: hands first, head tucked
     // between the arms, legs together. The hands meet the water as the splash starts.
-    const double pitch[] = {60,  60,  75,  92,  110, 128, 142, 152,
-                            158, 160, 160, 160, 160, 160, 160, 160};
-    const Vec hip[] = {{58, 80}, {58, 80}, {60, 76}, {62, 70}, {64, 58}, {66, 48},
-                       {67, 40}, {68, 35}, {68, 32}, {68, 31}, {68, 31}, {68, 31},
-                       {68, 31}, {68, 31}, {68, 31}, {68, 31}};
+    const double pitch[] = {60,  60,  75,  92,  108, 122, 134, 142,
+                            148, 150, 150, 150, 150, 150, 150, 150};
+    const Vec hip[] = {{58, 80}, {58, 80}, {60, 76}, {62, 70}, {63, 62}, {64, 54},
+                       {64, 47}, {64, 42}, {64, 39}, {64, 38}, {64, 38}, {64, 38},
+                       {64, 38}, {64, 38}, {64, 38}, {64, 38}};
     Pose p = boyPose(View::side, hip[step], true);
     p.angles["pelvis"] = pitch[step];
     // Shoulders shrugged up and head tucked so that the hands lead past the head.
@@ -438,7 +438,7 @@ Pose divePose(int step) {
     p.angles["forearmNear"] = p.angles["forearmFar"] = 0;
     p.angles["head"] = 38;
     p.angles["thighNear"] = p.angles["thighFar"] = 8;
-    p.angles["shinNear"] = p.angles["shinFar"] = 28;
+    p.angles["shinNear"] = p.angles["shinFar"] = 90;
     p.angles["footNear"] = p.angles["footFar"] = 40;
     p.shifts["thighFar"] = {-1, 0};
     return p;

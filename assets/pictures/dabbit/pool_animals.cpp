@@ -138,7 +138,7 @@ std::unique_ptr<picgen::Sheet> dolphinSheet() {
 
 std::unique_ptr<picgen::Sheet> splashSheet() {
     constexpr int kW = 130, kH = 100;
-    constexpr double kWaterline = scene::kSwimWaterline - scene::kSplashY;
+    constexpr double kWaterline = scene::kDiveEntryLine - scene::kSplashY;
     auto sheet = std::make_unique<picgen::Sheet>(picgen::SheetLayout{kW, kH, 16, 1});
     sheet->drawFrames(0, 15, [&](cairo_t* cr, int frame) {
         const double t = (frame + 1) / 15.0;  // time since the boy broke the surface
@@ -147,7 +147,7 @@ std::unique_ptr<picgen::Sheet> splashSheet() {
             picgen::fillOutlined(cr, c::foam, c::waterDeep, outlineWidth);
         };
         // The spreading ring on the surface.
-        picgen::ellipse(cr, cx, wl + 2, 12 + 50 * t, 4 + 8 * t);
+        picgen::ellipse(cr, cx, wl + 1, 12 + 50 * t, 3 + 4 * t);
         picgen::setColour(cr, c::foam);
         cairo_set_line_width(cr, 3.5 - 2 * t);
         cairo_stroke(cr);

@@ -52,7 +52,9 @@ inline constexpr int kNearCopingTop = 494;
 inline constexpr int kNearCopingBottom = 508;
 inline constexpr int kPoolFarLeft = 168, kPoolNearLeft = 132;
 inline constexpr int kPoolFarRight = 628, kPoolNearRight = 664;
-inline constexpr int kSwimWaterline = 470;  // the surface where the boy swims and dives in
+inline constexpr int kSwimWaterline = 470;  // the surface where the boy swims
+// Where the diver's hands meet the water, near the front edge: the splash starts there.
+inline constexpr int kDiveEntryLine = 484;
 
 // Sprites placed at fixed spots.
 inline constexpr int kPoolTopX = 420, kPoolTopY = 492, kPoolTopWidth = 140, kPoolTopHeight = 80;
