@@ -121,6 +121,29 @@ TEST_F(StagePainting, ScrollingViewFollowsMoveBackground) {
     ExpectPainted([](int x, int y) { return Background(x + 20, y + 10); }, {100, 50});
 }
 
+TEST_F(StagePainting, PlacedInsideItsParentUnderASiblingOnTop) {
+    ASSERT_EQ(h.Call("LoadBackground", {T(TempPath("bg.bmp")), B(false)}).iVal, -1);
+    h.Widget()->move(13, 7);
+    QWidget cover(&h.parent);  // another control of the window lying over part of the stage
+    cover.setAutoFillBackground(true);
+    QPalette red;
+    red.setColor(QPalette::Window, Qt::red);
+    cover.setPalette(red);
+    cover.setGeometry(33, 27, 10, 10);
+    cover.raise();
+    h.parent.resize(100, 80);
+    h.parent.show();
+    const QImage image = h.parent.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    int wrong = 0;
+    for (int y = 0; y < 48; ++y)
+        for (int x = 0; x < 64; ++x) {
+            const bool covered = QRect(33, 27, 10, 10).contains(x + 13, y + 7);
+            const QRgb expected = covered ? qRgb(255, 0, 0) : Colour(palette[Background(x, y)]);
+            if ((image.pixel(x + 13, y + 7) & 0xFFFFFF) != (expected & 0xFFFFFF)) ++wrong;
+        }
+    EXPECT_EQ(wrong, 0);
+}
+
 TEST_F(StagePainting, ControlLargerThanTheStageShowsWhiteBeyondIt) {
     h.Put("AutoSize", B(false));
     h.Put("Width", S(90));

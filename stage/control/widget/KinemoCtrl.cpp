@@ -104,24 +104,12 @@ void CKinemoCtrl::paintEvent(QPaintEvent* event) {
     const QRect stageRect(0, 0, stage.GetWidth(), stage.GetHeight());
     // Outside the stage buffer the control shows white.
     for (const QRect& r : event->region() - QRegion(stageRect)) painter.fillRect(r, Qt::white);
-    m_lookup = BuildArgbLookup(stage);
+    m_painter.Begin(stage);
     if (plan.kind == PaintKind::WholeStage) {
-        PaintStageRect(painter, ToDirtyRect(stageRect));
+        m_painter.PaintRect(painter, stage, stageRect);
     } else {
-        for (const DirtyRect& r : plan.rects) PaintStageRect(painter, r);
+        for (const DirtyRect& r : plan.rects) m_painter.PaintRect(painter, stage, ToQRect(r));
     }
-}
-
-void CKinemoCtrl::PaintStageRect(QPainter& painter, const DirtyRect& rect) {
-    const CDIB& stage = *m_stage.StageBuffer();
-    if (m_frame.width() != stage.GetWidth() || m_frame.height() != stage.GetHeight())
-        m_frame = QImage(stage.GetWidth(), stage.GetHeight(), QImage::Format_RGB32);
-    const QRect clipped = ToQRect(rect) & m_frame.rect();
-    if (clipped.isEmpty()) return;
-    ExpandToArgb(stage, m_lookup, ToDirtyRect(clipped),
-                 reinterpret_cast<std::uint32_t*>(m_frame.bits()),
-                 static_cast<std::size_t>(m_frame.bytesPerLine()));
-    painter.drawImage(clipped, m_frame, clipped);
 }
 
 void CKinemoCtrl::PaintPlaceholder(QPainter& painter) {

@@ -4,14 +4,13 @@
 // message box. It paints the stage through a 256-entry colour lookup, turns mouse and keyboard
 // input into the stock events, and plays sound and music.
 
-#include <QImage>
 #include <QTimer>
 #include <QWidget>
 
 #include "kinemo/kinemo.h"
-#include "kinemo_core/ColorLookup.h"
 #include "kinemo_core/KinemoStage.h"
 #include "kinemo_core/StageHost.h"
+#include "widget/StagePainter.h"
 
 namespace kinemo::widget {
 
@@ -51,14 +50,12 @@ class CKinemoCtrl final : public QWidget, private StageHost {
     void FireMouseEvent(DISPID id, short button, const QMouseEvent& event);
     void FireKeyEvent(DISPID id, QKeyEvent& event);
     void PaintPlaceholder(QPainter& painter);
-    void PaintStageRect(QPainter& painter, const DirtyRect& rect);
 
     IKinemoSite* m_site;
     IKinemoEventSink* m_sink;
     CKinemoStage m_stage;
     QTimer m_timer;
-    ArgbLookup m_lookup{};
-    QImage m_frame;             // the stage buffer in 32 bits, allocated once per stage size
+    CStagePainter m_painter;
     short m_buttonState = 0;    // buttons held down, as button bits
     short m_dblClickState = 0;  // buttons whose press was a double click
 };
