@@ -1,16 +1,21 @@
 #!/usr/bin/env bash
-# bench.sh [BUILD_DIR]: builds the Google Benchmark programs and runs each one, printing figures.
+# bench.sh [BUILD_DIR]: builds the benchmark programs (Release) and runs each one. They print
+# their figures and the ratios against the libraries they are compared with; nothing passes or
+# fails. Add a program by appending its path in the build tree to `benchmarks`.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 dir=${1:-$root/build-bench}
-export QT_QPA_PLATFORM=offscreen SDL_AUDIODRIVER=dummy
+benchmarks=(
+  stage/core/bench/bench_gif_decode
+  stage/core/bench/bench_compose
+  stage/control/bench/kinemo_paint_bench
+)
 cmake -S "$root" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=Release -DLEXOVA_BENCHMARKS=ON \
   -DLEXOVA_ASSETS=OFF >/dev/null
-# Every benchmark program is a target whose name ends in _bench.
-mapfile -t targets < <(cmake --build "$dir" --target help | sed -n 's/^\([A-Za-z0-9_]*_bench\):.*/\1/p')
+targets=()
+for program in "${benchmarks[@]}"; do targets+=("$(basename "$program")"); done
 cmake --build "$dir" --target "${targets[@]}"
-for target in "${targets[@]}"; do
-  program=$(find "$dir" -type f -executable -name "$target" | head -n 1)
-  echo "== $target"
-  "$program" --benchmark_repetitions=3 --benchmark_report_aggregates_only=true
+for program in "${benchmarks[@]}"; do
+  echo "== $(basename "$program")"
+  "$dir/$program"
 done
