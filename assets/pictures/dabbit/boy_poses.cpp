@@ -285,6 +285,9 @@ Pose placedPose(int step) {
     return p;
 }
 
+// Rows 8 and 9 are drawn with their cells' left edge at stage x 710.
+constexpr double kMountCellX = 710;
+
 Pose mountPose(int step) {
     // The cell rises 2 px a step; the board top is 94 + 2 s below its top.
     const double board = 94.0 + 2 * step;
@@ -298,8 +301,8 @@ Pose mountPose(int step) {
     Pose p = boyPose(View::back, {kLadderHipX - 3 * t, mixd(76 + 2 * step, board - 38, t)}, false);
     placeFoot(p, true, {kNearFootX, nearFoot});
     placeFoot(p, false, {kFarFootX - 3 * t, farFoot});
-    placeHand(p, true, {scene::kRailRight - 710.0 - 2, 40}, true);
-    placeHand(p, false, {scene::kRailLeft - 710.0 + 2, 44}, true);
+    placeHand(p, true, {scene::kRailRight - kMountCellX - 2, 40}, true);
+    placeHand(p, false, {scene::kRailLeft - kMountCellX + 2, 44}, true);
     return p;
 }
 
@@ -310,8 +313,8 @@ Pose poisePose(int step) {
         Pose p = boyPose(View::back, {37, sole - boy::kHipAboveGround + 2}, false);
         placeFoot(p, true, {43, sole});
         placeFoot(p, false, {31, sole});
-        placeHand(p, true, {scene::kRailRight - 710.0 - 2, sole - 78 + step}, true);
-        placeHand(p, false, {scene::kRailLeft - 710.0 + 2, sole - 74 + step}, true);
+        placeHand(p, true, {scene::kRailRight - kMountCellX - 2, sole - 78 + step}, true);
+        placeHand(p, false, {scene::kRailLeft - kMountCellX + 2, sole - 74 + step}, true);
         return p;
     }
     if (step < 8) {

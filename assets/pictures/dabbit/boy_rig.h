@@ -5,7 +5,7 @@
 namespace dabbit {
 
 // The boy of the pool game, one cut-out rig seen from the side (facing right; mirrored for
-// left), from the front or from the back. Part names: pelvis (root), torso, head,
+// left), from the front or from the back. Its pieces: pelvis (root), torso, head,
 // upperArmNear/forearmNear, upperArmFar/forearmFar, thighNear/shinNear/footNear and the Far
 // leg. "Near" is the limb toward the viewer in the side view.
 enum class View { side = 0, front = 1, back = 2 };
