@@ -11,18 +11,18 @@ LiveProgram::LiveProgram(const QString& builtProgramDir, const QString& player, 
     qputenv("XDG_DATA_HOME", registryHome_.path().toUtf8());
     const QString P = folder_.path();
     const QString built = QDir(builtProgramDir).absolutePath();
+    // Sounds are played when present; with the dummy audio driver nothing checks them.
     const struct {
-        const char* from;
-        const char* to;
-    } links[] = {
-        {"libkinemo.so", "libkinemo.so"}, {"trk/pics", "trk/pics"}, {"trk/sounds", "trk/sounds"}};
+        const char* path;
+        bool required;
+    } links[] = {{"libkinemo.so", true}, {"trk/pics", true}, {"trk/sounds", false}};
     for (const auto& link : links) {
-        const QString source = built + QLatin1Char('/') + QLatin1String(link.from);
+        const QString source = built + QLatin1Char('/') + QLatin1String(link.path);
         if (!QFile::exists(source)) {
-            problem_ += QStringLiteral("missing ") + source + QLatin1Char('\n');
+            if (link.required) problem_ += QStringLiteral("missing ") + source + QLatin1Char('\n');
             continue;
         }
-        QFile::link(source, P + QLatin1Char('/') + QLatin1String(link.to));
+        QFile::link(source, P + QLatin1Char('/') + QLatin1String(link.path));
     }
     if (!problem_.isEmpty()) return;
 
