@@ -28,13 +28,28 @@ void ExpandToArgb(const CDIB& picture, const ArgbLookup& lookup, DirtyRect r, st
     const int right = std::min(r.x + r.width, picture.GetWidth());
     const int bottom = std::min(r.y + r.height, picture.GetHeight());
     auto* base = reinterpret_cast<unsigned char*>(image);
+    // Picture, table and image never overlap, and four pixels per step let the compiler combine
+    // the stores: the paint of a whole stage stays close to a bare lookup loop.
+    const std::uint32_t* __restrict table = lookup.data();
+    const int width = right - left;
     for (int y = top; y < bottom; ++y) {
-        const std::uint8_t* from = picture.PixelAddress(left, y);
-        auto* to =
+        const std::uint8_t* __restrict from = picture.PixelAddress(left, y);
+        std::uint32_t* __restrict to =
             reinterpret_cast<std::uint32_t*>(base + static_cast<std::size_t>(y) * strideBytes) +
             left;
-        for (int x = 0; x < right - left; ++x) {
-            to[x] = lookup[from[x]];
+        int x = 0;
+        for (; x + 4 <= width; x += 4) {
+            const std::uint32_t a = table[from[x]];
+            const std::uint32_t b = table[from[x + 1]];
+            const std::uint32_t c = table[from[x + 2]];
+            const std::uint32_t d = table[from[x + 3]];
+            to[x] = a;
+            to[x + 1] = b;
+            to[x + 2] = c;
+            to[x + 3] = d;
+        }
+        for (; x < width; ++x) {
+            to[x] = table[from[x]];
         }
     }
 }
