@@ -8,7 +8,7 @@ dir=${1:-$root/build-bench}
 benchmarks=(
   stage/core/bench/bench_gif_decode
   stage/core/bench/bench_compose
-  stage/control/bench/kinemo_paint_bench
+  stage/control/bench/bench_paint
 )
 cmake -S "$root" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=Release -DLEXOVA_BENCHMARKS=ON \
   -DLEXOVA_ASSETS=OFF >/dev/null

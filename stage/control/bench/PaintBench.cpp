@@ -4,7 +4,7 @@
 //   FixedFrame10    a fixed-mode frame: 10 small sprites moved, UpdateStage, and the paint of
 //                   their changed rectangles;
 //   LookupFloor     a plain loop converting 480,000 indexed pixels through a 256-entry table.
-// Target: FullFrame within 1.5 x LookupFloor.
+// Target: FullFrame within 1.5 x LookupFloor (printed at the end).
 #include <benchmark/benchmark.h>
 #include <dlfcn.h>
 #include <unistd.h>
@@ -17,6 +17,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <random>
 #include <vector>
 
@@ -160,6 +161,28 @@ void LookupFloor(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * kWidth * kHeight);
 }
 
+// The console report plus the ratio the target is stated in.
+class RatioReporter : public benchmark::ConsoleReporter {
+  public:
+    void ReportRuns(const std::vector<Run>& runs) override {
+        ConsoleReporter::ReportRuns(runs);
+        for (const Run& run : runs) {
+            if (run.run_type == Run::RT_Aggregate && run.aggregate_name != "median") continue;
+            cpuTime_[run.run_name.function_name] = run.GetAdjustedCPUTime();
+        }
+    }
+    void PrintRatio() const {
+        const auto floor = cpuTime_.find("LookupFloor");
+        const auto full = cpuTime_.find("FullFrame");
+        if (floor == cpuTime_.end() || full == cpuTime_.end() || floor->second <= 0) return;
+        std::printf("FullFrame / LookupFloor (CPU time): %.2f (target: at most 1.5)\n",
+                    full->second / floor->second);
+    }
+
+  private:
+    std::map<std::string, double> cpuTime_;
+};
+
 BENCHMARK(LookupFloor)->Unit(benchmark::kMicrosecond);
 BENCHMARK(FullFrame)->Unit(benchmark::kMicrosecond);
 BENCHMARK(FixedFrame10)->Unit(benchmark::kMicrosecond);
@@ -174,7 +197,9 @@ int main(int argc, char** argv) {
     setenv("XDG_DATA_HOME", (registry / "xdg").c_str(), 1);  // keep the user's registry as it is
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    reporter.PrintRatio();
     benchmark::Shutdown();
     std::filesystem::remove_all(registry);
     return 0;
