@@ -1,6 +1,7 @@
 // Renders filmstrips of Trekkan through the real window and the real control, for a person to
 // judge: every sampled tick of a won game and of a lost one is grabbed from the control's widget
-// into PNG frames, and each strip also into one contact sheet.
+// into PNG frames, and each strip also into one contact sheet; the whole window is grabbed once
+// after the opening.
 //
 //   trekkan_filmstrip <built program dir> <output dir>
 
@@ -108,6 +109,7 @@ int main(int argc, char** argv) {
             },
             [kinemo](QPoint p) { QTest::mousePress(kinemo, Qt::LeftButton, {}, p); });
         script.runWhile(state::kOpening);
+        w->grab().save(out + QStringLiteral("/trkform-window.png"));  // the panels over the stage
         QTest::mousePress(w->plopt[0], Qt::LeftButton);
         const bool won = script.answerAllFour();
         strip.grab(QStringLiteral("end"));
