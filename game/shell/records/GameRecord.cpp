@@ -54,6 +54,12 @@ class Reader {
 };
 }  // namespace
 
+GameRecord GameRecord::emptyHeader() {
+    GameRecord header;
+    for (auto& w : header.words) w = std::string(kWordSlotLength, '\0');
+    return header;
+}
+
 void GameRecord::setWord(int i, const std::string& w) {
     std::string slot = w.substr(0, kWordSlotLength);
     slot.resize(kWordSlotLength, ' ');

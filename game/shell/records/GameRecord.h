@@ -25,6 +25,9 @@ struct GameRecord {
     int16_t pauses = 0;
     std::array<int16_t, 7> pairs{};  // Dabbit only: "oo", "ee", "ea", "oi", "ou", "oa", "ai"
 
+    // The header of a new file: every byte zero but gamecount, which the writer sets.
+    static GameRecord emptyHeader();
+
     // Stores word w left-aligned in slot i, padded with spaces (or cut) to 5 characters.
     void setWord(int i, const std::string& w);
     void clearWords();

@@ -37,7 +37,7 @@ Header readHeader(rt::RecordFile& file, int reclen, rt::FileError& error) {
 ReadResult readProgress(const QString& path, int reclen) {
     ReadResult result;
     rt::RecordFile file;
-    result.error = file.open(path, reclen, false);
+    result.error = file.open(path, reclen, rt::RecordFile::Mode::Read);
     if (result.error.failed()) return result;
     const Header header = readHeader(file, reclen, result.error);
     QByteArray bytes;
@@ -52,7 +52,7 @@ AppendResult appendProgress(const QString& path, int reclen, const GameRecord& g
     const bool existed = rt::probeFile(path).exists;
     rt::RecordFile file;
     AppendResult result;
-    result.error = file.open(path, reclen, true);
+    result.error = file.open(path, reclen, rt::RecordFile::Mode::ReadWriteCreate);
     if (result.error.failed()) {
         result.status = AppendStatus::Failed;
         return result;
@@ -66,6 +66,7 @@ AppendResult appendProgress(const QString& path, int reclen, const GameRecord& g
         result.status = AppendStatus::Full;
         return result;
     }
+    if (!header.present) header.record = GameRecord::emptyHeader();
     const long long oldSize = file.size();
     const QByteArray oldHeader = header.present ? bytesOf(header.record, reclen) : QByteArray();
 

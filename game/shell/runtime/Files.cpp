@@ -98,10 +98,11 @@ FileError writeLines(const QString& path, const std::vector<QString>& lines) {
 
 RecordFile::~RecordFile() { close(); }
 
-FileError RecordFile::open(const QString& path, int reclen, bool create) {
+FileError RecordFile::open(const QString& path, int reclen, Mode mode) {
     close();
     reclen_ = reclen;
-    const int flags = O_RDWR | O_CLOEXEC | (create ? O_CREAT : 0);
+    const int flags = O_CLOEXEC | (mode == Mode::Read ? O_RDONLY : O_RDWR) |
+                      (mode == Mode::ReadWriteCreate ? O_CREAT : 0);
     fd_ = ::open(native(path).constData(), flags, 0644);
     if (fd_ < 0) return lastError();
     return {};

@@ -42,8 +42,8 @@ class RecordFile {
     RecordFile(const RecordFile&) = delete;
     RecordFile& operator=(const RecordFile&) = delete;
 
-    // Opens for reading and writing; creates the file when create is set and it is missing.
-    FileError open(const QString& path, int reclen, bool create);
+    enum class Mode { Read, ReadWrite, ReadWriteCreate };
+    FileError open(const QString& path, int reclen, Mode mode);
     // Whole records the file holds.
     long long recordCount() const;
     // Reads record n; false when the file does not hold it whole.

@@ -5,7 +5,8 @@
 namespace lexova::rt {
 
 namespace {
-const QDate kEpoch(1899, 12, 30);
+// A function, not a static object: dates are formed during other files' static set-up too.
+QDate epoch() { return QDate(1899, 12, 30); }
 constexpr double kSecondsPerDay = 86400.0;
 
 // The locale's time separator: the first character after the hours in its short time format.
@@ -23,7 +24,7 @@ QString twoDigits(int n) { return QStringLiteral("%1").arg(n, 2, 10, QLatin1Char
 
 double toOleDate(const QDateTime& local) {
     const QDateTime t = local.toLocalTime();
-    const long long days = kEpoch.daysTo(t.date());
+    const long long days = epoch().daysTo(t.date());
     const int seconds = t.time().msecsSinceStartOfDay() / 1000;
     return static_cast<double>(days) + seconds / kSecondsPerDay;
 }
@@ -36,7 +37,7 @@ QDateTime fromOleDate(double date) {
         seconds += 86400;
         --days;
     }
-    return QDateTime(kEpoch.addDays(days), QTime(0, 0).addSecs(static_cast<int>(seconds)),
+    return QDateTime(epoch().addDays(days), QTime(0, 0).addSecs(static_cast<int>(seconds)),
                      Qt::LocalTime);
 }
 

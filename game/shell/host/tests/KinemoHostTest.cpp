@@ -28,14 +28,6 @@ struct RecordingWindow final : KinemoEvents {
 
 class Host : public testing::Test {
   protected:
-    static void SetUpTestSuite() {
-        setenv("QT_QPA_PLATFORM", "offscreen", 1);
-        setenv("SDL_AUDIODRIVER", "dummy", 1);
-        static int argc = 1;
-        static char name[] = "lexova_host_tests";
-        static char* argv[] = {name, nullptr};
-        static QApplication app(argc, argv);
-    }
     // A private registry that names only the given module (empty: nothing registered).
     void UseRegistry(const std::string& module) {
         home_ = std::filesystem::temp_directory_path() /
