@@ -36,6 +36,19 @@ QGroupBox* frame(QWidget* parent, const QString& caption) {
     return box;
 }
 
+// The panels float over the stage in the ordinary light colours, not the window's black; the
+// option button that is selected looks pressed.
+QGroupBox* panel(QWidget* window) {
+    QGroupBox* box = frame(window, {});
+    QPalette light = QApplication::palette();
+    light.setColor(QPalette::Window, QColor(0xF4, 0xF1, 0xE8));
+    box->setPalette(light);
+    box->setStyleSheet(QStringLiteral(
+        "QToolButton { border: 1px solid #9a9488; border-radius: 4px; background: #fffdf7; }"
+        "QToolButton:checked { border: 2px solid #1d2a3a; background: #ffd84d; }"));
+    return box;
+}
+
 PictureButton* pictureOption(QWidget* parent, const QString& picture, const QString& toolTip,
                              QButtonGroup* group, int index) {
     auto* button = new PictureButton(parent, picture, toolTip);
@@ -95,7 +108,7 @@ GameWindow::GameWindow(GameConfig config, StageSiteFactory site)
     site_->widget()->raise();
 
     // Play bar.
-    Frame6 = frame(this, {});
+    Frame6 = panel(this);
     Frame6->setObjectName(QStringLiteral("Frame6"));
     placeTwips(Frame6, 0, 0, config_.frame6Size.width, config_.frame6Size.height);
     const QString plPictures[] = {QStringLiteral("play"), QStringLiteral("pause"),
@@ -110,6 +123,7 @@ GameWindow::GameWindow(GameConfig config, StageSiteFactory site)
         placeTwips(button, config_.plopt[static_cast<size_t>(i)]);
         plopt[static_cast<size_t>(i)] = button;
     }
+    plopt[2]->setChecked(true);  // no game yet: Stop shows pressed
     plabel = new QLabel(Frame6);
     plabel->setFont(sansSerif12());
     plabel->setToolTip(QStringLiteral("Player Name"));
@@ -123,7 +137,7 @@ GameWindow::GameWindow(GameConfig config, StageSiteFactory site)
     }
 
     // Options panel.
-    Frame5 = frame(this, {});
+    Frame5 = panel(this);
     Frame5->setObjectName(QStringLiteral("Frame5"));
     placeTwips(Frame5, 0, 0, config_.frame5Size.width, config_.frame5Size.height);
 
