@@ -95,16 +95,16 @@ void CDIB::CopyTo(CDIB& dest, int xd, int yd, int w, int h, int xs, int ys, int 
     const std::ptrdiff_t fromStride = RowBytes();
     const auto count = static_cast<std::size_t>(width);
     for (std::int64_t row = 0; row < height; ++row) {
+        // Rows are stored bottom-up: each row down is one stride earlier in memory.
+        std::uint8_t* const toRow = to - row * toStride;
+        const std::uint8_t* const fromRow = from - row * fromStride;
         if (&dest == this) {
-            CopyRowInOrder(to, from, static_cast<int>(count), transparent);
+            CopyRowInOrder(toRow, fromRow, static_cast<int>(count), transparent);
         } else if (transparent == -1) {
-            std::memcpy(to, from, count);
+            std::memcpy(toRow, fromRow, count);
         } else {
-            CopyRowSkippingKey(to, from, count, static_cast<std::uint8_t>(transparent));
+            CopyRowSkippingKey(toRow, fromRow, count, static_cast<std::uint8_t>(transparent));
         }
-        // Rows are stored bottom-up: the next row down is one row earlier in memory.
-        to -= toStride;
-        from -= fromStride;
     }
 }
 
@@ -165,7 +165,13 @@ void CDIB::StretchCopyTo(CDIB& dest, int xd, int yd, int wd, int hd, int xs, int
     scaledRow.resize(count);
     std::uint8_t* const gathered = scaledRow.data();
 
+    // Rows are stored bottom-up: each row down is one stride earlier in memory.
     const std::int64_t sourceHeight = GetHeight();
+    const std::uint8_t* const sourceTop = PixelAddress(0, 0);
+    const std::ptrdiff_t sourceStride = RowBytes();
+    std::uint8_t* const destTop =
+        dest.PixelAddress(static_cast<int>(x + first), static_cast<int>(y));
+    const std::ptrdiff_t destStride = dest.RowBytes();
     std::int64_t gatheredRow = -1;
     step = 0.0f;
     for (std::int64_t r = 0; r < height; ++r) {
@@ -175,10 +181,10 @@ void CDIB::StretchCopyTo(CDIB& dest, int xd, int yd, int wd, int hd, int xs, int
             continue;
         }
         if (sourceRow != gatheredRow) {
-            gather.Gather(PixelAddress(0, static_cast<int>(sourceRow)), gathered);
+            gather.Gather(sourceTop - sourceRow * sourceStride, gathered);
             gatheredRow = sourceRow;
         }
-        std::uint8_t* to = dest.PixelAddress(static_cast<int>(x + first), static_cast<int>(y + r));
+        std::uint8_t* const to = destTop - r * destStride;
         if (transparent == -1) {
             std::memcpy(to, gathered, count);
         } else {
