@@ -4,6 +4,8 @@
 #include <cmath>
 #include <functional>
 #include <numbers>
+#include <stdexcept>
+#include <string>
 
 #include "boy_rig.h"
 #include "pool_palette.h"
@@ -105,16 +107,21 @@ FootPlace footOf(const Gait& g, int step, bool near) {
             g.lift * std::sin(kPi * u), 25 * (1 - u) * std::sin(kPi * u)};
 }
 
-// Puts the hip over the middle of the two feet's ground, then both feet.
+// Puts the hip over the feet's ground, then both feet.
 void gaitLegs(Pose& pose, const Gait& g, int step, double hipDrop) {
     const Vec cell = cellAt(g, step);
     const FootPlace near = footOf(g, step, true), far = footOf(g, step, false);
-    const double ground = (g.soleAt(near.stageX) + g.soleAt(far.stageX)) / 2;
+    // On a step the hip stays over the lower foot's ground, so that leg still reaches it.
+    const double ground = std::max(g.soleAt(near.stageX), g.soleAt(far.stageX));
     pose.origin = {g.hipX, ground - cell.y - boy::kHipAboveGround + hipDrop};
     for (const auto& [isNear, foot] : {std::pair{true, near}, std::pair{false, far}})
         placeFoot(pose, isNear, {foot.stageX - cell.x, g.soleAt(foot.stageX) - foot.lift - cell.y},
                   foot.tilt);
 }
+
+// 1 when both feet are down (steps 0 and 8 of a cycle), 0 halfway between: the hip dips
+// then, as the legs spread.
+double doubleSupport(int step) { return std::pow(std::cos(2 * kPi * step / 16.0), 2); }
 
 void swingArms(Pose& pose, int step, double amplitude, double elbow) {
     const double a = amplitude * std::cos(2 * kPi * step / 16.0);
@@ -132,7 +139,7 @@ std::function<double(double)> flat(double sole) {
 Pose walkRight(int step) {
     Pose p = boyPose(View::side, {}, false);
     const Gait g{{0, 449}, {2, 0}, 37, flat(449 + kSmallSole - 1.5), 16, 8, 0.5, false};
-    gaitLegs(p, g, step, 2 + 1.5 * std::abs(std::sin(2 * kPi * step / 16.0)));
+    gaitLegs(p, g, step, 1 + 2 * doubleSupport(step));
     p.angles["torso"] = 3;
     swingArms(p, step, 28, 25);
     return p;
@@ -174,12 +181,12 @@ void drawCarrying(cairo_t* cr, Pose p) {
 
 Pose carryPose(const Gait& g, int step) {
     Pose p = boyPose(View::side, {}, false);
-    gaitLegs(p, g, step, 3 + 1.5 * std::abs(std::sin(2 * kPi * step / 16.0)));
+    gaitLegs(p, g, step, 3 + 2.5 * doubleSupport(step));
     p.angles["torso"] = -4;
     return p;
 }
 
-const Gait kCarry{{0, 446}, {4, 0}, 37, flat(446 + kSmallSole), 32, 6, 0.5, false};
+const Gait kCarry{{0, 446}, {4, 0}, 37, flat(scene::kDeckSole), 32, 6, 0.5, false};
 // Up the step to the platform: the cell climbs 2 px for every 4 it moves right.
 const Gait kStepUp{{660, 444}, {4, -2}, 37, scene::groundSole, 32, 9, 0.5, false};
 
@@ -258,7 +265,7 @@ constexpr double kFarFootX = 33, kNearFootX = 48, kNearHandX = 62;
 
 Pose climbPose(int step) {
     const double cell = climbCellY(step);
-    Pose p = boyPose(View::back, {kLadderHipX, 77 + 1.5 * std::sin(2 * kPi * step / 16.0)}, false);
+    Pose p = boyPose(View::back, {kLadderHipX, 80 + 1.5 * std::sin(2 * kPi * step / 16.0)}, false);
     // Far (left) foot planted first, near (right) foot second; the near hand moves with
     // the far foot.
     const double farFoot = plantedThenUp(step, scene::kLowestLadderRung, false);
@@ -280,7 +287,7 @@ Pose placedPose(int step) {
     placeFoot(p, false, {kFarFootX, 112});
     placeFoot(p, true, {kNearFootX, 96});
     placeHand(p, true, {kNearHandX, 50}, true);
-    placeHand(p, false, {16 + 3 * std::sin(kPi * step / 4.0), 30 - 3 * bounce}, true);
+    placeHand(p, false, {19 + 3 * std::sin(kPi * step / 4.0), 33 - 2 * bounce}, true);
     p.angles["head"] = -8;
     return p;
 }
@@ -298,7 +305,9 @@ Pose mountPose(int step) {
     const double farFoot = step < 3 ? 114 + 2.0 * step
                                     : mixd(114 + 2.0 * step, board, ease((step - 2) / 3.0)) -
                                           6 * std::sin(kPi * (step - 2) / 3.0);
-    Pose p = boyPose(View::back, {kLadderHipX - 3 * t, mixd(76 + 2 * step, board - 38, t)}, false);
+    // The hip stays put on the stage while the far foot is still on its rung, then rises.
+    const double hipY = step < 3 ? 76 + 2.0 * step : mixd(80, board - 38, ease((step - 2) / 3.0));
+    Pose p = boyPose(View::back, {kLadderHipX - 3 * t, hipY}, false);
     placeFoot(p, true, {kNearFootX, nearFoot});
     placeFoot(p, false, {kFarFootX - 3 * t, farFoot});
     placeHand(p, true, {scene::kRailRight - kMountCellX - 2, 40}, true);
@@ -338,11 +347,13 @@ Pose poisePose(int step) {
     return p;
 }
 
-const Gait kRun{{706, 342}, {-4, 0}, 37, flat(342 + kSmallSole), 30, 11, 0.38, true};
+// Each foot is down for six steps of 4 px (24 px under the hip); both are up on steps 7 and 15.
+const Gait kRun{{706, 342}, {-4, 0}, 37, flat(342 + kSmallSole), 24, 11, 0.38, true};
+double runHipDrop(int step) { return step % 8 == 7 ? -2 : 3; }
 
 Pose runPose(int step) {
     Pose p = boyPose(View::side, {}, true);
-    gaitLegs(p, kRun, step, 1 - 4 * std::abs(std::sin(2 * kPi * step / 16.0)));
+    gaitLegs(p, kRun, step, runHipDrop(step));
     p.angles["torso"] = 14;
     p.angles["head"] = -10;
     swingArms(p, step, 40, 70);
@@ -369,11 +380,11 @@ Pose cheerPose(int step) {
     // The hands sweep out to the sides on their way up, never across the face.
     const double out = 12 * std::sin(kPi * up);
     placeHand(p, true,
-              mixv(shoulderNear + Vec{4, 24}, shoulderNear + Vec{14, -21 + wave}, up) + Vec{out, 0},
+              mixv(shoulderNear + Vec{4, 24}, shoulderNear + Vec{11, -18 + wave}, up) + Vec{out, 0},
               true);
     placeHand(
         p, false,
-        mixv(shoulderFar + Vec{-4, 24}, shoulderFar + Vec{-14, -21 - wave}, up) + Vec{-out, 0},
+        mixv(shoulderFar + Vec{-4, 24}, shoulderFar + Vec{-11, -18 - wave}, up) + Vec{-out, 0},
         true);
     return p;
 }
@@ -390,7 +401,7 @@ Pose leapPose(int step) {
         g.hipX = kLeapHipX;
         g.soleAt = flat(332 + kLargeSole);
         Pose p = boyPose(View::side, {}, true);
-        gaitLegs(p, g, step, 1 - 4 * std::abs(std::sin(2 * kPi * step / 16.0)));
+        gaitLegs(p, g, step, runHipDrop(step));
         p.angles["torso"] = 14;
         p.angles["head"] = -10;
         swingArms(p, step, 45, 80);
@@ -504,11 +515,16 @@ Pose reachWallPose(int step) {
     if (step < 8) return swimPose(step / 16.0, {kSwimHip.x + 8 - step * 1.0, waterlineIn(16) + 2});
     const double t = ease((step - 8) / 5.0);
     Pose p =
-        boyPose(View::side, mixv({70, waterlineIn(16) + 2}, {48, waterlineIn(16) + 26}, t), true);
+        boyPose(View::side, mixv({70, waterlineIn(16) + 2}, {34, waterlineIn(16) + 26}, t), true);
     p.angles["pelvis"] = mixd(94, 12, t);
     p.angles["head"] = mixd(-40, -5, t);
-    placeHand(p, true, {8, waterlineIn(16) - 3});
-    placeHand(p, false, {12, waterlineIn(16) - 4});
+    if (step < 11) {
+        // Arms stretched ahead toward the wall until they reach it.
+        p.angles["upperArmNear"] = p.angles["upperArmFar"] = -160;
+    } else {
+        placeHand(p, true, {8, waterlineIn(16) - 3});
+        placeHand(p, false, {12, waterlineIn(16) - 4});
+    }
     const double kick = std::sin(kPi * step / 2.0);
     p.angles["thighNear"] = -15 + 10 * kick;
     p.angles["thighFar"] = -15 - 10 * kick;
@@ -522,7 +538,7 @@ Pose pullUpPose(int step) {
     const Vec handNear{22, wl - 3}, handFar{26, wl - 4};
     const double t = ease(step / 8.0);
     const double k = ease((step - 7) / 8.0);
-    Pose p = boyPose(View::side, mixv({64, wl + 26}, {52, wl - 10}, t) + Vec{-6 * k, -4 * k}, true);
+    Pose p = boyPose(View::side, mixv({50, wl + 26}, {46, wl - 2}, t) + Vec{-6 * k, -4 * k}, true);
     p.angles["pelvis"] = mixd(12, 25, t) + 10 * k;
     p.angles["head"] = -5;
     placeHand(p, true, handNear);
@@ -545,12 +561,18 @@ Pose standUpPose(int step) {
     const Vec edge{136, 470}, deck{119, 501};
     if (step < 6) {
         const double t = ease(step / 5.0);
-        Pose p = boyPose(View::side, mixv(Vec{150, 452}, Vec{134, 431}, t) - cell, true);
-        p.angles["torso"] = mixd(30, 5, t);
+        Pose p = boyPose(View::side, mixv(Vec{152, 462}, Vec{134, 431}, t) - cell, true);
+        p.angles["torso"] = mixd(40, 5, t);
         placeFoot(p, true, Vec{128, 470} - cell);
         placeFoot(p, false, mixv(Vec{160, 466}, Vec{140, 470}, t) - cell, mixd(60, 0, t));
-        placeHand(p, true, mixv(Vec{126, 466}, Vec{130, 448}, t) - cell);
-        placeHand(p, false, mixv(Vec{124, 466}, Vec{142, 450}, t) - cell);
+        if (step == 0) {
+            // Still pushing on the edge where he pulled himself up.
+            placeHand(p, true, Vec{134, 467} - cell);
+            placeHand(p, false, Vec{138, 466} - cell);
+        } else {
+            p.angles["upperArmNear"] = p.angles["upperArmFar"] = mixd(-40, 0, t);
+            p.angles["forearmNear"] = p.angles["forearmFar"] = -20;
+        }
         return p;
     }
     const double t = ease((step - 6) / 7.0);
@@ -605,9 +627,7 @@ void drawSwimmer(cairo_t* cr, const Pose& p, int row) {
     underWater(cr, row);
 }
 
-}  // namespace
-
-void drawSmallBoyFrame(cairo_t* cr, int frame) {
+void drawSmallBoy(cairo_t* cr, int frame) {
     const int row = frame / 16, step = frame % 16;
     if (frame < 25) {
         drawBoy(cr, walkTowardViewer(frame));
@@ -648,7 +668,7 @@ void drawSmallBoyFrame(cairo_t* cr, int frame) {
     }
 }
 
-void drawLargeBoyFrame(cairo_t* cr, int frame) {
+void drawLargeBoy(cairo_t* cr, int frame) {
     const int row = 11 + frame / 16, step = frame % 16;
     switch (row) {
         case 11:
@@ -673,6 +693,24 @@ void drawLargeBoyFrame(cairo_t* cr, int frame) {
         default:
             drawBoy(cr, standUpPose(step));
             break;
+    }
+}
+
+}  // namespace
+
+void drawSmallBoyFrame(cairo_t* cr, int frame) {
+    try {
+        drawSmallBoy(cr, frame);
+    } catch (const std::logic_error& e) {
+        throw std::logic_error("boy1.gif frame " + std::to_string(frame) + ": " + e.what());
+    }
+}
+
+void drawLargeBoyFrame(cairo_t* cr, int frame) {
+    try {
+        drawLargeBoy(cr, frame);
+    } catch (const std::logic_error& e) {
+        throw std::logic_error("boy2.gif frame " + std::to_string(frame) + ": " + e.what());
     }
 }
 

@@ -2,6 +2,8 @@
 
 #include <cmath>
 #include <numbers>
+#include <stdexcept>
+#include <string>
 
 #include "pool_palette.h"
 #include "shapes.h"
@@ -249,6 +251,16 @@ std::string limb(const char* part, bool near) {
     return std::string(part) + (near ? "Near" : "Far");
 }
 
+// A limb too short for its target would leave a sole in the air or a hand off the tile: the
+// build stops rather than draw it.
+void expectReached(const picgen::Pose& pose, const std::string& part, Vec end, Vec target,
+                   const char* what) {
+    const Vec got = boyRig().locate(pose, part, end);
+    if (std::hypot(got.x - target.x, got.y - target.y) > 1.5)
+        throw std::logic_error(std::string(what) + " does not reach (" + std::to_string(target.x) +
+                               ", " + std::to_string(target.y) + ")");
+}
+
 }  // namespace
 
 const picgen::Rig& boyRig() {
@@ -282,6 +294,8 @@ void placeFoot(picgen::Pose& pose, bool near, Vec sole, double footTilt) {
     rig.reach(pose, limb("thigh", near), limb("shin", near), {0, boy::kShin}, ankle,
               side ? -1 : (near ? -1 : 1));
     pose.angles[limb("foot", near)] = footTilt - rig.worldAngle(pose, limb("shin", near));
+    expectReached(pose, limb("shin", near), {0, boy::kShin}, ankle,
+                  near ? "near foot" : "far foot");
 }
 
 void placeHand(picgen::Pose& pose, bool near, Vec hand, bool elbowOut) {
@@ -297,6 +311,8 @@ void placeHand(picgen::Pose& pose, bool near, Vec hand, bool elbowOut) {
     }
     boyRig().reach(pose, limb("upperArm", near), limb("forearm", near), {0, boy::kHandReach}, hand,
                    bend);
+    expectReached(pose, limb("forearm", near), {0, boy::kHandReach}, hand,
+                  near ? "near hand" : "far hand");
 }
 
 }  // namespace dabbit

@@ -36,7 +36,7 @@ inline constexpr int kLadderTop = 52;
 inline constexpr int kLowestLadderRung = 514;
 inline constexpr int kLadderRungStep = 16;
 // Where soles touch: the near deck, the step at the ladder foot and the platform above it.
-inline constexpr double kDeckSole = 565;
+inline constexpr double kDeckSole = 563;
 inline constexpr double kStepSole = 549;
 inline constexpr double kPlatformSole = 533;
 inline constexpr int kStepLeft = 705;
