@@ -17,7 +17,11 @@ QPixmap render(const QString& name, QSize size) {
     pixmap.fill(Qt::transparent);
     QPainter painter(&pixmap);
     painter.setRenderHint(QPainter::Antialiasing);
-    renderer.render(&painter);
+    // Keep the drawing's proportions: centre it in the space given.
+    QSizeF drawn = renderer.viewBoxF().size();
+    drawn.scale(QSizeF(size), Qt::KeepAspectRatio);
+    const QPointF corner((size.width() - drawn.width()) / 2, (size.height() - drawn.height()) / 2);
+    renderer.render(&painter, QRectF(corner, drawn));
     return pixmap;
 }
 
