@@ -43,8 +43,9 @@ IndexedImage PictureSet::writeSprite(const std::string& fileName, const Sheet& s
     if (image.at(0, 0) != palette_.keyIndex())
         throw std::logic_error(fileName + ": the top-left pixel must stay transparent");
     writeGif(dirs_.pictures + "/" + fileName, image, palette_);
-    writeContactSheet(reviewPath(stem(fileName) + "-contact.png"), image, sheet.layout(), palette_,
-                      reviewZoom);
+    if (reviewing())
+        writeContactSheet(reviewPath(stem(fileName) + "-contact.png"), image, sheet.layout(),
+                          palette_, reviewZoom);
     return image;
 }
 

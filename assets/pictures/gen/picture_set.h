@@ -25,7 +25,7 @@ class PictureSet {
     const Palette& palette() const { return palette_; }
     // A sprite sheet: quantised with the key for uncovered pixels, tiny enclosed holes closed
     // (closePinholes); its top-left pixel must
-    // come out as the key (throws otherwise). Also writes <stem>-contact.png for review.
+    // come out as the key (throws otherwise). Also writes <stem>-contact.png when reviewing.
     IndexedImage writeSprite(const std::string& fileName, const Sheet& sheet, int reviewZoom = 2,
                              const QuantiseOptions& options = {});
     // A fully drawn background; no pixel takes the key.
