@@ -75,7 +75,7 @@ class TrekkanTest : public ::testing::Test {
     // A beginning accepted for the current slot and not yet made in this game.
     short rightBlock() const;
     short wrongBlock() const;
-    // Boy A's x and frame from a "MoveSprite 18 x y frame" line.
+    // The numbers of a recorded call: "MoveSprite 18 120 422 17" gives 18, 120, 422, 17.
     static std::vector<int> fieldsOf(const std::string& call);
 
     std::mt19937 engine{20240611u};
