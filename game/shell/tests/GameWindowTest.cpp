@@ -382,3 +382,19 @@ TEST(ErrorReport, AFailingFileSearchReportsAndEnds) {
         "be corrupt - please try replacing it with a backup copy, or one from the original "
         "disc, before attempting to reload Trekkan\\.\\] critical=1");
 }
+
+TEST(PlayPauseStop, AFullProgressFileIsReportedAndKept) {
+    ProgramDirFixture p;
+    QByteArray full(static_cast<qsizetype>(records::kMaxGames + 1) * kTrekkanReclen, '\0');
+    full[42] = static_cast<char>(0xFF);
+    full[43] = 0x7F;
+    writeBytes(p.path("/trk/pupils/trk1"), full);
+    Opened t(GameConfig::trekkan());
+    ModalAnswers answers;
+    perform(t.game, "play stop");
+    ASSERT_EQ(answers.seen.size(), 1u);
+    EXPECT_TRUE(answers.seen[0].critical);
+    EXPECT_TRUE(answers.seen[0].text.contains(QStringLiteral("32767 games")));
+    EXPECT_EQ(t.game.running, 0);
+    EXPECT_EQ(fileBytes(p.path("/trk/pupils/trk1")), full);
+}

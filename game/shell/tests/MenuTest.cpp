@@ -73,3 +73,16 @@ TEST(Menu, AnUnbuiltGameLeavesTheMenuOpen) {
     EXPECT_TRUE(menu.isVisible());
     EXPECT_EQ(menu.gameWindow(), nullptr);
 }
+
+// The one line a game adds to main.cpp.
+LEXOVA_GAME_WINDOW(7, makeMacroRegisteredGame)
+
+std::unique_ptr<GameWindow> lexova::makeMacroRegisteredGame() {
+    return std::make_unique<TestGame>(GameConfig::dabbit(), nullptr);
+}
+
+TEST(Menu, RegistrationLineRegistersTheFactory) {
+    const GameWindowFactory factory = gameWindowFactory(7);
+    ASSERT_TRUE(static_cast<bool>(factory));
+    EXPECT_EQ(factory()->config().kind, GameKind::Dabbit);
+}
