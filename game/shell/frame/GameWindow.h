@@ -46,6 +46,11 @@
 //
 // Fields the game uses directly: gamestate, savedstate, running, skill, soundon, clockon,
 // errcount, gamerec (setWord when a word is made), Kinemo1, and the controls by name.
+//
+// The menu opens a game through the factory the game registers with one line in game/main.cpp
+// (menu/GameRegistry.h): LEXOVA_GAME_WINDOW(0, makeTrkform) or LEXOVA_GAME_WINDOW(1, makeDabform).
+// Window tests pass testing::recordingStageSite(&stage) (testing/RecordingStageSite.h) as the
+// site, then fire Kinemo1_Timer() and press the controls themselves.
 
 #include <QDialog>
 #include <QString>
