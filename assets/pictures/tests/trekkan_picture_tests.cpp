@@ -21,18 +21,19 @@ struct Picture {
     int frameWidth, frameHeight;
     int framesUsed;
     bool sprite;
+    int emptyFrame = -1;  // a frame that must show nothing (the dark half of a blink)
 };
 
 // The pictures with the frame sizes the game passes to CreateSprite and the frames it shows.
 const Picture kPictures[] = {
-    {"trke.gif", 800, 600, 1, false},    {"gover.gif", 303, 47, 1, true},
-    {"lets1b.gif", 50, 35, 18, true},    {"lets2b.gif", 70, 35, 58, true},
-    {"trkquest.gif", 39, 27, 2, true},   {"rope1.gif", 172, 172, 1, true},
-    {"lropeb.gif", 231, 216, 1, true},   {"rope2.gif", 176, 176, 1, true},
-    {"climb2cop.gif", 72, 80, 18, true}, {"wheel2.gif", 35, 70, 5, true},
-    {"trees.gif", 472, 218, 1, true},    {"camg.gif", 175, 140, 19, true},
-    {"th.gif", 72, 36, 1, true},         {"ch.gif", 72, 36, 1, true},
-    {"sh.gif", 72, 36, 1, true},         {"wh.gif", 72, 36, 1, true},
+    {"trke.gif", 800, 600, 1, false},     {"gover.gif", 303, 47, 1, true},
+    {"lets1b.gif", 50, 35, 18, true},     {"lets2b.gif", 70, 35, 58, true},
+    {"trkquest.gif", 39, 27, 2, true, 1}, {"rope1.gif", 172, 172, 1, true},
+    {"lropeb.gif", 231, 216, 1, true},    {"rope2.gif", 176, 176, 1, true},
+    {"climb2cop.gif", 72, 80, 18, true},  {"wheel2.gif", 35, 70, 5, true},
+    {"trees.gif", 472, 218, 1, true},     {"camg.gif", 175, 140, 19, true},
+    {"th.gif", 72, 36, 1, true},          {"ch.gif", 72, 36, 1, true},
+    {"sh.gif", 72, 36, 1, true},          {"wh.gif", 72, 36, 1, true},
     {"allboy1.gif", 84, 150, 144, true},
 };
 
@@ -86,6 +87,10 @@ TEST_P(TrekkanPicture, LoadsInTheGamePaletteWithTheKeyAndAllUsedFrames) {
                             isKey(x, y) && !isKey(x - 1, y) && !isKey(x + 1, y) &&
                             !isKey(x, y - 1) && !isKey(x, y + 1);
             }
+        if (frame == pic.emptyFrame) {
+            EXPECT_EQ(opaque, 0) << pic.name << " frame " << frame << " must be empty";
+            continue;
+        }
         EXPECT_EQ(pinholes, 0) << pic.name << " frame " << frame;
         EXPECT_GT(opaque, pic.frameWidth * pic.frameHeight / 50) << pic.name << " frame " << frame;
         if (pic.sprite) {

@@ -95,11 +95,9 @@ void drawEnding(cairo_t* cr, const std::string& text, const LetterStyle& letteri
              lettering.style);
 }
 
-void drawQuestionMark(cairo_t* cr, bool bright) {
-    const picgen::TextStyle style{.size = 30,
-                                  .fill = bright ? Rgb{255, 236, 60} : colour::orange,
-                                  .outline = colour::outline,
-                                  .outlineWidth = 2};
+void drawQuestionMark(cairo_t* cr) {
+    const picgen::TextStyle style{
+        .size = 30, .fill = Rgb{255, 236, 60}, .outline = colour::outline, .outlineWidth = 2};
     picgen::drawCentredText(cr, "?", 19.5, 13.5, style);
 }
 
@@ -145,8 +143,9 @@ Lettering drawLettering(picgen::PictureSet& set) {
         });
     out.endings2 = set.writeSprite("lets2b.gif", second, 2);
 
+    // Frame 1 is the dark half of the blink: the game also shows it once a slot is answered.
     picgen::Sheet quest({39, 27, 2, 1});
-    quest.drawFrames(0, 2, [](cairo_t* cr, int frame) { drawQuestionMark(cr, frame == 1); });
+    quest.drawFrame(0, [](cairo_t* cr, int) { drawQuestionMark(cr); });
     out.quest = set.writeSprite("trkquest.gif", quest, 4);
 
     picgen::Sheet gover({303, 47});
