@@ -6,7 +6,7 @@
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QRegularExpression>
+#include <QTest>
 #include <stdexcept>
 
 #include "runtime/Messages.h"
@@ -34,6 +34,10 @@ ModalAnswers::ModalAnswers(std::deque<Answer> answers) : answers_(std::move(answ
             s.yesNo = box->button(QMessageBox::Yes) != nullptr;
             s.defaultIsNo = box->defaultButton() == box->button(QMessageBox::No);
             seen.push_back(s);
+            if (a == Answer::Enter) {  // the key, so the default button decides
+                QTest::keyClick(box, Qt::Key_Return);
+                return;
+            }
             QAbstractButton* chosen = nullptr;
             switch (a) {
                 case Answer::Yes:
