@@ -1,6 +1,7 @@
 #include "kinemo_core/Sprite.h"
 
 #include <algorithm>
+#include <cstdint>
 
 namespace kinemo {
 
@@ -11,7 +12,9 @@ void CSprite::SetFrameSize(int frameWidth, int frameHeight) {
     m_frameHeight = frameHeight;
     m_frameCount = 0;
     if (frameWidth > 0 && frameHeight > 0) {
-        m_frameCount = (GetWidth() / frameWidth) * (GetHeight() / frameHeight);
+        const std::int64_t count =
+            static_cast<std::int64_t>(GetWidth() / frameWidth) * (GetHeight() / frameHeight);
+        m_frameCount = static_cast<int>(std::min<std::int64_t>(count, INT32_MAX));
     }
     TakeTransparentFromTopLeft();
 }

@@ -6,8 +6,9 @@
 // The header block is always owned. The pixel block is owned (freed with the picture) or
 // attached (a resource image, or the pixels a sprite clone shares with its source).
 //
-// The stage itself works with 8-bit pictures only. Pictures of 16, 24 or 32 bits load and save,
-// but CopyTo, StretchCopyTo and MapColorsToPalette refuse them (nothing copied, FALSE).
+// The stage itself works with 8-bit pictures only. Pictures of 1, 4, 16, 24 or 32 bits load and
+// save, but CopyTo and StretchCopyTo copy nothing from or into them, and MapColorsToPalette
+// refuses pictures deeper than 8 bits (FALSE).
 
 #include <cstddef>
 #include <cstdint>
