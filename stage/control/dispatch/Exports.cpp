@@ -13,6 +13,7 @@
 #include "dispatch/PropertyPageObject.h"
 #include "kinemo/kinemo.h"
 #include "registration/Registration.h"
+#include "resources/Resources.h"
 
 namespace kinemo::dispatch {
 
@@ -43,6 +44,13 @@ class CControlFactory final : public IKinemoControlFactory {
         if (!qobject_cast<QApplication*>(QCoreApplication::instance())) return E_UNEXPECTED;
         return GuardedCall([&] {
             *control = new CKinemoControlObject(site, sink);
+            return S_OK;
+        });
+    }
+    HRESULT GetToolboxBitmap(QImage* bitmap) override {
+        if (!bitmap) return E_POINTER;
+        return GuardedCall([&] {
+            *bitmap = resources::ToolboxPicture();
             return S_OK;
         });
     }

@@ -56,7 +56,8 @@ bool EnsureAudioOpen() {
     if (!opened) {
         std::fprintf(stderr, "kinemo: no audio device (%s); sound goes to SDL's dummy driver\n",
                      SDL_GetError());
-        SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
+        // Above an SDL_AUDIODRIVER from the environment, which is what just failed.
+        SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
         opened = OpenWithCurrentDriver();
     }
     if (!opened) {

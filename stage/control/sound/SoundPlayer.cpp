@@ -40,6 +40,16 @@ Mix_Chunk* DefaultSound() {
     return chunk;
 }
 
+// The file's sound, or nullptr when it cannot be read or decoded. The file is closed here in
+// every case (the mixer does not close it on every failure).
+Mix_Chunk* LoadWave(const std::string& path) {
+    SDL_RWops* file = SDL_RWFromFile(path.c_str(), "rb");
+    if (!file) return nullptr;
+    Mix_Chunk* chunk = Mix_LoadWAV_RW(file, 0);
+    SDL_RWclose(file);
+    return chunk;
+}
+
 }  // namespace
 
 std::string WaveFileName(const std::string& sndName) {
@@ -51,7 +61,7 @@ std::string WaveFileName(const std::string& sndName) {
 void PlaySoundFile(const std::string& sndName) {
     const std::string path = WaveFileName(sndName);
     const bool audio = EnsureAudioOpen();
-    Mix_Chunk* wave = audio ? Mix_LoadWAV(path.c_str()) : nullptr;
+    Mix_Chunk* wave = audio ? LoadWave(path) : nullptr;
     Mix_Chunk* chunk = wave ? wave : (audio ? DefaultSound() : nullptr);
     if (audio && Mix_Playing(kSoundChannel)) Trace("sound cut");
     if (audio) Mix_HaltChannel(kSoundChannel);

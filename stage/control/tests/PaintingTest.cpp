@@ -121,6 +121,22 @@ TEST_F(StagePainting, ScrollingViewFollowsMoveBackground) {
     ExpectPainted([](int x, int y) { return Background(x + 20, y + 10); }, {100, 50});
 }
 
+TEST_F(StagePainting, SharpOnAHighDensitySurface) {
+    ASSERT_EQ(h.Call("LoadBackground", {T(TempPath("bg.bmp")), B(false)}).iVal, -1);
+    QImage surface(128, 96, QImage::Format_ARGB32_Premultiplied);
+    surface.setDevicePixelRatio(2);
+    surface.fill(Qt::black);
+    h.Widget()->render(&surface);
+    int wrong = 0;
+    // Every stage pixel becomes a 2 x 2 block of exactly its colour: no smoothing.
+    for (int y = 0; y < 96; ++y)
+        for (int x = 0; x < 128; ++x)
+            if ((surface.pixel(x, y) & 0xFFFFFF) !=
+                (Colour(palette[Background(x / 2, y / 2)]) & 0xFFFFFF))
+                ++wrong;
+    EXPECT_EQ(wrong, 0);
+}
+
 TEST_F(StagePainting, PlacedInsideItsParentUnderASiblingOnTop) {
     ASSERT_EQ(h.Call("LoadBackground", {T(TempPath("bg.bmp")), B(false)}).iVal, -1);
     h.Widget()->move(13, 7);

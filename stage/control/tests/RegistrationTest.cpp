@@ -2,6 +2,7 @@
 // class-object lookup and the unload test.
 #include <gtest/gtest.h>
 
+#include <QImage>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -94,6 +95,12 @@ TEST(ClassObjects, LookupAndUnloadTest) {
     EXPECT_EQ(module.getClassObject(&CLSID_Kinemo, &IID_IKinemoPropPageFactory, &object),
               E_NOINTERFACE);
     EXPECT_EQ(module.getClassObject(&CLSID_Kinemo, &IID_IKinemoControlFactory, nullptr), E_POINTER);
+    QImage toolbox;
+    ASSERT_EQ(module.controlFactory->GetToolboxBitmap(&toolbox), S_OK);
+    EXPECT_EQ(toolbox.size(), QSize(16, 15));
+    EXPECT_NE(toolbox.pixel(0, 0), toolbox.pixel(8, 7));  // a picture, not a blank
+    EXPECT_EQ(module.controlFactory->GetToolboxBitmap(nullptr), E_POINTER);
+
     EXPECT_EQ(module.canUnloadNow(), S_OK);
     {
         ControlHarness h;

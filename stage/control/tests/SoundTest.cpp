@@ -2,7 +2,9 @@
 // trace: which file was opened, the ".wav" rule, replacement, the ".mid" rule, "close all".
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QProcess>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -106,6 +108,31 @@ TEST_F(Sound, OneMusicPiecePerProcessUntilTheWindowIsDestroyed) {
     h.Call("PlayMusicFile", {T(TempPath("second piece.mid"))});
     EXPECT_EQ(NewTrace(), (Lines{"mci open " + TempPath("second piece.mid") + " alias music -> ok",
                                  "mci play music -> ok"}));
+}
+
+// Runs in a child process of the test below, whose environment names an audio driver that
+// does not exist.
+TEST(AudioFallback, Child) {
+    if (!std::getenv("KINEMO_FALLBACK_CHILD"))
+        GTEST_SKIP() << "runs only as the child of NoAudioDevice";
+    ControlHarness h;
+    h.Call("PlaySoundFile", {T(TempPath("missing"))});
+    h.Call("PlaySoundFile", {T(TempPath("missing"))});
+}
+
+TEST(AudioFallback, NoAudioDeviceMeansTheDummyDriverSaidOnce) {
+    QProcess child;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("SDL_AUDIODRIVER"), QStringLiteral("no-such-driver"));
+    environment.insert(QStringLiteral("KINEMO_FALLBACK_CHILD"), QStringLiteral("1"));
+    child.setProcessEnvironment(environment);
+    child.start(QCoreApplication::applicationFilePath(),
+                {QStringLiteral("--gtest_filter=AudioFallback.Child")});
+    ASSERT_TRUE(child.waitForFinished(60000));
+    EXPECT_EQ(child.exitCode(), 0);
+    const QString errors = QString::fromUtf8(child.readAllStandardError());
+    EXPECT_EQ(errors.count(QStringLiteral("kinemo: no audio device")), 1) << errors.toStdString();
+    EXPECT_TRUE(errors.contains(QStringLiteral("SDL's dummy driver")));
 }
 
 }  // namespace

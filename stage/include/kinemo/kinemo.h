@@ -31,6 +31,7 @@
 #include <fstream>
 #include <string>
 
+class QImage;
 class QWidget;
 
 namespace kinemo {
@@ -261,6 +262,9 @@ class IKinemoControlFactory {
     // site and sink must outlive the control (or be null: no events, the control resizes itself).
     virtual HRESULT CreateControl(IKinemoSite* site, IKinemoEventSink* sink,
                                   IKinemoControl** control) = 0;
+    // The 16 x 15 picture a designer shows for the control in its toolbox (the registry names it
+    // as "<module>, 1").
+    virtual HRESULT GetToolboxBitmap(QImage* bitmap) = 0;
     virtual HRESULT LockServer(bool lock) = 0;
 
   protected:

@@ -1,6 +1,7 @@
 #include "ContainerWindow.h"
 
 #include <QHBoxLayout>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -65,6 +66,13 @@ CContainerWindow::CContainerWindow(const LoadedServer& server) : m_server(server
     connect(m_call, &QLineEdit::returnPressed, this, [this] { RunCall(m_call->text()); });
 
     auto* buttons = new QHBoxLayout;
+    QImage toolbox;
+    if (m_server.controls->GetToolboxBitmap(&toolbox) == S_OK) {
+        auto* tool = new QLabel;
+        tool->setPixmap(QPixmap::fromImage(toolbox));
+        tool->setToolTip(QString::fromUtf8(TypeName_Kinemo));
+        buttons->addWidget(tool);
+    }
     buttons->addWidget(properties);
     buttons->addWidget(about);
     buttons->addWidget(new QLabel(QStringLiteral("Call:")));
