@@ -1,0 +1,213 @@
+// Whole Dabbit games through the program: the menu opens Dabform over the real control, the play
+// bar's buttons are pressed with the mouse, tiles and rungs are clicked on the control, ticks
+// arrive through the control's own timer, and each game ends in the player's progress file and
+// the report.
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+#include "Filmstrip.h"
+#include "LiveStage.h"
+#include "ModalAnswers.h"
+#include "Players.h"
+#include "ProgramUnderTest.h"
+#include "Progress.h"
+#include "dabbit/window/Dabform.h"
+
+namespace lexova::programtest {
+namespace {
+
+using namespace dabbit;
+
+class DabbitGames : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        ASSERT_TRUE(program.problem().isEmpty()) << program.problem().toStdString();
+        openDabbit();
+    }
+
+    void openDabbit() {
+        w = dynamic_cast<Dabform*>(program.open(1));
+        ASSERT_NE(w, nullptr);
+        ASSERT_FALSE(program.menu().isVisible());
+        stage = std::make_unique<LiveStage>(*w);
+        ASSERT_TRUE(stage->ok()) << "the window holds the real control";
+        ASSERT_EQ(w->gamestate, nogame);
+        ASSERT_TRUE(w->Frame5->isVisible());
+    }
+
+    QString progressFile() const { return program.path(QStringLiteral("/pupils/1")); }
+
+    void expectEndOfGame() {
+        EXPECT_EQ(w->running, 0);
+        EXPECT_EQ(w->gamestate, nogame);
+        EXPECT_EQ(w->Kinemo1.Fps(), 1);
+        EXPECT_EQ(stage->interval(), 1000);
+        EXPECT_TRUE(w->Frame5->isVisible());
+        EXPECT_TRUE(w->plopt[2]->isChecked());
+    }
+
+    QString report() {
+        ModalAnswers answers;
+        QTest::mouseClick(w->repcom, Qt::LeftButton);
+        EXPECT_EQ(answers.seen.size(), 1u);
+        if (answers.seen.empty()) return {};
+        EXPECT_EQ(answers.seen[0].title, QStringLiteral("Quillon Report"));
+        return answers.seen[0].text;
+    }
+
+    void expectReportOf(const std::vector<GameRecord>& games, int wordsMade) {
+        const QString text = report();
+        EXPECT_TRUE(text.startsWith(QStringLiteral("Quillon Progress Report for: ?\n\n")))
+            << text.toStdString();
+        for (const GameRecord& game : games) {
+            EXPECT_TRUE(text.contains(QLatin1Char('\n') + gameLineStart(GameKind::Dabbit, game)))
+                << gameLineStart(GameKind::Dabbit, game).toStdString() << "\n"
+                << text.toStdString();
+            for (const QString& word : wordsOf(game))
+                EXPECT_TRUE(text.contains(word + QStringLiteral(" x 1 \t"))) << word.toStdString();
+        }
+        EXPECT_TRUE(text.contains(
+            QStringLiteral("Total: %1 (%2%)\n").arg(wordsMade).arg(wordsMade * 100 / 112)))
+            << text.toStdString();
+    }
+
+    int redBoxes() const {
+        int red = 0;
+        for (const QLineEdit* box : w->tdone) red += Dabform::isRed(box) ? 1 : 0;
+        return red;
+    }
+
+    ProgramUnderTest program{QStringLiteral(LEXOVA_PROGRAM_DIR)};
+    Dabform* w = nullptr;
+    std::unique_ptr<LiveStage> stage;
+};
+
+TEST_F(DabbitGames, WonWithThreeLetterPairs) {
+    // The default pairs are the first four; take "oi" away and play with "oo", "ee" and "ea".
+    QTest::mouseClick(w->diffopt[3], Qt::LeftButton);
+    QTest::mouseClick(w->opt[2], Qt::LeftButton);
+    pressPlayBar(*w, 0);
+    ASSERT_EQ(w->running, 1);
+    EXPECT_FALSE(w->Frame5->isVisible());
+
+    Filmstrip film;
+    int ticks = 0;
+    bool dolphinSwam = false;
+    const int fired = playDabbitWords(*w, *stage, 4, [&] {
+        dolphinSwam |= w->gamestate == dolphinswim;
+        if (++ticks % 30 == 0) film.add(stage->frame(), ticks);
+    });
+    film.add(stage->frame(), ticks);
+    EXPECT_TRUE(film.save(QStringLiteral(LEXOVA_REVIEW_DIR "/e2e/dabbit-won.png")));
+    ASSERT_GT(fired, 0);
+    EXPECT_TRUE(dolphinSwam);
+    expectEndOfGame();
+    EXPECT_EQ(w->Label1->text(), QString());
+
+    EXPECT_EQ(fileSize(progressFile()), 2 * kDabbitReclen);
+    const std::vector<GameRecord> games = gamesIn(progressFile(), kDabbitReclen);
+    ASSERT_EQ(games.size(), 1u);
+    QString made;
+    for (const QString& word : wordsOf(games[0])) made += word;
+    EXPECT_EQ(made.toStdString(), w->game().madewords);
+    EXPECT_EQ(wordsOf(games[0]).size(), 4u);
+    EXPECT_EQ(games[0].skill, 2);
+    EXPECT_EQ(games[0].wordoption, 0);
+    EXPECT_EQ(games[0].pairs, (std::array<int16_t, 7>{1, 1, 1, 0, 0, 0, 0}));
+    expectReportOf(games, 4);
+}
+
+TEST_F(DabbitGames, LostOnTimeWithGameOver) {
+    QTest::mouseClick(w->opt[4], Qt::LeftButton);
+    pressPlayBar(*w, 0);
+    EXPECT_EQ(stage->tickWhile([this] { return w->running == 1; }, 10000), 20 * 141);
+    EXPECT_EQ(w->Label1->text(), QStringLiteral("Game Over!"));
+    EXPECT_EQ(redBoxes(), 20);
+    expectEndOfGame();
+    const std::vector<GameRecord> games = gamesIn(progressFile(), kDabbitReclen);
+    ASSERT_EQ(games.size(), 1u);
+    EXPECT_TRUE(wordsOf(games[0]).empty());
+    expectReportOf(games, 0);
+
+    // The next Play clears the message line and every time box.
+    pressPlayBar(*w, 0);
+    EXPECT_EQ(w->Label1->text(), QString());
+    EXPECT_EQ(redBoxes(), 0);
+}
+
+TEST_F(DabbitGames, StoppedAfterTwoWords) {
+    pressPlayBar(*w, 0);
+    ASSERT_GT(playDabbitWords(*w, *stage, 2), 0);
+    EXPECT_EQ(w->game().wordsdone, 2);
+    pressPlayBar(*w, 2);
+    expectEndOfGame();
+    const std::vector<GameRecord> games = gamesIn(progressFile(), kDabbitReclen);
+    ASSERT_EQ(games.size(), 1u);
+    EXPECT_EQ(wordsOf(games[0]).size(), 2u);
+    expectReportOf(games, 2);
+}
+
+TEST_F(DabbitGames, PausedMidClimbAndResumed) {
+    pressPlayBar(*w, 0);
+    // Play on until the boy climbs with the first tile.
+    ASSERT_GT(playDabbitUntil(*w, *stage, [this] { return w->gamestate == climb; }), 0);
+    ASSERT_EQ(w->gamestate, climb);
+    stage->tick();
+    stage->tick();
+
+    pressPlayBar(*w, 1);
+    EXPECT_EQ(w->gamestate, paused);
+    EXPECT_FALSE(w->clockon);
+    const QImage frozen = stage->frame();
+    const short boyy = w->game().boyy;
+    const int red = redBoxes();
+    EXPECT_EQ(stage->tickWhile([] { return true; }, 400), 400);
+    EXPECT_EQ(w->game().boyy, boyy);
+    EXPECT_EQ(redBoxes(), red) << "the clock stands still while paused";
+    EXPECT_EQ(stage->frame(), frozen) << "nothing moves on the stage while paused";
+
+    pressPlayBar(*w, 0);
+    EXPECT_EQ(w->gamestate, climb);
+    EXPECT_TRUE(w->clockon);
+    stage->tick();
+    EXPECT_LT(w->game().boyy, boyy);
+
+    pressPlayBar(*w, 1);
+    pressPlayBar(*w, 0);
+    ASSERT_GT(playDabbitWords(*w, *stage, 4), 0);
+    expectEndOfGame();
+    const std::vector<GameRecord> games = gamesIn(progressFile(), kDabbitReclen);
+    ASSERT_EQ(games.size(), 1u);
+    EXPECT_EQ(games[0].pauses, 2);
+    EXPECT_EQ(wordsOf(games[0]).size(), 4u);
+    expectReportOf(games, 4);
+}
+
+TEST_F(DabbitGames, ClosingTheWindowDuringAGameRecordsNothing) {
+    QTest::mouseClick(w->opt[1], Qt::LeftButton);
+    pressPlayBar(*w, 0);
+    ASSERT_GT(playDabbitWords(*w, *stage, 1), 0);
+    program.closeGame();
+    EXPECT_EQ(program.menu().gameWindow(), nullptr);
+    EXPECT_TRUE(program.menu().isVisible());
+    EXPECT_EQ(fileSize(progressFile()), -1);
+
+    stage.reset();
+    openDabbit();
+    EXPECT_EQ(w->running, 0);
+    EXPECT_EQ(w->skill, 0);
+    EXPECT_TRUE(w->opt[0]->isChecked());
+    EXPECT_EQ(redBoxes(), 0);
+    pressPlayBar(*w, 0);
+    pressPlayBar(*w, 2);
+    EXPECT_EQ(fileSize(progressFile()), 2 * kDabbitReclen);
+}
+
+}  // namespace
+}  // namespace lexova::programtest

@@ -1,0 +1,230 @@
+// Whole Trekkan games through the program: the menu opens Trkform, the real control plays the
+// opening, the play bar's buttons are pressed with the mouse, blocks are clicked on the control,
+// ticks arrive through the control's own timer, and each game ends in the player's progress file
+// and the report.
+#include <gtest/gtest.h>
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+
+#include "Filmstrip.h"
+#include "GameScript.h"
+#include "LiveStage.h"
+#include "ModalAnswers.h"
+#include "Players.h"
+#include "ProgramUnderTest.h"
+#include "Progress.h"
+#include "game/TrekkanStates.h"
+#include "window/Trkform.h"
+
+namespace lexova::programtest {
+namespace {
+
+namespace state = trekkan::state;
+
+class TrekkanGames : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        ASSERT_TRUE(program.problem().isEmpty()) << program.problem().toStdString();
+        openTrekkan();
+    }
+
+    void openTrekkan() {
+        w = dynamic_cast<Trkform*>(program.open(0));
+        ASSERT_NE(w, nullptr);
+        ASSERT_FALSE(program.menu().isVisible());
+        stage = std::make_unique<LiveStage>(*w);
+        ASSERT_TRUE(stage->ok()) << "the window holds the real control";
+        EXPECT_EQ(stage->tickWhile([this] { return w->gamestate == state::kOpening; }, 100), 8);
+        ASSERT_EQ(w->gamestate, state::kIdle);
+        ASSERT_TRUE(w->Frame5->isVisible());
+    }
+
+    // The first start writes the roster "?" with number 1, whose games go to trk1.
+    QString progressFile() const { return program.path(QStringLiteral("/trk/pupils/trk1")); }
+
+    // Ticks until the game has ended (running 0); the ticks fired.
+    int tickToTheEnd(int limit) {
+        return stage->tickWhile([this] { return w->running == 1; }, limit);
+    }
+
+    void expectEndOfGame() {
+        EXPECT_EQ(w->running, 0);
+        EXPECT_EQ(w->gamestate, state::kIdle);
+        EXPECT_EQ(w->Kinemo1.Fps(), 1);
+        EXPECT_EQ(stage->interval(), 1000);
+        EXPECT_TRUE(w->Frame5->isVisible());
+        EXPECT_TRUE(w->plopt[2]->isChecked());
+    }
+
+    // Opens the report with its button and returns the text the report window showed.
+    QString report() {
+        ModalAnswers answers;
+        QTest::mouseClick(w->repcom, Qt::LeftButton);
+        EXPECT_EQ(answers.seen.size(), 1u);
+        if (answers.seen.empty()) return {};
+        EXPECT_EQ(answers.seen[0].title, QStringLiteral("Quillon Report"));
+        return answers.seen[0].text;
+    }
+
+    void expectReportOf(const std::vector<GameRecord>& games, int wordsMade) {
+        const QString text = report();
+        EXPECT_TRUE(text.startsWith(QStringLiteral("Quillon Progress Report for: ?\n\n")))
+            << text.toStdString();
+        for (const GameRecord& game : games) {
+            EXPECT_TRUE(text.contains(QLatin1Char('\n') + gameLineStart(GameKind::Trekkan, game)))
+                << gameLineStart(GameKind::Trekkan, game).toStdString() << "\n"
+                << text.toStdString();
+            for (const QString& word : wordsOf(game))
+                EXPECT_TRUE(text.contains(word + QStringLiteral(" x 1 \t"))) << word.toStdString();
+        }
+        EXPECT_TRUE(text.contains(
+            QStringLiteral("Total: %1 (%2%)\n").arg(wordsMade).arg(wordsMade * 100 / 90)))
+            << text.toStdString();
+    }
+
+    ProgramUnderTest program{QStringLiteral(LEXOVA_PROGRAM_DIR)};
+    Trkform* w = nullptr;
+    std::unique_ptr<LiveStage> stage;
+};
+
+TEST_F(TrekkanGames, WonWithTheHarderEndings) {
+    QTest::mouseClick(w->opt[1], Qt::LeftButton);
+    QTest::mouseClick(w->diffopt[1], Qt::LeftButton);
+    pressPlayBar(*w, 0);
+    ASSERT_EQ(w->running, 1);
+    EXPECT_FALSE(w->Frame5->isVisible());
+
+    Filmstrip film;
+    int ticks = 0;
+    const auto filmEvery40 = [&] {
+        if (++ticks % 40 == 0) film.add(stage->frame(), ticks);
+    };
+    ASSERT_TRUE(playTrekkanWords(*w, *stage, 4, filmEvery40));
+    ASSERT_EQ(w->gamestate, state::kDance);
+    EXPECT_EQ(stage->interval(), 1000 / 22);
+    while (w->running == 1 && ticks < 20000) {
+        stage->tick();
+        filmEvery40();
+    }
+    film.add(stage->frame(), ticks);
+    EXPECT_TRUE(film.save(QStringLiteral(LEXOVA_REVIEW_DIR "/e2e/trekkan-won.png")));
+    expectEndOfGame();
+
+    EXPECT_EQ(fileSize(progressFile()), 2 * kTrekkanReclen);
+    const std::vector<GameRecord> games = gamesIn(progressFile(), kTrekkanReclen);
+    ASSERT_EQ(games.size(), 1u);
+    EXPECT_EQ(wordsOf(games[0]).size(), 4u);
+    QString made;
+    for (const QString& word : wordsOf(games[0])) made += word;
+    EXPECT_EQ(made.toStdString(), w->words().madewords);
+    EXPECT_EQ(games[0].skill, 1);
+    EXPECT_EQ(games[0].wordoption, 1);
+    EXPECT_EQ(games[0].pauses, 0);
+    EXPECT_LE(games[0].started, games[0].finished);
+    expectReportOf(games, 4);
+}
+
+TEST_F(TrekkanGames, LostOnTimeWhenBothClimbersHaveFallen) {
+    QTest::mouseClick(w->opt[4], Qt::LeftButton);
+    pressPlayBar(*w, 0);
+    bool bannerRan = false;
+    int ticks = 0;
+    while (w->running == 1 && ticks < 20000) {
+        stage->tick();
+        ++ticks;
+        bannerRan |= w->gamestate == state::kGameOver;
+    }
+    EXPECT_TRUE(bannerRan);
+    EXPECT_EQ(w->game().climbersleft, -1);
+    expectEndOfGame();
+    const std::vector<GameRecord> games = gamesIn(progressFile(), kTrekkanReclen);
+    ASSERT_EQ(games.size(), 1u);
+    EXPECT_TRUE(wordsOf(games[0]).empty());
+    EXPECT_EQ(games[0].skill, 4);
+    expectReportOf(games, 0);
+}
+
+TEST_F(TrekkanGames, StoppedAfterOneWord) {
+    pressPlayBar(*w, 0);
+    ASSERT_TRUE(playTrekkanWords(*w, *stage, 1));
+    pressPlayBar(*w, 2);
+    expectEndOfGame();
+    const std::vector<GameRecord> games = gamesIn(progressFile(), kTrekkanReclen);
+    ASSERT_EQ(games.size(), 1u);
+    ASSERT_EQ(wordsOf(games[0]).size(), 1u);
+    EXPECT_EQ(wordsOf(games[0])[0].toStdString(), w->words().madewords);
+    expectReportOf(games, 1);
+
+    // Stop with no game changes nothing; the next game is appended behind the first.
+    pressPlayBar(*w, 2);
+    EXPECT_TRUE(w->plopt[0]->isChecked());
+    pressPlayBar(*w, 0);
+    pressPlayBar(*w, 2);
+    EXPECT_EQ(fileSize(progressFile()), 3 * kTrekkanReclen);
+}
+
+TEST_F(TrekkanGames, PausedMidCarryAndResumed) {
+    pressPlayBar(*w, 0);
+    stage->tickWhile([this] { return w->gamestate == state::kWalkIn; }, 100);
+    trekkan::testing::GameScript script(
+        *w, [this] { stage->tick(); }, [this](QPoint p) { stage->click(p); });
+    stage->click(script.blockCentre(script.rightBlock()));
+    stage->tickWhile([this] { return w->gamestate != state::kCarry; }, 2000);
+    stage->tickWhile([this] { return w->game().boyx > 300; }, 2000);
+    ASSERT_EQ(w->gamestate, state::kCarry);
+
+    pressPlayBar(*w, 1);
+    pressPlayBar(*w, 1);  // a second Pause counts nothing
+    EXPECT_EQ(w->gamestate, state::kPaused);
+    const QImage frozen = stage->frame();
+    const short boyx = w->game().boyx;
+    EXPECT_EQ(stage->tickWhile([] { return true; }, 100), 100);
+    EXPECT_EQ(w->gamestate, state::kPaused);
+    EXPECT_EQ(w->game().boyx, boyx);
+    EXPECT_EQ(stage->frame(), frozen) << "nothing moves on the stage while paused";
+
+    pressPlayBar(*w, 0);
+    EXPECT_EQ(w->gamestate, state::kCarry);
+    stage->tick();
+    EXPECT_LT(w->game().boyx, boyx);
+    EXPECT_NE(stage->frame(), frozen);
+
+    stage->tickWhile([this] { return w->gamestate != state::kWaiting; }, 5000);
+    ASSERT_TRUE(playTrekkanWords(*w, *stage, 3));
+    EXPECT_GT(tickToTheEnd(2000), 400);
+    expectEndOfGame();
+    const std::vector<GameRecord> games = gamesIn(progressFile(), kTrekkanReclen);
+    ASSERT_EQ(games.size(), 1u);
+    EXPECT_EQ(games[0].pauses, 1);
+    EXPECT_EQ(wordsOf(games[0]).size(), 4u);
+    expectReportOf(games, 4);
+}
+
+TEST_F(TrekkanGames, ClosingTheWindowDuringAGameRecordsNothing) {
+    QTest::mouseClick(w->opt[3], Qt::LeftButton);
+    pressPlayBar(*w, 0);
+    ASSERT_TRUE(playTrekkanWords(*w, *stage, 2));
+    program.closeGame();
+    EXPECT_EQ(program.menu().gameWindow(), nullptr);
+    EXPECT_TRUE(program.menu().isVisible());
+    EXPECT_EQ(fileSize(progressFile()), -1);
+
+    // Chosen again, the window loads afresh: options at their defaults, no game, the roster
+    // read again, and its games are recorded as ever.
+    stage.reset();
+    openTrekkan();
+    EXPECT_EQ(w->running, 0);
+    EXPECT_EQ(w->skill, 0);
+    EXPECT_TRUE(w->opt[0]->isChecked());
+    EXPECT_TRUE(w->diffopt[0]->isChecked());
+    EXPECT_EQ(w->plabel->text().trimmed().left(1), QStringLiteral("?"));
+    pressPlayBar(*w, 0);
+    pressPlayBar(*w, 2);
+    EXPECT_EQ(fileSize(progressFile()), 2 * kTrekkanReclen);
+}
+
+}  // namespace
+}  // namespace lexova::programtest

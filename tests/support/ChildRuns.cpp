@@ -1,0 +1,52 @@
+#include "ChildRuns.h"
+
+#include <QCoreApplication>
+#include <map>
+#include <string>
+
+namespace lexova::programtest {
+
+namespace {
+std::map<std::string, ChildScenario>& scenarios() {
+    static std::map<std::string, ChildScenario> all;
+    return all;
+}
+constexpr char kChildFlag[] = "--child";
+}  // namespace
+
+bool registerChild(const char* name, ChildScenario scenario) {
+    scenarios()[name] = std::move(scenario);
+    return true;
+}
+
+std::optional<int> runChildIfAsked(int argc, char** argv) {
+    if (argc < 3 || std::string(argv[1]) != kChildFlag) return std::nullopt;
+    const auto it = scenarios().find(argv[2]);
+    if (it == scenarios().end()) return 2;
+    QStringList args;
+    for (int i = 3; i < argc; ++i) args << QString::fromLocal8Bit(argv[i]);
+    return it->second(args);
+}
+
+ChildResult runChild(const char* name, const QStringList& args, std::function<void()> limit,
+                     int timeoutMs) {
+    QProcess child;
+    child.setProgram(QCoreApplication::applicationFilePath());
+    child.setArguments(QStringList{QLatin1String(kChildFlag), QLatin1String(name)} + args);
+    child.setChildProcessModifier(std::move(limit));
+    child.start();
+    ChildResult result;
+    if (!child.waitForFinished(timeoutMs)) {
+        child.kill();
+        child.waitForFinished();
+        result.errors = QStringLiteral("the child did not finish in time");
+        return result;
+    }
+    result.exitedNormally = child.exitStatus() == QProcess::NormalExit;
+    result.exitCode = child.exitCode();
+    result.output = QString::fromUtf8(child.readAllStandardOutput());
+    result.errors = QString::fromUtf8(child.readAllStandardError());
+    return result;
+}
+
+}  // namespace lexova::programtest

@@ -1,0 +1,34 @@
+#pragma once
+// Children who know every answer, playing through the real control: the Trekkan player presses
+// the block that completes the current slot, the Dabbit player the tile some open rung takes and
+// then that rung. Both fire the ticks themselves; afterTick runs after every tick (to film it).
+
+#include <functional>
+
+#include "LiveStage.h"
+
+namespace lexova {
+class Trkform;
+class Dabform;
+}  // namespace lexova
+
+namespace lexova::programtest {
+
+using AfterTick = std::function<void()>;
+
+// From Play's walk-in: answers `words` slots, each carried up to its slot and the boys back; after
+// the fourth the dance has begun. False as soon as a step does not go as the game describes.
+bool playTrekkanWords(Trkform& w, LiveStage& stage, int words, const AfterTick& afterTick = {});
+
+// From Play: clicks the right choices and ticks until `done` holds or the game has ended.
+// Returns the ticks fired, -1 when the limit was reached first.
+int playDabbitUntil(Dabform& w, LiveStage& stage, const std::function<bool()>& done,
+                    const AfterTick& afterTick = {}, int limit = 8000);
+// Until `words` words are made and the boy is back at his start; with 4, to the game's end.
+int playDabbitWords(Dabform& w, LiveStage& stage, int words, const AfterTick& afterTick = {},
+                    int limit = 8000);
+
+// Presses one of the play bar's buttons (0 Play, 1 Pause, 2 Stop) with the mouse.
+void pressPlayBar(GameWindow& w, int index);
+
+}  // namespace lexova::programtest
