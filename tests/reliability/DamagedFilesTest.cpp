@@ -1,0 +1,274 @@
+// Damaged names files and progress files, met by the whole program: each game window is opened
+// from the menu over a damaged file, the roster and the report are read, a game is played and a
+// player added. Nothing crashes, every message is answered, and the good entries survive both
+// the reading and the writing that follows it.
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <cstring>
+#include <limits>
+
+#include "LiveStage.h"
+#include "ModalAnswers.h"
+#include "Players.h"
+#include "ProgramUnderTest.h"
+#include "Progress.h"
+#include "roster/Roster.h"
+
+namespace lexova::programtest {
+namespace {
+
+struct GamePaths {
+    int menuIndex;
+    const char* names;
+    const char* prefix;
+    int reclen;
+    GameKind kind;
+};
+
+const GamePaths kGames[] = {
+    {0, "/trk/pupils/trknames.txt", "/trk/pupils/trk", kTrekkanReclen, GameKind::Trekkan},
+    {1, "/pupils/names.txt", "/pupils/", kDabbitReclen, GameKind::Dabbit},
+};
+
+QByteArray line(const QString& name, const QString& number) {
+    return roster::makeEntry(name, number).toUtf8() + "\r\n";
+}
+
+void writeFile(const QString& path, const QByteArray& bytes) {
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(bytes);
+}
+
+QByteArray readFile(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// Opens the game from the menu; every message on the way is answered.
+GameWindow* openGame(ProgramUnderTest& program, const GamePaths& game) {
+    GameWindow* w = program.open(game.menuIndex);
+    return w;
+}
+
+std::vector<QString> items(const QComboBox* combo) {
+    std::vector<QString> out;
+    for (int i = 0; i < combo->count(); ++i) out.push_back(combo->itemText(i));
+    return out;
+}
+
+// Adds a player through Add, the edit box and Enter.
+void addPlayer(GameWindow& w, const QString& name) {
+    QTest::mouseClick(w.Command1, Qt::LeftButton);
+    w.Combo2->lineEdit()->setText(name);
+    QTest::keyClick(w.Combo2->lineEdit(), Qt::Key_Return);
+}
+
+TEST(DamagedNamesFiles, TheGoodEntriesAreReadAndKept) {
+    const QString ann = roster::makeEntry(QStringLiteral("Ann"), QStringLiteral("1"));
+    const QString bob = roster::makeEntry(QStringLiteral("Bob"), QStringLiteral("2"));
+    const QString cyd = roster::makeEntry(QStringLiteral("Cyd"), QStringLiteral("5"));
+    const struct {
+        const char* damage;
+        QByteArray bytes;  // empty with `directory`: the names file is a folder
+        bool directory;
+        std::vector<QString> good;  // entries that must be listed and written back
+    } cases[] = {
+        {"cut off inside the last entry",
+         "3\r\n" + line("Ann", "1") + line("Bob", "2") + "Cyd   ",
+         false,
+         {ann, bob}},
+        {"cut off inside the count line", "1", false, {}},
+        {"a count beyond the entries",
+         "9\r\n" + line("Ann", "1") + line("Bob", "2"),
+         false,
+         {ann, bob}},
+        {"a count short of the entries",
+         "1\r\n" + line("Ann", "1") + line("Bob", "2") + line("Cyd", "5"),
+         false,
+         {ann, bob, cyd}},
+        {"garbage bytes for an entry",
+         "3\r\n" + line("Ann", "1") + QByteArray("\x00\xff\xfe\x01\x7f\x80 junk \x9d", 14) +
+             "\r\n" + line("Bob", "2"),
+         false,
+         {ann, bob}},
+        {"a huge count", "4294967296\r\n" + line("Ann", "1") + line("Bob", "2"), false, {ann, bob}},
+        {"a count beyond any number",
+         "1e400\r\n" + line("Ann", "1") + line("Bob", "2"),
+         false,
+         {ann, bob}},
+        {"lone line feeds and no last line end",
+         "2\n" + line("Ann", "1").chopped(2) + "\n" + line("Bob", "2").chopped(2),
+         false,
+         {ann, bob}},
+        {"an empty file", "", false, {}},
+        {"a folder in its place", "", true, {}},
+    };
+    for (const GamePaths& game : kGames) {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(game.names) + ": " + c.damage);
+            ProgramUnderTest program(QStringLiteral(LEXOVA_PROGRAM_DIR));
+            ASSERT_TRUE(program.problem().isEmpty()) << program.problem().toStdString();
+            const QString names = program.path(QLatin1String(game.names));
+            if (c.directory)
+                ASSERT_TRUE(QDir().mkpath(names));
+            else
+                writeFile(names, c.bytes);
+            ModalAnswers answers;
+            GameWindow* w = openGame(program, game);
+            ASSERT_NE(w, nullptr);
+            std::vector<QString> listed = items(w->Combo1);
+            for (const QString& entry : c.good)
+                EXPECT_NE(std::find(listed.begin(), listed.end(), entry), listed.end())
+                    << entry.trimmed().toStdString() << " is listed";
+
+            // A game of the first player is recorded in that player's file.
+            w->Combo1->setCurrentIndex(0);
+            const QString first = roster::numberPart(w->Combo1->currentText());
+            pressPlayBar(*w, 0);
+            pressPlayBar(*w, 2);
+            if (roster::isPlayerNumber(first)) {
+                EXPECT_EQ(fileSize(program.path(QLatin1String(game.prefix) + first)),
+                          2 * game.reclen);
+            }
+
+            // Adding a player writes the roster back with every good entry in it, and the new
+            // player's number is none of theirs.
+            addPlayer(*w, QStringLiteral("Newt"));
+            if (c.directory) {
+                ASSERT_FALSE(answers.seen.empty());
+                EXPECT_TRUE(
+                    answers.seen.back().text.contains(QStringLiteral("could not be saved")));
+                continue;
+            }
+            const QStringList written =
+                QString::fromUtf8(readFile(names)).split(QStringLiteral("\r\n"));
+            for (const QString& entry : c.good)
+                EXPECT_TRUE(written.contains(entry)) << entry.trimmed().toStdString() << " kept";
+            const QString newt = w->Combo1->itemText(w->Combo1->count() - 1);
+            EXPECT_EQ(roster::namePart(newt), QStringLiteral("Newt"));
+            for (const QString& entry : c.good)
+                EXPECT_NE(roster::numberPart(newt), roster::numberPart(entry));
+        }
+    }
+}
+
+// A game record whose every field is nonsense, as garbage bytes in the file make it: words of
+// stray bytes, negative counts, and an end time before any date a clock can show.
+QByteArray garbageRecord(int reclen) {
+    QByteArray bytes(reclen, '\xff');
+    const double started = 45000.25;
+    const double finished = -1e300;
+    std::memcpy(bytes.data(), &started, sizeof started);
+    std::memcpy(bytes.data() + 34, &finished, sizeof finished);
+    bytes[12] = '\0';
+    bytes[13] = '\x80';
+    return bytes;
+}
+
+QByteArray headerOf(int reclen, int16_t gamecount) {
+    QByteArray bytes(reclen, '\0');
+    bytes[42] = static_cast<char>(gamecount & 0xff);
+    bytes[43] = static_cast<char>((gamecount >> 8) & 0xff);
+    return bytes;
+}
+
+TEST(DamagedProgressFiles, TheGoodGamesAreReportedAndKept) {
+    for (const GamePaths& game : kGames) {
+        // Two good games, as the program itself wrote them.
+        QByteArray good;
+        {
+            ProgramUnderTest program(QStringLiteral(LEXOVA_PROGRAM_DIR));
+            ASSERT_TRUE(program.problem().isEmpty()) << program.problem().toStdString();
+            GameWindow* w = program.open(game.menuIndex);
+            ASSERT_NE(w, nullptr);
+            for (int skill : {1, 3}) {
+                QTest::mouseClick(w->opt[static_cast<size_t>(skill)], Qt::LeftButton);
+                pressPlayBar(*w, 0);
+                pressPlayBar(*w, 2);
+            }
+            good = readFile(program.path(QLatin1String(game.prefix) + QStringLiteral("1")))
+                       .mid(game.reclen);
+            ASSERT_EQ(good.size(), 2 * game.reclen);
+        }
+        const int r = game.reclen;
+        const struct {
+            const char* damage;
+            QByteArray bytes;
+            bool directory;
+            bool holdsGood;  // both good games are in the file and must stay there
+            int gamesAfter;  // game records after the next game is added
+        } cases[] = {
+            {"cut off inside a third game", headerOf(r, 3) + good + QByteArray(r / 2, 'x'), false,
+             true, 3},
+            {"cut off inside the header", headerOf(r, 2).left(r - 5), false, false, 1},
+            {"a count beyond the games", headerOf(r, 9) + good, false, true, 3},
+            {"the largest count", headerOf(r, 32767) + good, false, true, 3},
+            {"a negative count", headerOf(r, -5) + good, false, true, 3},
+            {"a garbage game between good ones",
+             headerOf(r, 3) + good.left(r) + garbageRecord(r) + good.mid(r), false, true, 4},
+            {"an empty file", QByteArray(), false, false, 1},
+            {"a folder in its place", QByteArray(), true, false, 0},
+        };
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(game.prefix) + ": " + c.damage);
+            ProgramUnderTest program(QStringLiteral(LEXOVA_PROGRAM_DIR));
+            ASSERT_TRUE(program.problem().isEmpty()) << program.problem().toStdString();
+            const QString file = program.path(QLatin1String(game.prefix) + QStringLiteral("1"));
+            rt::writeLines(program.path(QLatin1String(game.names)),
+                           roster::namesFileLines(
+                               {roster::makeEntry(QStringLiteral("Ann"), QStringLiteral("1"))}));
+            if (c.directory)
+                ASSERT_TRUE(QDir().mkpath(file));
+            else
+                writeFile(file, c.bytes);
+
+            ModalAnswers answers;
+            GameWindow* w = program.open(game.menuIndex);
+            ASSERT_NE(w, nullptr);
+            const std::vector<GameRecord> goodGames = [&] {
+                std::vector<GameRecord> games;
+                for (int i = 0; i < 2; ++i)
+                    games.push_back(GameRecord::decode(
+                        reinterpret_cast<const uint8_t*>(good.constData()) + i * r, r));
+                return games;
+            }();
+            QTest::mouseClick(w->repcom, Qt::LeftButton);
+            ASSERT_FALSE(answers.seen.empty());
+            if (c.holdsGood) {
+                for (const GameRecord& g : goodGames)
+                    EXPECT_TRUE(answers.seen.back().text.contains(gameLineStart(game.kind, g)))
+                        << answers.seen.back().text.toStdString();
+            }
+
+            // The next game goes behind the games there; the good ones stay byte for byte.
+            answers.seen.clear();
+            pressPlayBar(*w, 0);
+            pressPlayBar(*w, 2);
+            if (c.directory) {
+                ASSERT_EQ(answers.seen.size(), 1u);
+                EXPECT_TRUE(answers.seen[0].text.contains(QStringLiteral("could not be saved")));
+                continue;
+            }
+            EXPECT_TRUE(answers.seen.empty());
+            const QByteArray after = readFile(file);
+            EXPECT_EQ(after.size(), (c.gamesAfter + 1) * r);
+            if (c.holdsGood) {
+                EXPECT_EQ(after.mid(r, r), good.left(r));
+                EXPECT_EQ(after.mid((c.gamesAfter - 1) * r, r), good.mid(r));
+            }
+            const std::vector<GameRecord> games = gamesIn(file, r);
+            ASSERT_FALSE(games.empty());
+            EXPECT_EQ(games.back().skill, 0) << "the new game is the last record";
+        }
+    }
+}
+
+}  // namespace
+}  // namespace lexova::programtest
