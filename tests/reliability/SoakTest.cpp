@@ -56,6 +56,7 @@ class Soak {
             const bool closed = playOne();
             if (::testing::Test::HasFatalFailure() || closed) break;
         }
+        ticks_ += stage.fired();
         program_.closeGame();
         stage_ = nullptr;
         w_ = nullptr;
@@ -68,11 +69,11 @@ class Soak {
         }
     }
 
+    int ticks() const { return ticks_; }
     int played = 0;
     int won = 0;
     int ended = 0;  // won or lost, not stopped
     int abandoned = 0;
-    int ticks = 0;
 
   private:
     int pick(int low, int high) { return std::uniform_int_distribution<int>(low, high)(random_); }
@@ -85,44 +86,60 @@ class Soak {
         QTest::mouseClick(w_->opt[static_cast<size_t>(pick(0, 4))], Qt::LeftButton);
         if (chance(0.05)) report(player);
         const QString file = prefix_ + kNumbers[player];
-        const int before = recorded_[file];
         pressPlayBar(*w_, 0);
         EXPECT_EQ(w_->running, 1);
 
-        const int budget = pick(40, 700);
-        int spent = 0;
-        while (w_->running == 1 && spent < budget) {
-            const int action = pick(0, 99);
-            if (action < 70) {
-                const int burst = pick(1, 40);
-                for (int t = 0; t < burst && w_->running == 1; ++t, ++spent) stage_->tick();
-            } else if (action < 93) {
-                stage_->click(chance(0.7) ? aPiece() : QPoint(pick(0, 799), pick(0, 599)),
-                              chance(0.9) ? Qt::LeftButton : Qt::RightButton);
-            } else if (action < 97) {
-                pressPlayBar(*w_, 1);
-                for (int t = pick(0, 30); t > 0; --t, ++spent) stage_->tick();
-                pressPlayBar(*w_, 0);
-            } else if (action < 98) {
-                (void)stage_->frame();  // a paint of the whole stage
-            } else if (chance(0.3)) {
-                ++abandoned;
-                ++played;
-                return true;  // closed in the middle of the game: nothing is recorded
-            }
+        // Most games are short and end by Stop; some run long enough to be lost on time, and a
+        // few are played by a child who knows every answer, so that games are also won.
+        if (chance(0.015)) {
+            playRight();
+        } else if (randomClicks(chance(0.03) ? 3000 : pick(20, 250))) {
+            ++abandoned;
+            ++played;
+            return true;  // closed in the middle of the game: nothing is recorded
         }
-        ticks += spent;
         if (w_->running == 1)
             pressPlayBar(*w_, 2);
         else
             ++ended;
-        if (w_->running == 0 && wordsMade() == 4) ++won;
+        if (wordsMade() == 4) ++won;
         ++played;
-        const int n = before + 1;
-        recorded_[file] = n;
+        const int n = ++recorded_[file];
         EXPECT_EQ(fileSize(file), static_cast<qint64>(n + 1) * reclen_)
             << "game " << played << ", " << file.toStdString();
         return false;
+    }
+
+    // Random ticks, clicks and pauses until the game ends or `budget` ticks have passed; true
+    // when the child closes the window instead.
+    bool randomClicks(int budget) {
+        const int start = stage_->fired();
+        while (w_->running == 1 && stage_->fired() - start < budget) {
+            const int action = pick(0, 99);
+            if (action < 70) {
+                stage_->tickWhile([this] { return w_->running == 1; }, pick(1, 40));
+            } else if (action < 94) {
+                stage_->click(chance(0.7) ? aPiece() : QPoint(pick(0, 799), pick(0, 599)),
+                              chance(0.9) ? Qt::LeftButton : Qt::RightButton);
+            } else if (action < 98) {
+                pressPlayBar(*w_, 1);
+                stage_->tickWhile([] { return true; }, pick(0, 30));
+                pressPlayBar(*w_, 0);
+            } else if (action < 99) {
+                (void)stage_->frame();  // a paint of the whole stage
+            } else if (chance(0.1)) {
+                return true;
+            }
+        }
+        return false;
+    }
+
+    void playRight() {
+        if (trekkan_)
+            EXPECT_TRUE(playTrekkanWords(*static_cast<Trkform*>(w_), *stage_, 4));
+        else
+            EXPECT_GT(playDabbitWords(*static_cast<Dabform*>(w_), *stage_, 4), 0);
+        stage_->tickWhile([this] { return w_->running == 1; }, 1000);  // the dance
     }
 
     int wordsMade() const {
@@ -168,6 +185,7 @@ class Soak {
     QString prefix_;
     int reclen_ = 0;
     std::map<QString, int> recorded_;
+    int ticks_ = 0;
 };
 
 TEST(Soak, AThousandGamesWithRandomClicks) {
@@ -182,7 +200,7 @@ TEST(Soak, AThousandGamesWithRandomClicks) {
     std::printf(
         "soak: seed %u, %d games, %d ended by winning or losing (%d won), %d abandoned, "
         "%d ticks\n",
-        kSeed, soak.played, soak.ended, soak.won, soak.abandoned, soak.ticks);
+        kSeed, soak.played, soak.ended, soak.won, soak.abandoned, soak.ticks());
     EXPECT_GT(soak.ended, 0);
     EXPECT_GT(soak.abandoned, 0);
 }

@@ -15,8 +15,10 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QLibrary>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
 #include <csignal>
 #include <iostream>
@@ -61,7 +63,13 @@ int playUnderTheRestriction(const QStringList& args) {
     ModalAnswers answers;
     GameWindow* w = program.open(game.menuIndex);
     LiveStage stage(*w);
-    if (!stage.ok()) return 4;
+    if (!stage.ok()) {
+        QFile registry(qEnvironmentVariable("XDG_DATA_HOME") +
+                       QStringLiteral("/kinemo/registry.ini"));
+        registry.open(QIODevice::ReadOnly);
+        std::cerr << "no control; registry: " << registry.readAll().toStdString();
+        return 4;
+    }
     answers.whileOpen = [&](QWidget*) {
         for (int t = 0; t < kTicksWhileABoxWaits; ++t) stage.tick();
     };
@@ -89,6 +97,16 @@ int playUnderTheRestriction(const QStringList& args) {
     return 0;
 }
 [[maybe_unused]] const bool kRegistered = registerChild("write-failure", playUnderTheRestriction);
+
+// A child of its own registers the control of the prepared folder, so that the registry file names
+// that folder's library (a process names the path it first loaded the library by).
+int registerTheControl(const QStringList& args) {
+    QLibrary control(args.value(0) + QStringLiteral("/libkinemo.so"));
+    using Register = int (*)();
+    const auto registerServer = reinterpret_cast<Register>(control.resolve("DllRegisterServer"));
+    return registerServer != nullptr && registerServer() >= 0 ? 0 : 1;
+}
+[[maybe_unused]] const bool kRegisters = registerChild("register", registerTheControl);
 
 struct Restriction {
     const char* name;
@@ -163,11 +181,14 @@ TEST(WriteFailures, AreReportedOnceAndLoseNothing) {
                 saved[f] = bytesOf(f);
                 largest = std::max<qint64>(largest, saved[f].size());
             }
-            for (const QString& dir : {program.root(), program.path("/trk"), pupils,
-                                       QString::fromLocal8Bit(qgetenv("XDG_DATA_HOME"))})
+            QTemporaryDir registryHome;
+            qputenv("XDG_DATA_HOME", registryHome.path().toUtf8());
+            const ChildResult registered = runChild("register", {program.root()}, {}, 60000);
+            ASSERT_EQ(registered.exitCode, 0) << registered.errors.toStdString();
+            for (const QString& dir :
+                 {program.root(), program.path("/trk"), pupils, registryHome.path()})
                 makeReadableByAll(dir);
-            QDirIterator registry(QString::fromLocal8Bit(qgetenv("XDG_DATA_HOME")),
-                                  QDir::AllEntries | QDir::NoDotAndDotDot,
+            QDirIterator registry(registryHome.path(), QDir::AllEntries | QDir::NoDotAndDotDot,
                                   QDirIterator::Subdirectories);
             while (registry.hasNext()) makeReadableByAll(registry.next());
             chmod(QFile::encodeName(pupils).constData(), 0555);

@@ -33,7 +33,7 @@ ChildResult runChild(const char* name, const QStringList& args, std::function<vo
     QProcess child;
     child.setProgram(QCoreApplication::applicationFilePath());
     child.setArguments(QStringList{QLatin1String(kChildFlag), QLatin1String(name)} + args);
-    child.setChildProcessModifier(std::move(limit));
+    if (limit) child.setChildProcessModifier(std::move(limit));
     child.start();
     ChildResult result;
     if (!child.waitForFinished(timeoutMs)) {

@@ -25,6 +25,7 @@ bool LiveStage::tick() {
     if (t == nullptr || !t->isActive()) return false;
     QTimerEvent event(t->timerId());
     QCoreApplication::sendEvent(t, &event);
+    ++fired_;
     return true;
 }
 

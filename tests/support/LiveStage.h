@@ -29,6 +29,8 @@ class LiveStage {
     bool tick();
     // Ticks while `more` holds, at most `limit` times; returns the ticks fired.
     int tickWhile(const std::function<bool()>& more, int limit);
+    // Ticks fired so far.
+    int fired() const { return fired_; }
     void click(QPoint stagePixel, Qt::MouseButton button = Qt::LeftButton);
     QImage frame() const;
     // The control's tick interval in milliseconds (1000 / Fps), 0 when stopped.
@@ -37,6 +39,7 @@ class LiveStage {
   private:
     QTimer* timer() const;
     QWidget* control_ = nullptr;
+    int fired_ = 0;
 };
 
 }  // namespace lexova::programtest
