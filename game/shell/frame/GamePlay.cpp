@@ -59,12 +59,15 @@ void GameWindow::plopt_MouseDown(int Index) {
 }
 
 void GameWindow::endofgame(short /*reas*/) {
+    // The game is over from here: a failed save shows a message box, and the stage's timer goes
+    // on while it waits; a tick meanwhile must not end the same game again.
+    if (running == 0) return;
+    running = 0;
     finsave();
     gamestate = config_.noGameCode;
     Kinemo1.setFps(1);
     Frame5->show();
     plopt[2]->setChecked(true);
-    running = 0;
 }
 
 void GameWindow::opt_Click(int Index) { skill = static_cast<short>(Index); }
