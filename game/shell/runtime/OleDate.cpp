@@ -44,7 +44,13 @@ QDateTime fromOleDate(double date) {
 double Now() { return toOleDate(QDateTime::currentDateTime()); }
 
 long long secondsBetween(double a, double b) {
-    return std::llround(b * kSecondsPerDay) - std::llround(a * kSecondsPerDay);
+    // Dates read from a damaged file can be anything: the difference is formed in floating point
+    // and converted only when it is a span that dates can have.
+    constexpr double kLongestSpan = 1e15;
+    const double seconds = std::round(b * kSecondsPerDay) - std::round(a * kSecondsPerDay);
+    return std::isfinite(seconds) && std::fabs(seconds) < kLongestSpan
+               ? static_cast<long long>(seconds)
+               : 0;
 }
 
 QString formatTrekkanStart(double date, const QLocale& locale) {
