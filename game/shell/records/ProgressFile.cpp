@@ -28,8 +28,11 @@ Header readHeader(rt::RecordFile& file, int reclen, rt::FileError& error) {
     if (!file.read(1, bytes, error)) return header;
     header.present = true;
     header.record = recordOf(bytes, reclen);
-    const long long stored = std::max<long long>(header.record.gamecount, 0);
-    header.games = std::min(stored, file.recordCount() - 1);
+    // A negative count is damage, not a number of games: the games the file holds are read, and
+    // the next game goes behind them instead of over the first.
+    const long long present = file.recordCount() - 1;
+    const long long stored = header.record.gamecount < 0 ? present : header.record.gamecount;
+    header.games = std::min(stored, present);
     return header;
 }
 }  // namespace

@@ -85,7 +85,7 @@ TEST(ProgressFile, HeaderAndFileLengthDisagree) {
     const struct {
         int16_t header;
         size_t read;
-    } cases[] = {{2, 2}, {9, 2}, {1, 1}, {-5, 0}, {0, 0}};
+    } cases[] = {{2, 2}, {9, 2}, {1, 1}, {-5, 2}, {0, 0}};
     for (const auto& c : cases) {
         bytes[42] = static_cast<char>(c.header & 0xFF);
         bytes[43] = static_cast<char>((c.header >> 8) & 0xFF);
