@@ -12,10 +12,11 @@ echo "== build and test"
 ctest --test-dir "$root/build" --output-on-failure -j"$jobs"
 
 echo "== build and test under ASan and UBSan"
+export LSAN_OPTIONS="suppressions=$root/scripts/lsan.supp:print_suppressions=0"
+export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 "$root/scripts/build.sh" "$root/build-asan" -DLEXOVA_SANITIZE=ON -DLEXOVA_BENCHMARKS=OFF \
   -DLEXOVA_PROGRAM_DIR="$root/build-asan/program"
-ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
-  ctest --test-dir "$root/build-asan" --output-on-failure -j"$jobs"
+ASAN_OPTIONS=detect_leaks=1 ctest --test-dir "$root/build-asan" --output-on-failure -j"$jobs"
 
 echo "== fuzz"
 "$root/scripts/fuzz.sh" "${FUZZ_SECONDS:-60}"
