@@ -110,6 +110,7 @@ int registerTheControl(const QStringList& args) {
 
 struct Restriction {
     const char* name;
+    bool readOnly;  // the pupils folder and its files are made read-only
     // What the child sets before it starts, given the sizes of the progress file and of the
     // biggest file saved.
     std::function<std::function<void()>(qint64 progress, qint64 largest)> limit;
@@ -124,18 +125,19 @@ std::function<void()> fileSizeLimit(rlim_t bytes) {
 }
 
 const Restriction kRestrictions[] = {
-    {"a read-only pupils folder",
+    {"a read-only pupils folder", true,
      [](qint64, qint64) -> std::function<void()> {
          return [] {
-             // The player is not root, who may write anywhere.
-             if (setgroups(0, nullptr) != 0 || setgid(kNobody) != 0 || setuid(kNobody) != 0)
+             // Root may write anywhere: the player is somebody else.
+             if (geteuid() == 0 &&
+                 (setgroups(0, nullptr) != 0 || setgid(kNobody) != 0 || setuid(kNobody) != 0))
                  _exit(5);
          };
      }},
     // No game can be added: the progress file may not grow by a byte.
-    {"a file-size limit", [](qint64 progress, qint64) { return fileSizeLimit(progress); }},
+    {"a file-size limit", false, [](qint64 progress, qint64) { return fileSizeLimit(progress); }},
     // Room for a few bytes more than there is: every write stops half way.
-    {"a full disk", [](qint64, qint64 largest) { return fileSizeLimit(largest + 10); }},
+    {"a full disk", false, [](qint64, qint64 largest) { return fileSizeLimit(largest + 10); }},
 };
 
 QByteArray bytesOf(const QString& path) {
@@ -151,7 +153,13 @@ QStringList filesUnder(const QString& dir) {
     return files;
 }
 
-void makeReadableByAll(const QString& path) { chmod(QFile::encodeName(path).constData(), 0755); }
+void setMode(const QString& path, mode_t mode) { chmod(QFile::encodeName(path).constData(), mode); }
+
+// The pupils folder and what it holds, read-only for everybody, or writable again.
+void setReadOnly(const QString& pupils, const QStringList& files, bool readOnly) {
+    for (const QString& f : files) setMode(f, readOnly ? 0444 : 0644);
+    setMode(pupils, readOnly ? 0555 : 0755);
+}
 
 TEST(WriteFailures, AreReportedOnceAndLoseNothing) {
     for (const GamePaths& game : kGames) {
@@ -187,18 +195,18 @@ TEST(WriteFailures, AreReportedOnceAndLoseNothing) {
             ASSERT_EQ(registered.exitCode, 0) << registered.errors.toStdString();
             for (const QString& dir :
                  {program.root(), program.path("/trk"), pupils, registryHome.path()})
-                makeReadableByAll(dir);
-            QDirIterator registry(registryHome.path(), QDir::AllEntries | QDir::NoDotAndDotDot,
+                setMode(dir, 0755);
+            QDirIterator registry(registryHome.path(), QDir::Dirs | QDir::NoDotAndDotDot,
                                   QDirIterator::Subdirectories);
-            while (registry.hasNext()) makeReadableByAll(registry.next());
-            chmod(QFile::encodeName(pupils).constData(), 0555);
+            while (registry.hasNext()) setMode(registry.next(), 0755);
+            if (restriction.readOnly) setReadOnly(pupils, before, true);
 
             const ChildResult child =
                 runChild("write-failure", {QString::number(game.menuIndex), program.root()},
                          restriction.limit(saved[program.path(QLatin1String(game.progress))].size(),
                                            largest),
                          600000);
-            chmod(QFile::encodeName(pupils).constData(), 0755);
+            if (restriction.readOnly) setReadOnly(pupils, before, false);
             ASSERT_TRUE(child.exitedNormally) << child.errors.toStdString();
             ASSERT_EQ(child.exitCode, 0) << child.errors.toStdString();
 
