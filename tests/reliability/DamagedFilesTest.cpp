@@ -13,7 +13,6 @@
 #include <cstring>
 #include <limits>
 
-#include "LiveStage.h"
 #include "ModalAnswers.h"
 #include "Players.h"
 #include "ProgramUnderTest.h"
@@ -38,23 +37,6 @@ const GamePaths kGames[] = {
 
 QByteArray line(const QString& name, const QString& number) {
     return roster::makeEntry(name, number).toUtf8() + "\r\n";
-}
-
-void writeFile(const QString& path, const QByteArray& bytes) {
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    f.write(bytes);
-}
-
-QByteArray readFile(const QString& path) {
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-// Opens the game from the menu; every message on the way is answered.
-GameWindow* openGame(ProgramUnderTest& program, const GamePaths& game) {
-    GameWindow* w = program.open(game.menuIndex);
-    return w;
 }
 
 std::vector<QString> items(const QComboBox* combo) {
@@ -115,9 +97,9 @@ TEST(DamagedNamesFiles, TheGoodEntriesAreReadAndKept) {
             if (c.directory)
                 ASSERT_TRUE(QDir().mkpath(names));
             else
-                writeFile(names, c.bytes);
+                ASSERT_TRUE(writeBytes(names, c.bytes));
             ModalAnswers answers;
-            GameWindow* w = openGame(program, game);
+            GameWindow* w = program.open(game.menuIndex);
             ASSERT_NE(w, nullptr);
             std::vector<QString> listed = items(w->Combo1);
             for (const QString& entry : c.good)
@@ -144,7 +126,7 @@ TEST(DamagedNamesFiles, TheGoodEntriesAreReadAndKept) {
                 continue;
             }
             const QStringList written =
-                QString::fromUtf8(readFile(names)).split(QStringLiteral("\r\n"));
+                QString::fromUtf8(fileBytes(names)).split(QStringLiteral("\r\n"));
             for (const QString& entry : c.good)
                 EXPECT_TRUE(written.contains(entry)) << entry.trimmed().toStdString() << " kept";
             const QString newt = w->Combo1->itemText(w->Combo1->count() - 1);
@@ -189,7 +171,7 @@ TEST(DamagedProgressFiles, TheGoodGamesAreReportedAndKept) {
                 pressPlayBar(*w, 0);
                 pressPlayBar(*w, 2);
             }
-            good = readFile(program.path(QLatin1String(game.prefix) + QStringLiteral("1")))
+            good = fileBytes(program.path(QLatin1String(game.prefix) + QStringLiteral("1")))
                        .mid(game.reclen);
             ASSERT_EQ(good.size(), 2 * game.reclen);
         }
@@ -223,7 +205,7 @@ TEST(DamagedProgressFiles, TheGoodGamesAreReportedAndKept) {
             if (c.directory)
                 ASSERT_TRUE(QDir().mkpath(file));
             else
-                writeFile(file, c.bytes);
+                ASSERT_TRUE(writeBytes(file, c.bytes));
 
             ModalAnswers answers;
             GameWindow* w = program.open(game.menuIndex);
@@ -253,7 +235,7 @@ TEST(DamagedProgressFiles, TheGoodGamesAreReportedAndKept) {
                 continue;
             }
             EXPECT_TRUE(answers.seen.empty());
-            const QByteArray after = readFile(file);
+            const QByteArray after = fileBytes(file);
             EXPECT_EQ(after.size(), (c.gamesAfter + 1) * r);
             if (c.holdsGood) {
                 EXPECT_EQ(after.mid(r, r), good.left(r));

@@ -140,11 +140,6 @@ const Restriction kRestrictions[] = {
     {"a full disk", false, [](qint64, qint64 largest) { return fileSizeLimit(largest + 10); }},
 };
 
-QByteArray bytesOf(const QString& path) {
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
 QStringList filesUnder(const QString& dir) {
     QStringList files;
     QDirIterator it(dir, QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
@@ -186,7 +181,7 @@ TEST(WriteFailures, AreReportedOnceAndLoseNothing) {
             std::map<QString, QByteArray> saved;
             qint64 largest = 0;
             for (const QString& f : before) {
-                saved[f] = bytesOf(f);
+                saved[f] = fileBytes(f);
                 largest = std::max<qint64>(largest, saved[f].size());
             }
             QTemporaryDir registryHome;
@@ -234,7 +229,7 @@ TEST(WriteFailures, AreReportedOnceAndLoseNothing) {
             // Everything saved before is there, byte for byte, and nothing else is.
             EXPECT_EQ(filesUnder(pupils), before);
             for (const auto& [file, bytes] : saved)
-                EXPECT_EQ(bytesOf(file), bytes) << file.toStdString();
+                EXPECT_EQ(fileBytes(file), bytes) << file.toStdString();
         }
     }
 }

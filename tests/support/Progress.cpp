@@ -5,6 +5,16 @@
 
 namespace lexova::programtest {
 
+QByteArray fileBytes(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+bool writeBytes(const QString& path, const QByteArray& bytes) {
+    QFile f(path);
+    return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(bytes) == bytes.size();
+}
+
 std::vector<GameRecord> gamesIn(const QString& file, int reclen) {
     std::vector<GameRecord> games;
     QFile f(file);

@@ -11,6 +11,10 @@
 
 namespace lexova::programtest {
 
+// A file's bytes (empty when it cannot be read), and a file written whole; false on failure.
+QByteArray fileBytes(const QString& path);
+bool writeBytes(const QString& path, const QByteArray& bytes);
+
 // The game records of a progress file (header left out); empty when there is no file.
 std::vector<GameRecord> gamesIn(const QString& file, int reclen);
 qint64 fileSize(const QString& file);
