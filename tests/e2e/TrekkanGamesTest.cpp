@@ -130,14 +130,18 @@ TEST_F(TrekkanGames, WonWithTheHarderEndings) {
 TEST_F(TrekkanGames, LostOnTimeWhenBothClimbersHaveFallen) {
     QTest::mouseClick(w->opt[4], Qt::LeftButton);
     pressPlayBar(*w, 0);
-    bool bannerRan = false;
+    int bannerTicks = 0;
     int ticks = 0;
+    trekkan::testing::GameScript script(*w, [] {}, {});
     while (w->running == 1 && ticks < 20000) {
         stage->tick();
         ++ticks;
-        bannerRan |= w->gamestate == state::kGameOver;
+        if (w->gamestate != state::kGameOver) continue;
+        // The game is lost: a right block clicked while the banner runs changes nothing.
+        if (++bannerTicks == 5) stage->click(script.blockCentre(script.rightBlock()));
+        EXPECT_EQ(w->game().active, -1);
     }
-    EXPECT_TRUE(bannerRan);
+    EXPECT_GT(bannerTicks, 100);
     EXPECT_EQ(w->game().climbersleft, -1);
     expectEndOfGame();
     const std::vector<GameRecord> games = gamesIn(progressFile(), kTrekkanReclen);

@@ -175,6 +175,9 @@ void TrekkanGame::putquest() {
 
 void TrekkanGame::clickstage(short x, short y) {
     if (active != -1 || losing != 0 || frame_.running() != 1 || wordno >= 4) return;
+    // Both climbers have fallen: the game is lost while its banner runs (paused or not), and an
+    // answer now would play on with no climber left to fall.
+    if (climbersleft < 0) return;
 
     // The block as drawn at 120 percent on its camel, 16 pixels right of its x.
     const int hitw = blockw * kCamelBlockScale / 100;
