@@ -25,13 +25,19 @@
 namespace lexova::programtest {
 namespace {
 
-constexpr unsigned kSeed = 20240611;
+// The clicks are seeded (LEXOVA_SOAK_SEED picks another seed); the games draw their words from
+// the clock as ever, so two runs still differ in the words they meet.
+unsigned soakSeed() {
+    bool ok = false;
+    const unsigned seed = qEnvironmentVariable("LEXOVA_SOAK_SEED").toUInt(&ok);
+    return ok ? seed : 20240611u;
+}
 constexpr int kGames = 1000;
 const QString kNumbers[] = {QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("7")};
 
 class Soak {
   public:
-    explicit Soak(ProgramUnderTest& program) : program_(program), random_(kSeed) {
+    explicit Soak(ProgramUnderTest& program) : program_(program), random_(soakSeed()) {
         const std::vector<QString> entries{roster::makeEntry(QStringLiteral("Ann"), kNumbers[0]),
                                            roster::makeEntry(QStringLiteral("Bob"), kNumbers[1]),
                                            roster::makeEntry(QStringLiteral("Cy"), kNumbers[2])};
@@ -200,7 +206,7 @@ TEST(Soak, AThousandGamesWithRandomClicks) {
     std::printf(
         "soak: seed %u, %d games, %d ended by winning or losing (%d won), %d abandoned, "
         "%d ticks\n",
-        kSeed, soak.played, soak.ended, soak.won, soak.abandoned, soak.ticks());
+        soakSeed(), soak.played, soak.ended, soak.won, soak.abandoned, soak.ticks());
     EXPECT_GT(soak.ended, 0);
     EXPECT_GT(soak.abandoned, 0);
 }
