@@ -27,9 +27,14 @@ std::vector<QString> parseNamesFile(const std::vector<QString>& lines) {
     if (lines.empty()) return {};
     const double count = rt::Val(lines.front());
     if (!(count > 0)) return {};
+    // Lines past a count that is too small are entries all the same: the program always writes
+    // the count of what follows, so only damage leaves lines behind it, and dropping them would
+    // lose those players at the next save and hand their numbers (and files) to new players.
+    size_t end = lines.size();
     const auto promised = static_cast<size_t>(std::min<double>(std::floor(count), kMaxEntries));
-    const size_t present = std::min(promised, lines.size() - 1);
-    return {lines.begin() + 1, lines.begin() + 1 + static_cast<std::ptrdiff_t>(present)};
+    while (end > 1 + promised && lines[end - 1].trimmed().isEmpty()) --end;
+    end = std::min(end, 1 + static_cast<size_t>(kMaxEntries));
+    return {lines.begin() + 1, lines.begin() + static_cast<std::ptrdiff_t>(end)};
 }
 
 std::vector<QString> namesFileLines(const std::vector<QString>& entries) {

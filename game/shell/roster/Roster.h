@@ -20,7 +20,8 @@ bool isPlayerNumber(const QString& number);
 QString placeholderEntry();
 
 // The entries of a names file's lines. A count that is negative or not a number reads as 0
-// entries; a count beyond the lines present reads the entries that are there.
+// entries; a count beyond the lines present reads the entries that are there, and a count short
+// of them reads every entry line present.
 std::vector<QString> parseNamesFile(const std::vector<QString>& lines);
 std::vector<QString> namesFileLines(const std::vector<QString>& entries);
 

@@ -75,7 +75,8 @@ TEST(NamesFile, CountLineEdgeCases) {
     } cases[] = {
         {{"2", a, b}, {a, b}},
         {{"5", a, b}, {a, b}},  // promises more than it holds
-        {{"1", a, b}, {a}},
+        {{"1", a, b}, {a, b}},  // a short count keeps the entries behind it
+        {{"1", a, b, "", ""}, {a, b}},
         {{"-3", a, b}, {}},
         {{"two", a, b}, {}},
         {{"", a}, {}},
