@@ -18,6 +18,7 @@
 #include "ProgramUnderTest.h"
 #include "Progress.h"
 #include "dabbit/window/Dabform.h"
+#include "game/TrekkanStates.h"
 #include "roster/Roster.h"
 #include "runtime/Files.h"
 #include "window/Trkform.h"
@@ -56,7 +57,7 @@ class Soak {
         prefix_ = program_.path(trekkan_ ? QStringLiteral("/trk/pupils/trk")
                                          : QStringLiteral("/pupils/"));
         reclen_ = trekkan_ ? kTrekkanReclen : kDabbitReclen;
-        stage.tickWhile([this] { return w_->gamestate == -2; }, 100);  // Trekkan's opening
+        stage.tickWhile([this] { return w_->gamestate == trekkan::state::kOpening; }, 100);
         const int games = pick(5, 40);
         for (int i = 0; i < games && played < kGames; ++i) {
             const bool closed = playOne();

@@ -29,6 +29,7 @@
 #include "Players.h"
 #include "ProgramUnderTest.h"
 #include "Progress.h"
+#include "game/TrekkanStates.h"
 #include "records/ProgressFile.h"
 #include "roster/Roster.h"
 #include "runtime/Files.h"
@@ -73,7 +74,7 @@ int playUnderTheRestriction(const QStringList& args) {
     answers.whileOpen = [&](QWidget*) {
         for (int t = 0; t < kTicksWhileABoxWaits; ++t) stage.tick();
     };
-    stage.tickWhile([w] { return w->gamestate == -2; }, 100);  // Trekkan's opening
+    stage.tickWhile([w] { return w->gamestate == trekkan::state::kOpening; }, 100);
 
     QTest::mouseClick(w->Command1, Qt::LeftButton);
     w->Combo2->lineEdit()->setText(QStringLiteral("Newt"));
