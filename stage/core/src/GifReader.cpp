@@ -22,6 +22,18 @@ constexpr std::size_t kColorBufferSize = 768;
 
 std::size_t ColorTableBytes(std::uint8_t packed) { return 3u << ((packed & 7) + 1); }
 
+// Scratch blocks up to this size stay for the next decode (every picture of the games fits);
+// larger ones are given back as soon as their image is decoded, so one huge picture does not
+// hold its size in memory for the rest of the process.
+constexpr std::size_t kKeptScratchBytes = std::size_t{2} << 20;
+
+template <typename T>
+void FreeIfLarge(std::vector<T>& block) {
+    if (block.capacity() * sizeof(T) > kKeptScratchBytes) {
+        std::vector<T>().swap(block);
+    }
+}
+
 // The image data's sub-blocks joined into one run, with where each one ends in the run and in
 // the file, so that the reader can be left just where a byte-by-byte reader would stop.
 struct JoinedData {
@@ -55,6 +67,11 @@ struct JoinedData {
         }
         endPosition = file.Position();
         bytes.resize(bytes.size() + kLzwInputSlack, 0);
+    }
+
+    void ShrinkToKept() {
+        FreeIfLarge(bytes);
+        FreeIfLarge(blockEnds);
     }
 
     std::size_t DataBytes() const { return bytes.size() - kLzwInputSlack; }
@@ -120,8 +137,27 @@ struct DecodeBuffer {
         }
         return bytes.get();
     }
+
+    void ShrinkToKept() {
+        if (capacity > kKeptScratchBytes) {
+            bytes.reset();
+            capacity = 0;
+        }
+    }
 };
 DecodeBuffer g_decoded;
+JoinedData g_joined;
+
+// Ends every decode, however it ends.
+struct ScratchRelease {
+    ScratchRelease() = default;
+    ScratchRelease(const ScratchRelease&) = delete;
+    ScratchRelease& operator=(const ScratchRelease&) = delete;
+    ~ScratchRelease() {
+        g_decoded.ShrinkToKept();
+        g_joined.ShrinkToKept();
+    }
+};
 
 // Starts a new picture for an image descriptor: header, the colour buffer as colour table, and
 // a zeroed pixel block.
@@ -159,7 +195,8 @@ GifDecodeResult DecodeGifImage(CDIB& picture, ByteReader& file, std::uint8_t pac
     if (pixels > CDIB::PixelBlockLimit()) {
         return GifDecodeResult::OutOfMemory;
     }
-    static JoinedData data;
+    const ScratchRelease release;
+    JoinedData& data = g_joined;
     std::uint8_t* decoded = g_decoded.Reserve(pixels + kLzwOutputSlack);
     if (decoded == nullptr) {
         return GifDecodeResult::OutOfMemory;

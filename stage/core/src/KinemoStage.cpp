@@ -253,14 +253,14 @@ bool CKinemoStage::LoadBackground(const std::string& bgName, bool keepSprites) {
 bool CKinemoStage::LoadScrollingBackground(const std::string& bgName, bool keepSprites, short width,
                                            short height) {
     m_screenBits = m_display->BitsPerPixel();
-    if (!m_background) {
-        m_background = std::make_unique<CDIB>();
-    }
-    // Even a failed GIF load may have replaced the background's pixels.
-    m_viewValid = false;
-    if (!m_background->LoadFile(bgName)) {
+    // The picture loads on its own: a GIF that fails half way has already replaced its pixels,
+    // and a picture without area would give a stage buffer that shows nothing for good.
+    auto loaded = std::make_unique<CDIB>();
+    if (!loaded->LoadFile(bgName) || loaded->GetWidth() <= 0 || loaded->GetHeight() <= 0) {
         return false;
     }
+    m_background = std::move(loaded);
+    m_viewValid = false;
     m_width = width != 0 ? width : static_cast<short>(m_background->GetWidth());
     m_height = height != 0 ? height : static_cast<short>(m_background->GetHeight());
     m_scrollX = 0;

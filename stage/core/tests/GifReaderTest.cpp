@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <fstream>
 #include <string>
 
 #include "GifFixtures.h"
@@ -260,6 +262,64 @@ TEST(GifReader, FileFaults) {
                                           test::PackCodes(test::EncodeLzw(pixels, 2, true), 2))));
         EXPECT_EQ(empty.GetWidth(), w);
         EXPECT_EQ(empty.GetHeight(), h);
+    }
+}
+
+// Resident memory of this process, from /proc/self/statm.
+std::size_t ResidentBytes() {
+    std::ifstream statm("/proc/self/statm");
+    std::size_t size = 0, resident = 0;
+    statm >> size >> resident;
+    return resident * static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
+}
+
+// The reader's scratch for a very large picture is given back: after it and a small picture,
+// the process holds about what it held before (the large picture itself is freed too).
+TEST(GifReader, ScratchOfALargePictureIsGivenBack) {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "AddressSanitizer keeps freed blocks in its quarantine";
+#endif
+    constexpr int kSide = 6000;  // 36 MB of pixels: far above anything kept between decodes
+    const auto encode = [](int side, bool interlaced) {
+        test::GifFile file;
+        file.globalColors = test::RandomColors(4, 9);
+        test::GifImage image;
+        image.width = side;
+        image.height = side;
+        image.pixels.assign(static_cast<std::size_t>(side) * side, 1);
+        image.interlaced = interlaced;
+        file.images.push_back(image);
+        return test::EncodeWithGiflib(file);
+    };
+    const std::vector<std::uint8_t> small = encode(64, false);
+    const std::vector<std::uint8_t> flat = encode(kSide, false);
+    const struct {
+        const char* name;
+        std::vector<std::uint8_t> bytes;
+        bool read;
+    } cases[] = {
+        {"flat", flat, true},
+        {"interlaced", encode(kSide, true), true},
+        {"broken off half way",
+         {flat.begin(), flat.begin() + static_cast<long>(flat.size() / 2)},
+         false},
+    };
+    {
+        CDIB warmUp;
+        ASSERT_TRUE(Read(warmUp, small));
+    }
+    const std::size_t start = ResidentBytes();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        {
+            CDIB large;
+            EXPECT_EQ(Read(large, c.bytes), c.read);
+            EXPECT_EQ(large.GetWidth(), kSide);
+        }
+        CDIB picture;
+        ASSERT_TRUE(Read(picture, small));
+        EXPECT_LT(ResidentBytes(), start + (std::size_t{12} << 20))
+            << "started at " << start << " bytes";
     }
 }
 

@@ -3,6 +3,7 @@
 #include <random>
 #include <set>
 
+#include "GifFixtures.h"
 #include "StageFixture.h"
 #include "kinemo_core/ColorLookup.h"
 
@@ -105,6 +106,86 @@ TEST_F(Stage, FailedLoadsChangeNothing) {
     EXPECT_FALSE(stage.Scrolling());
     EXPECT_EQ(stage.GetSpriteTotal(), 1);
     EXPECT_FALSE(stage.MoveBackground(1, 1));
+}
+
+// Every byte of the stage buffer: its header, colour table and pixels.
+std::vector<std::uint8_t> BufferBytes(const CDIB* buffer) {
+    std::vector<std::uint8_t> bytes(buffer->Info(), buffer->Info() + CDIB::kInfoBlockSize);
+    bytes.insert(bytes.end(), buffer->Bits(), buffer->Bits() + buffer->PixelBlockSize());
+    return bytes;
+}
+
+// Backgrounds that fail: a GIF that breaks off inside its image data or lacks its trailer (both
+// are read half way before they fail), and pictures without area.
+TEST_F(Stage, FailedBackgroundsLeaveTheStageAsItWas) {
+    test::GifFile gif;
+    gif.globalColors = test::RandomColors(256, 3);
+    test::GifImage image;
+    image.width = 64;
+    image.height = 48;
+    image.pixels = test::CartoonPixels(64, 48, 256, 5);
+    gif.images.push_back(image);
+    const std::vector<std::uint8_t> good = test::EncodeWithGiflib(gif);
+    ASSERT_EQ(good.back(), 0x3B);
+    const auto noArea = [](int width, int height) {
+        return test::AssembleGif(width, height, {{0, 0, 0}, {255, 255, 255}}, 0,
+                                 test::PackCodes({4, 5}, 2));
+    };
+    const struct {
+        const char* name;
+        std::vector<std::uint8_t> bytes;
+    } failures[] = {
+        {"truncated.gif", {good.begin(), good.begin() + static_cast<long>(good.size() * 2 / 3)}},
+        {"no-trailer.gif", {good.begin(), good.end() - 1}},
+        {"zero-width.gif", noArea(0, 10)},
+        {"zero-height.gif", noArea(10, 0)},
+    };
+    for (const auto& failure : failures) {
+        SCOPED_TRACE(failure.name);
+        const std::string path = pictures->folder.Path(failure.name);
+        test::WriteFileBytes(path, failure.bytes);
+        // As the first background: no stage buffer is made, nothing counts as loaded.
+        {
+            CKinemoStage fresh;
+            EXPECT_FALSE(fresh.LoadBackground(path, false));
+            EXPECT_EQ(fresh.StageBuffer(), nullptr);
+            EXPECT_FALSE(fresh.BackgroundLoaded());
+            ASSERT_TRUE(fresh.LoadBackground(pictures->background64x48, false));
+            EXPECT_EQ(fresh.StageBuffer()->GetWidth(), 64);
+        }
+        // Over a loaded background, fixed and scrolling: the next update draws what it drew.
+        for (const bool scrolling : {false, true}) {
+            SCOPED_TRACE(scrolling ? "scrolling" : "fixed");
+            test::RecordingHost h;
+            CKinemoStage s(&h);
+            ASSERT_TRUE(
+                scrolling ? s.LoadScrollingBackground(pictures->background1200x600, false, 800, 600)
+                          : s.LoadBackground(pictures->background800x600, false));
+            ASSERT_EQ(s.CreateSprite(pictures->sheet20x10, 10, 10), 1);
+            s.MoveSprite(1, 30, 40, 1);
+            s.MoveBackground(100, 0);
+            ASSERT_TRUE(s.UpdateStage());
+            const std::vector<std::uint8_t> before = BufferBytes(s.StageBuffer());
+            const std::size_t resizes = h.sizes.size();
+
+            EXPECT_FALSE(s.LoadScrollingBackground(path, true, 800, 600));
+            EXPECT_FALSE(s.LoadBackground(path, false));
+            EXPECT_EQ(BufferBytes(s.StageBuffer()), before);
+            EXPECT_EQ(s.Width(), 800);
+            EXPECT_EQ(s.Height(), 600);
+            EXPECT_EQ(s.Scrolling(), scrolling);
+            EXPECT_EQ(s.ScrollX(), scrolling ? 100 : 0);
+            EXPECT_EQ(s.GetSpriteTotal(), 1);
+            EXPECT_EQ(h.sizes.size(), resizes);
+            ASSERT_TRUE(s.UpdateStage());
+            EXPECT_EQ(BufferBytes(s.StageBuffer()), before);
+            s.MoveSprite(1, 300, 40, 1);  // no trail where it was
+            ASSERT_TRUE(s.UpdateStage());
+            EXPECT_EQ(*s.StageBuffer()->PixelAddress(35, 45),
+                      scrolling ? StagePictures::BackgroundPixel(135, 45)
+                                : StagePictures::BackgroundPixel(35, 45));
+        }
+    }
 }
 
 TEST_F(Stage, TheFirstStageBufferIsKept) {
