@@ -9,6 +9,7 @@ benchmarks=(
   stage/core/bench/bench_gif_decode
   stage/core/bench/bench_compose
   stage/control/bench/bench_paint
+  stage/control/bench/bench_music
 )
 cmake -S "$root" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=Release -DLEXOVA_BENCHMARKS=ON \
   -DLEXOVA_ASSETS=OFF >/dev/null

@@ -1,4 +1,4 @@
-// The module's four exports, its class factories, and registration at load.
+// The module's exports, its class factories, and registration at load.
 
 #include <dlfcn.h>
 
@@ -85,9 +85,13 @@ std::string ModulePath() {
     return realpath(info.dli_fname, resolved) ? std::string(resolved) : std::string(info.dli_fname);
 }
 
-// Every load of the module renews its registration; the result is not needed here.
+// A load registers the module only where the registry names no module that still exists, so a
+// copy loaded by a test or a developer build never takes the class over from an installed one.
+// The result is not needed here.
 struct RegisterAtLoad {
-    RegisterAtLoad() { DllRegisterServer(); }
+    RegisterAtLoad() {
+        GuardedCall([] { return registration::RegisterIfUnregistered(ModulePath()); });
+    }
 } g_registerAtLoad;
 
 }  // namespace
@@ -125,6 +129,12 @@ KINEMO_EXPORT HRESULT DllRegisterServer() {
 
 KINEMO_EXPORT HRESULT DllUnregisterServer() {
     return dispatch::GuardedCall([] { return registration::UnregisterServer(); });
+}
+
+KINEMO_EXPORT HRESULT DllGetVersion(KinemoVersion* version) {
+    if (!version) return E_POINTER;
+    *version = KINEMO_VERSION;
+    return S_OK;
 }
 
 }  // extern "C"

@@ -1,5 +1,8 @@
 #include "registration/Registration.h"
 
+#include <filesystem>
+#include <system_error>
+
 #include "registration/RegistryFile.h"
 
 namespace kinemo::registration {
@@ -70,7 +73,7 @@ void RemoveClasses(CRegistryFile& reg) {
 
 HRESULT RegisterServer(const std::string& modulePath) {
     CRegistryFile reg(RegistryFilePath());
-    if (!reg.Load()) return SELFREG_E_TYPELIB;
+    if (!reg.Writable() || !reg.Load()) return SELFREG_E_TYPELIB;
     RemoveTypeLib(reg);
     WriteTypeLib(reg, modulePath);
     if (!reg.Save()) return SELFREG_E_TYPELIB;
@@ -83,8 +86,17 @@ HRESULT RegisterServer(const std::string& modulePath) {
     return S_OK;
 }
 
+HRESULT RegisterIfUnregistered(const std::string& modulePath) {
+    if (RegistryFilePath().empty()) return S_FALSE;
+    const std::string registered = FindInprocServer(CLSID_Kinemo);
+    std::error_code ec;
+    if (!registered.empty() && std::filesystem::exists(registered, ec)) return S_FALSE;
+    return RegisterServer(modulePath);
+}
+
 HRESULT UnregisterServer() {
     CRegistryFile reg(RegistryFilePath());
+    if (!reg.Writable()) return SELFREG_E_TYPELIB;
     // Like the platform, unregistering a type library that is not registered is a failure.
     if (!reg.Load() || !reg.HasKey(TypeLibKey() + "\\" + kVersion)) return SELFREG_E_TYPELIB;
     RemoveTypeLib(reg);

@@ -32,6 +32,7 @@ bool CRegistryFile::Load() {
 
 bool CRegistryFile::Save() const {
     namespace fs = std::filesystem;
+    if (!Writable()) return false;
     std::error_code ec;
     const fs::path target(m_path);
     fs::create_directories(target.parent_path(), ec);

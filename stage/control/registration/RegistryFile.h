@@ -13,6 +13,8 @@ class CRegistryFile {
   public:
     explicit CRegistryFile(std::string path) : m_path(std::move(path)) {}
 
+    // False for the empty path: there is no registry file to read or write.
+    bool Writable() const { return !m_path.empty(); }
     // Reads the file; a missing file is an empty registry. False when it exists but cannot be read.
     bool Load();
     // Writes the whole registry; false when the folder or the file cannot be written.

@@ -5,8 +5,9 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
 #include <fstream>
+
+#include "sound/MusicSynth.h"
 
 namespace kinemo::sound {
 
@@ -15,12 +16,13 @@ namespace {
 constexpr int kFrequency = 44100;
 constexpr int kChannels = 2;
 constexpr int kChunkFrames = 1024;
-constexpr const char* kGeneralMidiSoundfont = "/usr/share/sounds/sf2/FluidR3_GM.sf2";
 
 enum class State { Closed, Open, Unavailable };
 State g_state = State::Closed;
 
 bool OpenWithCurrentDriver() {
+    // SIGINT and SIGTERM stay the host's: SDL would turn them into a quit event nobody reads.
+    SDL_SetHintWithPriority(SDL_HINT_NO_SIGNAL_HANDLERS, "1", SDL_HINT_OVERRIDE);
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
     if (Mix_OpenAudio(kFrequency, AUDIO_S16SYS, kChannels, kChunkFrames) != 0) {
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
@@ -31,19 +33,11 @@ bool OpenWithCurrentDriver() {
 
 void CloseAtExit() {
     if (g_state != State::Open) return;
+    ShutDownMusic();
     Mix_HaltChannel(-1);
-    Mix_HaltMusic();
     Mix_CloseAudio();
-    Mix_Quit();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     g_state = State::Closed;
-}
-
-void UseGeneralMidiSoundfont() {
-    const char* configured = std::getenv("SDL_SOUNDFONTS");
-    if ((!configured || !*configured) && std::filesystem::exists(kGeneralMidiSoundfont))
-        Mix_SetSoundFonts(kGeneralMidiSoundfont);
-    Mix_Init(MIX_INIT_MID);
 }
 
 }  // namespace
@@ -51,7 +45,6 @@ void UseGeneralMidiSoundfont() {
 bool EnsureAudioOpen() {
     if (g_state == State::Open) return true;
     if (g_state == State::Unavailable) return false;
-    UseGeneralMidiSoundfont();
     bool opened = OpenWithCurrentDriver();
     if (!opened) {
         std::fprintf(stderr, "kinemo: no audio device (%s); sound goes to SDL's dummy driver\n",

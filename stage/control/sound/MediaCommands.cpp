@@ -1,17 +1,19 @@
 #include "sound/MediaCommands.h"
 
-#include <SDL_mixer.h>
-
+#include <fstream>
+#include <iterator>
 #include <map>
+#include <vector>
 
 #include "sound/AudioDevice.h"
+#include "sound/MusicSynth.h"
 
 namespace kinemo::sound {
 
 namespace {
 
 struct OpenPiece {
-    Mix_Music* music = nullptr;
+    std::vector<std::uint8_t> midi;
     bool started = false;
 };
 std::map<std::string, OpenPiece> g_aliases;
@@ -25,24 +27,25 @@ bool Open(const std::string& rest) {
     const std::string alias = rest.substr(at + marker.size());
     if (name.empty() || alias.empty() || g_aliases.contains(alias)) return false;
     if (!EnsureAudioOpen()) return false;
-    Mix_Music* music = Mix_LoadMUS(name.c_str());
-    if (!music) return false;
-    g_aliases[alias] = OpenPiece{music, false};
+    std::ifstream file(name, std::ios::binary);
+    std::vector<std::uint8_t> midi{std::istreambuf_iterator<char>(file), {}};
+    if (!IsMidiFile(midi)) return false;
+    g_aliases[alias] = OpenPiece{std::move(midi), false};
     return true;
 }
 
+// Starts the piece without waiting for the synthesizer's sound font.
 bool Play(const std::string& alias) {
     auto it = g_aliases.find(alias);
     if (it == g_aliases.end()) return false;
-    if (it->second.started) return true;
-    it->second.started = Mix_PlayMusic(it->second.music, 1) == 0;
-    return it->second.started;
+    if (!it->second.started) StartMusic(it->second.midi);
+    it->second.started = true;
+    return true;
 }
 
 bool CloseAll() {
     if (g_aliases.empty()) return true;
-    Mix_HaltMusic();
-    for (auto& [alias, piece] : g_aliases) Mix_FreeMusic(piece.music);
+    StopMusic();
     g_aliases.clear();
     return true;
 }

@@ -1,10 +1,13 @@
 // PlaySoundFile and PlayMusicFile on SDL's dummy driver, observed through the control's audio
-// trace: which file was opened, the ".wav" rule, replacement, the ".mid" rule, "close all".
+// trace: which file was opened, the ".wav" rule, replacement, the ".mid" rule, "close all". The
+// music's timing is heard on SDL's disk driver, in a process of its own: the sound font loads
+// once per process, and its first piece is the one that waits for it.
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QProcess>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -108,6 +111,52 @@ TEST_F(Sound, OneMusicPiecePerProcessUntilTheWindowIsDestroyed) {
     h.Call("PlayMusicFile", {T(TempPath("second piece.mid"))});
     EXPECT_EQ(NewTrace(), (Lines{"mci open " + TempPath("second piece.mid") + " alias music -> ok",
                                  "mci play music -> ok"}));
+}
+
+// Runs in a child process of the test below, with SDL's disk driver writing what is heard to
+// SDL_DISKAUDIOFILE: the first piece of a process, whose sound font is not loaded yet.
+TEST(FirstPiece, Child) {
+    const char* heard = std::getenv("SDL_DISKAUDIOFILE");
+    if (!std::getenv("KINEMO_MUSIC_CHILD") || !heard)
+        GTEST_SKIP() << "runs only as the child of ReturnsAtOnceAndSoundsWhenTheFontIsLoaded";
+    WriteMidi(TempPath("first.mid"));
+    ControlHarness h;
+    QElapsedTimer clock;
+    clock.start();
+    h.Call("PlayMusicFile", {T(TempPath("first.mid"))});
+    std::printf("RETURNED %lld\n", static_cast<long long>(clock.elapsed()));
+    while (FirstSoundAt(heard, 0) < 0 && clock.elapsed() < 120000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    if (FirstSoundAt(heard, 0) >= 0)
+        std::printf("SOUNDED %lld\n", static_cast<long long>(clock.elapsed()));
+}
+
+TEST(FirstPiece, ReturnsAtOnceAndSoundsWhenTheFontIsLoaded) {
+    const char* font = "/usr/share/sounds/sf2/FluidR3_GM.sf2";
+    ASSERT_TRUE(std::filesystem::exists(font)) << "the General MIDI font of fluid-soundfont-gm";
+    QProcess child;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("SDL_AUDIODRIVER"), QStringLiteral("disk"));
+    environment.insert(QStringLiteral("SDL_DISKAUDIOFILE"),
+                       QString::fromStdString(TempPath("heard.raw")));
+    environment.insert(QStringLiteral("KINEMO_MUSIC_CHILD"), QStringLiteral("1"));
+    environment.remove(QStringLiteral("SDL_SOUNDFONTS"));
+    child.setProcessEnvironment(environment);
+    child.start(QCoreApplication::applicationFilePath(),
+                {QStringLiteral("--gtest_filter=FirstPiece.Child")});
+    ASSERT_TRUE(child.waitForFinished(180000));
+    const std::string output = child.readAllStandardOutput().toStdString();
+    ASSERT_EQ(child.exitCode(), 0) << output << child.readAllStandardError().toStdString();
+    long long returned = -1, sounded = -1;
+    std::istringstream lines(output);
+    for (std::string word; lines >> word;) {
+        if (word == "RETURNED") lines >> returned;
+        if (word == "SOUNDED") lines >> sounded;
+    }
+    ASSERT_GE(returned, 0) << output;
+    // Loading the font alone takes about a second; the call must not wait for it.
+    EXPECT_LT(returned, 250) << output;
+    EXPECT_GT(sounded, returned) << output;
 }
 
 // Runs in a child process of the test below, whose environment names an audio driver that

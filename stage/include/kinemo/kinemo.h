@@ -3,11 +3,14 @@
 //
 // This header is all a container needs to embed the control:
 //
-//   1. Find the module. kinemo::FindInprocServer(CLSID_Kinemo) reads the per-user registry file
-//      (kinemo::RegistryFilePath()); when the class is not registered, look beside your program.
-//      Loading the module registers it again, so the next lookup finds it.
-//   2. dlopen() the module and look up "DllGetClassObject" (type PFN_DllGetClassObject).
-//   3. DllGetClassObject(&CLSID_Kinemo, &IID_IKinemoControlFactory, &p) gives the control's
+//   1. Find the module. A program ships libkinemo.so in its own folder and loads that one; only
+//      when its folder has none does it ask the per-user registry file
+//      (kinemo::FindInprocServer(CLSID_Kinemo), kinemo::RegistryFilePath()). A module registers
+//      itself when it is loaded and the registry names no existing module for the class.
+//   2. dlopen() the module, look up "DllGetVersion" and refuse a module whose version
+//      IsCompatibleVersion() rejects: it does not keep the promises of this header.
+//   3. Look up "DllGetClassObject" (type PFN_DllGetClassObject);
+//      DllGetClassObject(&CLSID_Kinemo, &IID_IKinemoControlFactory, &p) gives the control's
 //      class factory. (kinemo::LoadKinemoServer does steps 1 to 3.)
 //      CreateControl(site, sink, &control) makes one control as a child window of
 //      site->ParentWidget(). The container places it (the extender properties Left and Top are
@@ -59,6 +62,30 @@ inline constexpr HRESULT SELFREG_E_TYPELIB = static_cast<HRESULT>(0x80040200u);
 inline constexpr HRESULT SELFREG_E_CLASS = static_cast<HRESULT>(0x80040201u);
 
 inline constexpr bool Succeeded(HRESULT hr) { return hr >= 0; }
+
+// ---------------------------------------------------------------------------------------------
+// Version of the control and of this contract: 1.5.0.1. The module's file carries it too
+// (libkinemo.so.1.5.0.1, SONAME libkinemo.so.1). A host built with this header understands a
+// module of the same major version and of this minor version or a later one.
+
+struct KinemoVersion {
+    std::uint16_t major;
+    std::uint16_t minor;
+    std::uint16_t build;
+    std::uint16_t revision;
+};
+
+inline constexpr KinemoVersion KINEMO_VERSION = {1, 5, 0, 1};
+
+inline constexpr bool IsCompatibleVersion(const KinemoVersion& module) {
+    return module.major == KINEMO_VERSION.major && module.minor >= KINEMO_VERSION.minor;
+}
+
+// "1.5.0.1"
+inline std::string VersionToString(const KinemoVersion& v) {
+    return std::to_string(v.major) + "." + std::to_string(v.minor) + "." + std::to_string(v.build) +
+           "." + std::to_string(v.revision);
+}
 
 // ---------------------------------------------------------------------------------------------
 // Identities.
@@ -302,10 +329,13 @@ using PFN_DllGetClassObject = HRESULT (*)(const GUID* clsid, const GUID* iid, vo
 using PFN_DllCanUnloadNow = HRESULT (*)();
 using PFN_DllRegisterServer = HRESULT (*)();
 using PFN_DllUnregisterServer = HRESULT (*)();
+// The module's version (its KINEMO_VERSION); E_POINTER for a null pointer.
+using PFN_DllGetVersion = HRESULT (*)(KinemoVersion* version);
 
 // ---------------------------------------------------------------------------------------------
 // The per-user registry file: $XDG_DATA_HOME/kinemo/registry.ini ($HOME/.local/share when
-// XDG_DATA_HOME is unset or empty). Sections are registry keys, "@" is a key's default value:
+// XDG_DATA_HOME is unset or empty; none at all when both are unset or empty: nothing is then
+// registered or found). Sections are registry keys, "@" is a key's default value:
 //
 //   [CLSID\{32ACDEC3-C52B-11D0-9227-444553540000}]
 //   @=Kinemo Animation Control
@@ -316,19 +346,17 @@ using PFN_DllUnregisterServer = HRESULT (*)();
 
 inline std::string RegistryFilePath() {
     const char* data = std::getenv("XDG_DATA_HOME");
-    std::string base;
-    if (data && *data) {
-        base = data;
-    } else {
-        const char* home = std::getenv("HOME");
-        base = std::string(home ? home : ".") + "/.local/share";
-    }
-    return base + "/kinemo/registry.ini";
+    if (data && *data) return std::string(data) + "/kinemo/registry.ini";
+    const char* home = std::getenv("HOME");
+    if (home && *home) return std::string(home) + "/.local/share/kinemo/registry.ini";
+    return {};
 }
 
 // The value of name in section key of the registry file; empty when absent.
 inline std::string ReadRegistryValue(const std::string& key, const std::string& name = "@") {
-    std::ifstream in(RegistryFilePath());
+    const std::string path = RegistryFilePath();
+    if (path.empty()) return {};
+    std::ifstream in(path);
     std::string line;
     bool inKey = false;
     while (std::getline(in, line)) {
@@ -374,42 +402,58 @@ inline bool ClassIdFromProgId(const std::string& progId, GUID* clsid) {
 struct LoadedServer {
     void* module = nullptr;  // stays loaded for the life of the process
     std::string path;
+    KinemoVersion version = {};
     IKinemoControlFactory* controls = nullptr;
     IKinemoPropPageFactory* pages = nullptr;
 };
 
-// Finds the module of clsid (normally CLSID_Kinemo) through the registry file, otherwise
-// fallbackFolder + "/libkinemo.so", loads it and asks it for the control's and the property
-// page's class factories. On failure *error says why.
-inline HRESULT LoadKinemoServer(const GUID& clsid, const std::string& fallbackFolder,
+// Loads the module of clsid (normally CLSID_Kinemo): programFolder + "/libkinemo.so" when that
+// file exists, otherwise the module the registry file names. Checks its version and asks it for
+// the control's and the property page's class factories. On failure *error names the module
+// tried and what is missing ("...: no DllGetVersion", "...: version 2.0.0.0, this program needs
+// 1.5 or a later 1.x"), or says that there was none to try.
+inline HRESULT LoadKinemoServer(const GUID& clsid, const std::string& programFolder,
                                 LoadedServer* server, std::string* error) {
-    std::string tried;
-    for (const std::string& path : {FindInprocServer(clsid), fallbackFolder + "/libkinemo.so"}) {
-        if (path.empty() || path == "/libkinemo.so") continue;
-        void* module = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
-        if (!module) {
-            const char* why = dlerror();
-            tried += (tried.empty() ? "" : "; ") + path + ": " + (why ? why : "cannot load");
-            continue;
-        }
-        auto getClassObject =
-            reinterpret_cast<PFN_DllGetClassObject>(dlsym(module, "DllGetClassObject"));
-        void* controls = nullptr;
-        void* pages = nullptr;
-        if (!getClassObject ||
-            getClassObject(&clsid, &IID_IKinemoControlFactory, &controls) != S_OK ||
-            getClassObject(&CLSID_KinemoPropPage, &IID_IKinemoPropPageFactory, &pages) != S_OK) {
-            tried += (tried.empty() ? "" : "; ") + path + ": no Kinemo class factory";
-            continue;
-        }
-        server->module = module;
-        server->path = path;
-        server->controls = static_cast<IKinemoControlFactory*>(controls);
-        server->pages = static_cast<IKinemoPropPageFactory*>(pages);
-        return S_OK;
+    const auto fail = [error](const std::string& why) {
+        if (error) *error = why;
+        return CLASS_E_CLASSNOTAVAILABLE;
+    };
+    std::string path = programFolder.empty() ? std::string() : programFolder + "/libkinemo.so";
+    if (path.empty() || !std::ifstream(path)) path = FindInprocServer(clsid);
+    if (path.empty())
+        return fail((programFolder.empty() ? std::string()
+                                           : "no libkinemo.so in " + programFolder + " and ") +
+                    "Kinemo is not registered");
+    void* module = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
+    if (!module) {
+        const char* why = dlerror();
+        return fail(path + ": " + (why ? why : "cannot load"));
     }
-    if (error) *error = tried.empty() ? "Kinemo is not registered and no folder was given" : tried;
-    return CLASS_E_CLASSNOTAVAILABLE;
+    const auto refuse = [&](const std::string& why) {
+        dlclose(module);
+        return fail(path + ": " + why);
+    };
+    auto getVersion = reinterpret_cast<PFN_DllGetVersion>(dlsym(module, "DllGetVersion"));
+    KinemoVersion version = {};
+    if (!getVersion || getVersion(&version) != S_OK) return refuse("no DllGetVersion");
+    if (!IsCompatibleVersion(version))
+        return refuse("version " + VersionToString(version) + ", this program needs " +
+                      std::to_string(KINEMO_VERSION.major) + "." +
+                      std::to_string(KINEMO_VERSION.minor) + " or a later " +
+                      std::to_string(KINEMO_VERSION.major) + ".x");
+    auto getClassObject =
+        reinterpret_cast<PFN_DllGetClassObject>(dlsym(module, "DllGetClassObject"));
+    void* controls = nullptr;
+    void* pages = nullptr;
+    if (!getClassObject || getClassObject(&clsid, &IID_IKinemoControlFactory, &controls) != S_OK ||
+        getClassObject(&CLSID_KinemoPropPage, &IID_IKinemoPropPageFactory, &pages) != S_OK)
+        return refuse("no Kinemo class factory");
+    server->module = module;
+    server->path = path;
+    server->version = version;
+    server->controls = static_cast<IKinemoControlFactory*>(controls);
+    server->pages = static_cast<IKinemoPropPageFactory*>(pages);
+    return S_OK;
 }
 
 }  // namespace kinemo
@@ -422,4 +466,5 @@ KINEMO_EXPORT kinemo::HRESULT DllGetClassObject(const kinemo::GUID* clsid, const
 KINEMO_EXPORT kinemo::HRESULT DllCanUnloadNow();
 KINEMO_EXPORT kinemo::HRESULT DllRegisterServer();
 KINEMO_EXPORT kinemo::HRESULT DllUnregisterServer();
+KINEMO_EXPORT kinemo::HRESULT DllGetVersion(kinemo::KinemoVersion* version);
 }

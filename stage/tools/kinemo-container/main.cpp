@@ -31,8 +31,8 @@ void SaveSnapshots(kinemo::container::CContainerWindow& window, const QString& f
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
-    // By ProgID; a control that is not registered yet is taken from the build's program folder
-    // (loading it registers it).
+    // By ProgID; the module is the build's own (its program folder), or the registered one when
+    // the build has none.
     kinemo::GUID clsid = kinemo::CLSID_Kinemo;
     kinemo::ClassIdFromProgId(kinemo::ProgID_Kinemo, &clsid);
     std::string error;

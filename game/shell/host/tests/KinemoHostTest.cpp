@@ -86,6 +86,56 @@ TEST_F(Host, TimerAndMouseDownReachTheWindowInTwips) {
     EXPECT_FLOAT_EQ(x, static_cast<float>(10 * rt::TwipsPerPixelX()));
     EXPECT_FLOAT_EQ(y, static_cast<float>(20 * rt::TwipsPerPixelY()));
 }
+
+// The loader takes the module of the program's own folder; the registry only when that folder
+// has none. A module it cannot use is refused with a text naming it and what is wrong.
+TEST_F(Host, TheProgramFolderComesFirstThenTheRegistry) {
+    namespace fs = std::filesystem;
+    const fs::path root = fs::temp_directory_path() / ("lexova-loader-" + std::to_string(getpid()));
+    fs::create_directories(root / "registered");
+    fs::create_symlink(KINEMO_MODULE_PATH, root / "registered" / "libkinemo.so");
+    const std::string registered = (root / "registered" / "libkinemo.so").string();
+    const std::string notAModule = (root / "not-a-module.so").string();
+    std::ofstream(notAModule) << "text";
+    struct Case {
+        const char* name;
+        std::string programModule;  // what libkinemo.so in the program folder is; empty: none
+        std::string registryNames;  // empty: nothing registered
+        bool loads;
+        std::string pathOrError;  // the path loaded, or a part of the error text
+    };
+    const Case cases[] = {
+        {"both", KINEMO_MODULE_PATH, registered, true, "program-1/libkinemo.so"},
+        {"only the registry", "", registered, true, registered},
+        {"only the program folder", KINEMO_MODULE_PATH, "", true, "program-3/libkinemo.so"},
+        {"neither", "", "", false, "no libkinemo.so in "},
+        {"a file that is no module", notAModule, registered, false, "program-5/libkinemo.so: "},
+        {"another contract version", OTHER_VERSION_MODULE_PATH, registered, false,
+         "program-6/libkinemo.so: version 2.0.0.0, this program needs 1.5 or a later 1.x"},
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const fs::path program = root / ("program-" + std::to_string(++n));
+        fs::create_directories(program);
+        if (!c.programModule.empty()) fs::create_symlink(c.programModule, program / "libkinemo.so");
+        UseRegistry(c.registryNames);
+        kinemo::LoadedServer server;
+        std::string error;
+        const kinemo::HRESULT hr =
+            kinemo::LoadKinemoServer(kinemo::CLSID_Kinemo, program.string(), &server, &error);
+        EXPECT_EQ(hr == kinemo::S_OK, c.loads) << error;
+        if (c.loads) {
+            EXPECT_NE(server.path.find(c.pathOrError), std::string::npos) << server.path;
+            EXPECT_NE(server.controls, nullptr);
+            EXPECT_EQ(kinemo::VersionToString(server.version), "1.5.0.1");
+        } else {
+            EXPECT_NE(error.find(c.pathOrError), std::string::npos) << error;
+            EXPECT_EQ(server.controls, nullptr);
+        }
+    }
+    fs::remove_all(root);
+}
 #endif
 
 TEST_F(Host, WithoutTheControlEveryCallFailsHarmlessly) {

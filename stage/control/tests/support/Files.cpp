@@ -97,4 +97,13 @@ void WriteMidi(const std::string& path) {
     std::ofstream(path, std::ios::binary) << file;
 }
 
+long long FirstSoundAt(const std::string& path, long long from) {
+    std::ifstream in(path, std::ios::binary);
+    in.seekg(from - from % 2);
+    std::int16_t sample = 0;
+    for (long long at = from - from % 2; in.read(reinterpret_cast<char*>(&sample), 2); at += 2)
+        if (sample != 0) return at;
+    return -1;
+}
+
 }  // namespace kinemo::test

@@ -22,7 +22,11 @@ void WriteBmp(const std::string& path, int width, int height, const std::vector<
 // A 16-bit mono wave of `seconds` of a soft tone.
 void WriteWave(const std::string& path, double seconds);
 
-// A one-track MIDI file of a few notes.
+// A one-track MIDI file of a few notes, the first at its very start.
 void WriteMidi(const std::string& path);
+
+// Where the first sound lies in raw 16-bit samples (SDL's disk audio output): the byte offset
+// of the first non-zero sample at or after byte `from`; -1 when there is none (yet).
+long long FirstSoundAt(const std::string& path, long long from);
 
 }  // namespace kinemo::test
