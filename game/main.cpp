@@ -1,6 +1,7 @@
 // lexova: the menu of the two games. Each game registers its window here with one line.
 #include <QApplication>
 
+#include "menu/EndOnSignal.h"
 #include "menu/GameRegistry.h"
 #include "menu/Menuform.h"
 
@@ -14,5 +15,6 @@ int main(int argc, char** argv) {
     app.setQuitOnLastWindowClosed(false);
     lexova::Menuform menu;
     menu.show();
+    lexova::endOnTerminationSignals(menu);
     return app.exec();
 }

@@ -28,13 +28,17 @@ std::optional<int> runChildIfAsked(int argc, char** argv) {
     return it->second(args);
 }
 
+void startChild(QProcess& child, const char* name, const QStringList& args) {
+    child.setProgram(QCoreApplication::applicationFilePath());
+    child.setArguments(QStringList{QLatin1String(kChildFlag), QLatin1String(name)} + args);
+    child.start();
+}
+
 ChildResult runChild(const char* name, const QStringList& args, std::function<void()> limit,
                      int timeoutMs) {
     QProcess child;
-    child.setProgram(QCoreApplication::applicationFilePath());
-    child.setArguments(QStringList{QLatin1String(kChildFlag), QLatin1String(name)} + args);
     if (limit) child.setChildProcessModifier(std::move(limit));
-    child.start();
+    startChild(child, name, args);
     ChildResult result;
     if (!child.waitForFinished(timeoutMs)) {
         child.kill();

@@ -24,6 +24,10 @@ struct ChildResult {
     QString output;
     QString errors;
 };
+// Starts scenario `name` in a new process of this program and returns at once; the caller reads
+// its output and waits for it.
+void startChild(QProcess& child, const char* name, const QStringList& args);
+
 // Runs scenario `name` in a new process of this program; `limit` runs in the child before the
 // program starts (after fork, before exec).
 ChildResult runChild(const char* name, const QStringList& args, std::function<void()> limit,

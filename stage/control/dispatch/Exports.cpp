@@ -77,12 +77,18 @@ class CPropPageFactory final : public IKinemoPropPageFactory {
 CControlFactory g_controlFactory;
 CPropPageFactory g_propPageFactory;
 
-std::string ModulePath() {
-    static const char marker = 0;
-    Dl_info info{};
-    if (!dladdr(&marker, &info) || !info.dli_fname) return {};
-    char resolved[PATH_MAX];
-    return realpath(info.dli_fname, resolved) ? std::string(resolved) : std::string(info.dli_fname);
+// The module's real file, resolved when it is first asked for (at load): the path a process
+// loaded the module by may be a link that is gone by the time the module registers again.
+const std::string& ModulePath() {
+    static const std::string path = [] {
+        static const char marker = 0;
+        Dl_info info{};
+        if (!dladdr(&marker, &info) || !info.dli_fname) return std::string();
+        char resolved[PATH_MAX];
+        return realpath(info.dli_fname, resolved) ? std::string(resolved)
+                                                  : std::string(info.dli_fname);
+    }();
+    return path;
 }
 
 // A load registers the module only where the registry names no module that still exists, so a
