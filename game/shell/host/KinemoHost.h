@@ -1,9 +1,10 @@
 #pragma once
-// The host side of the stage control: it finds libkinemo.so by class identity (the per-user
-// registry file first, then the program directory), creates one control inside a parent widget,
-// places it through the extender properties Left and Top (twips), and hands its Timer and
-// MouseDown events to the window that owns it. MouseDown positions reach the window in twips, as
-// the original container delivered them.
+// The host side of the stage control: it loads the libkinemo.so of the program directory (the
+// per-user registry file's module by class identity only when the program directory has none),
+// refuses a module of a contract version it does not understand, creates one control inside a
+// parent widget, places it through the extender properties Left and Top (twips), and hands its
+// Timer and MouseDown events to the window that owns it. MouseDown positions reach the window in
+// twips, as the original container delivered them.
 
 #include <memory>
 #include <string>
@@ -25,8 +26,9 @@ public:
 
 class KinemoHost {
 public:
-    // Creates the control in parent. On failure (library or class not found) ok() is false,
-    // error() says why, and stage() is a stage on which every call fails harmlessly.
+    // Creates the control in parent. On failure (no module, one that cannot be loaded or is of
+    // another contract version, or no control class) ok() is false, error() names the module
+    // and what is missing, and stage() is a stage on which every call fails harmlessly.
     KinemoHost(QWidget* parent, KinemoEvents* events);
     ~KinemoHost();
     KinemoHost(const KinemoHost&) = delete;

@@ -1,5 +1,5 @@
 // kinemo-container [--snapshot FOLDER]
-// Embeds the Kinemo control found through the registry (or the one this build made). With
+// Embeds the Kinemo control this build made (or, without one, the registered one). With
 // --snapshot it writes container.png, about.png and properties.png into FOLDER and quits.
 #include <QApplication>
 #include <QDir>
