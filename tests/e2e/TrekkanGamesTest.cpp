@@ -117,9 +117,9 @@ TEST_F(TrekkanGames, WonWithTheHarderEndings) {
     const std::vector<GameRecord> games = gamesIn(progressFile(), kTrekkanReclen);
     ASSERT_EQ(games.size(), 1u);
     EXPECT_EQ(wordsOf(games[0]).size(), 4u);
-    QString made;
-    for (const QString& word : wordsOf(games[0])) made += word;
-    EXPECT_EQ(made.toStdString(), w->words().madewords);
+    std::vector<std::string> made;
+    for (const QString& word : wordsOf(games[0])) made.push_back(word.toStdString());
+    EXPECT_EQ(made, w->words().madewords);
     EXPECT_EQ(games[0].skill, 1);
     EXPECT_EQ(games[0].wordoption, 1);
     EXPECT_EQ(games[0].pauses, 0);
@@ -159,7 +159,7 @@ TEST_F(TrekkanGames, StoppedAfterOneWord) {
     const std::vector<GameRecord> games = gamesIn(progressFile(), kTrekkanReclen);
     ASSERT_EQ(games.size(), 1u);
     ASSERT_EQ(wordsOf(games[0]).size(), 1u);
-    EXPECT_EQ(wordsOf(games[0])[0].toStdString(), w->words().madewords);
+    EXPECT_EQ(std::vector<std::string>{wordsOf(games[0])[0].toStdString()}, w->words().madewords);
     expectReportOf(games, 1);
 
     // Stop with no game changes nothing; the next game is appended behind the first.

@@ -2,6 +2,7 @@
 #include <exception>
 #include <iostream>
 
+#include "boy_on_stage.h"
 #include "boy_poses.h"
 #include "lettering.h"
 #include "picture_set.h"
@@ -37,9 +38,10 @@ int main(int argc, char** argv) {
 
         picgen::Sheet small({dabbit::kSmallFrameWidth, dabbit::kSmallFrameHeight, 16, 12});
         small.drawFrames(0, small.layout().frameCount(), dabbit::drawSmallBoyFrame);
-        pictures.boySmall = write(set, "boy1.gif", small, 1);
         picgen::Sheet large({dabbit::kLargeFrameWidth, dabbit::kLargeFrameHeight, 16, 8});
         large.drawFrames(0, large.layout().frameCount(), dabbit::drawLargeBoyFrame);
+        dabbit::checkBoyWholeOnStage(small, large);
+        pictures.boySmall = write(set, "boy1.gif", small, 1);
         pictures.boyLarge = write(set, "boy2.gif", large, 1);
 
         pictures.dolphin = write(set, "dolphin.gif", *dabbit::dolphinSheet(), 1);

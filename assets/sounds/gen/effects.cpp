@@ -27,6 +27,22 @@ Signal thud(double fromHz, double toHz, double seconds) {
 
 }  // namespace
 
+Signal openingSting() {
+    // The opening lasts 8 ticks (0.32 s) and ends with "trkblank", which cuts off whatever
+    // still plays: the sting is over before then. A drum and three plucks up the desert scale
+    // of the dance.
+    constexpr double kLength = 0.28;
+    Signal s;
+    mixAt(s, drumDum(), 0.0, 0.6);
+    const int notes[] = {62, 69, 74};  // D4 A4 D5
+    for (int i = 0; i < 3; ++i)
+        mixAt(s, pluck(noteHz(notes[i]), 0.08, 90u + static_cast<unsigned>(i)), 0.07 * i, 0.9);
+    s.resize(static_cast<std::size_t>(samplesFor(kLength)));
+    Biquad::highPass(40.0).run(s);  // a plucked string keeps the offset its noise starts with
+    fadeEdges(s, 0.002, 0.08);
+    return s;
+}
+
 Signal readyChime() {
     Signal s;
     mixAt(s, bell(noteHz(79), 0.15), 0.0, 0.7);   // G5

@@ -5,12 +5,13 @@
 namespace soundgen {
 
 // Trekkan
-Signal readyChime();  // "trkblank": the scene is ready, or the dance is over
-Signal sandSteps();   // "walk": two soft steps on sand
-Signal heave();       // "lift": the boys heave the block up
-Signal stoneKnock();  // "brick": the block knocks against the slope
-Signal ropeSqueak();  // "squeak": the winch turns
-Signal uhOh();        // "trkwrong": a soft falling "uh-oh"
+Signal openingSting();  // "opening": the camels bring in the blocks
+Signal readyChime();    // "trkblank": the scene is ready, or the dance is over
+Signal sandSteps();     // "walk": two soft steps on sand
+Signal heave();         // "lift": the boys heave the block up
+Signal stoneKnock();    // "brick": the block knocks against the slope
+Signal ropeSqueak();    // "squeak": the winch turns
+Signal uhOh();          // "trkwrong": a soft falling "uh-oh"
 
 // Dabbit
 Signal tryAgain();                // "wrong": two soft falling notes

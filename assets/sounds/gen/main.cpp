@@ -28,7 +28,7 @@ std::optional<Signal> tune(Tune (*score)()) { return renderTune(score()); }
 
 std::vector<Output> outputs() {
     return {
-        {"trk", "opening", [] { return tune(openingTune); }},
+        {"trk", "opening", [] { return openingSting(); }},
         {"trk", "trkblank", [] { return readyChime(); }},
         {"trk", "walk", [] { return sandSteps(); }},
         {"trk", "lift", [] { return heave(); }},

@@ -9,22 +9,6 @@ constexpr int kFlute = 73;
 constexpr int kSitar = 104;
 }  // namespace
 
-Tune openingTune() {
-    return {140.0,
-            {{Instrument::Bell, kMarimba,
-              "G4:.5 C5:.5 E5:.5 G5:1 E5:.5 G5:1 "
-              "A5:.5 G5:.5 F5:.5 E5:.5 D5:.5 E5:.5 C5:.5 D5:.5 "
-              "G4:.5 B4:.5 D5:.5 G5:1 F5:.5 E5:.5 D5:.5 "
-              "E5:.5 G5:.5 C6:1 G5:.5 E5:.5 C5:1",
-              0.8},
-             {Instrument::Bell, kMarimba,
-              "R:.5 C3:1 G3:1 C3:1 E3:.5 "
-              "F3:1 C3:1 G3:1 C3:1 "
-              "G2:1 D3:1 G2:1 B2:1 "
-              "C3:1 G2:1 C3:2",
-              0.45}}};
-}
-
 Tune egyptTune() {
     // Hijaz on D: D Eb F# G A Bb C.
     const char* melody =
@@ -64,6 +48,20 @@ Tune endTune() {
               0.3}}};
 }
 
-Tune midiPiece() { return openingTune(); }
+Tune midiPiece() {
+    return {140.0,
+            {{Instrument::Bell, kMarimba,
+              "G4:.5 C5:.5 E5:.5 G5:1 E5:.5 G5:1 "
+              "A5:.5 G5:.5 F5:.5 E5:.5 D5:.5 E5:.5 C5:.5 D5:.5 "
+              "G4:.5 B4:.5 D5:.5 G5:1 F5:.5 E5:.5 D5:.5 "
+              "E5:.5 G5:.5 C6:1 G5:.5 E5:.5 C5:1",
+              0.8},
+             {Instrument::Bell, kMarimba,
+              "R:.5 C3:1 G3:1 C3:1 E3:.5 "
+              "F3:1 C3:1 G3:1 C3:1 "
+              "G2:1 D3:1 G2:1 B2:1 "
+              "C3:1 G2:1 C3:2",
+              0.45}}};
+}
 
 }  // namespace soundgen

@@ -57,8 +57,8 @@ const std::vector<Game>& games() {
          "trk/sounds",
          "trekkan-words.txt",
          &kTrekkanWords,
-         {"trkblank", "walk", "lift", "brick", "squeak", "help", "trkwrong"},
-         {"opening", "egypt2"}},
+         {"opening", "trkblank", "walk", "lift", "brick", "squeak", "help", "trkwrong"},
+         {"egypt2"}},
         {"Dabbit",
          "sounds",
          "dabbit-words.txt",
@@ -148,6 +148,23 @@ TEST(SoundFiles, AreSixteenBitMonoWavesOfASaneLength) {
         EXPECT_EQ(wave->bitsPerSample, 16);
         EXPECT_GE(wave->seconds(), limits(sound.kind).shortest);
         EXPECT_LE(wave->seconds(), limits(sound.kind).longest);
+    }
+}
+
+// Trekkan plays "opening" as its window loads; the camels' opening that follows lasts 8 ticks
+// at 25 a second and ends with "trkblank", which cuts off any sound still playing.
+TEST(SoundFiles, TrekkanOpeningIsHeardWholeWithinTheOpening) {
+    constexpr double kOpeningSeconds = 8 / 25.0;
+    const auto wave = readWave(std::string(LEXOVA_PROGRAM_DIR) + "/trk/sounds/opening.wav");
+    ASSERT_TRUE(wave.has_value());
+    EXPECT_LE(wave->seconds(), kOpeningSeconds);
+    // It is a sting, not a click: sound right from the start to near its end.
+    const int tenth = wave->sampleRate / 10;
+    for (const int from : {0, static_cast<int>(wave->samples.size()) - 2 * tenth}) {
+        const std::vector<float> part(wave->samples.begin() + from,
+                                      wave->samples.begin() + from + tenth);
+        EXPECT_GT(soundgen::measureLevel(part, wave->sampleRate).peakDb, -20.0)
+            << "0.1 s from sample " << from;
     }
 }
 

@@ -60,6 +60,8 @@ void DabbitGame::startgame(short /*again*/) {
     boyy = 446;
     boyx = 232;
     Kinemo1.MoveSprite(poolsp, 420, 492, 0);
+    // A game that ended mid-splash or at the ladder leaves its splash and question marks.
+    Kinemo1.MoveSprite(spraysp, 800, 800, 0);
     sprayfr = 15;
     spraytick = 0;
     seltile = walkto = climbto = -1;
@@ -74,7 +76,7 @@ void DabbitGame::startgame(short /*again*/) {
     rungx = {670, 670, 670, 670};
     rungy = {408, 296, 183, 63};
     running = 1;
-    Kinemo1.MoveSprite(quests[0].spr, 800, 800, 0);
+    for (const spriterec& quest : quests) Kinemo1.MoveSprite(quest.spr, 800, 800, 0);
     Kinemo1.MoveSprite(boysp2, 800, 800, 0);
     gamestate = waittile;
     host_.setLabel1("");

@@ -10,7 +10,8 @@ void DabbitGame::cleartime() {
 }
 
 void DabbitGame::checktime() {
-    if (!(clockon && running == 1)) return;
+    // Once the fourth word is made the game is won: its cheer and dolphin run out of time.
+    if (!(clockon && running == 1) || wordsdone >= rungCount) return;
     ++clockticks;
     if (clockticks <= boxticks) return;
     --boxesleft;
@@ -19,7 +20,7 @@ void DabbitGame::checktime() {
         clockticks = 0;
         lastred = boxesleft;
     } else {
-        for (int i = 0; i <= 2; ++i) host_.setTimeBoxRed(i, true);
+        for (int i = 0; i <= lastred; ++i) host_.setTimeBoxRed(i, true);
         host_.setLabel1("Game Over!");
         host_.endofgame(3);
     }

@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <sstream>
+#include <string>
+#include <vector>
 
 #include "FakeDabbitHost.h"
 
@@ -319,6 +321,76 @@ TEST(DabbitAnimation, FourthWordEndsInCheerAndA205TickDolphin) {
     EXPECT_EQ(dolphin[88], (Move{106 + 88, 378, 23}));  // the lap starts again
     EXPECT_EQ(dolphin[88 + 65], (Move{106 + 88, 378, 23}));
     for (const std::string& w : g.host.recordWords) EXPECT_EQ(w.size(), 4u);
+}
+
+TEST(DabbitAnimation, TimeRunningOutAfterTheFourthWordStillEndsWonWithTheDolphin) {
+    // The last box is about to go when the fourth word is placed, while he dives, while he
+    // cheers, and while the dolphin swims.
+    for (const short at : {placed, dive, cheer, dolphinswim}) {
+        SCOPED_TRACE(at);
+        LoadedGame g;
+        openGame(g);
+        for (int word = 0; word < 3; ++word) playWordUntil(g, word, word, waittile);
+        playWordUntil(g, 3, 3, at);
+        ASSERT_EQ(g.game.wordsdone, 4);
+        g.game.boxesleft = 1;
+        g.game.lastred = 1;
+        g.game.clockticks = g.game.boxticks;  // the next tick of a running clock ends the game
+        const auto red = g.host.red;
+        g.stage.clear();
+        int ticks = 0;
+        while (g.host.ends.empty() && ticks < 1000) {
+            g.tick();
+            ++ticks;
+        }
+        EXPECT_EQ(g.host.ends, std::vector<short>{0});
+        EXPECT_EQ(g.host.label1, "");
+        EXPECT_EQ(g.host.red, red) << "the time boxes stand still";
+        EXPECT_EQ(g.game.dolphtotal, 205) << "the dolphin swam its whole way";
+    }
+}
+
+TEST(DabbitAnimation, NextGameStartsWithNoOldQuestionMarkOrSplash) {
+    enum class End { stop, timeOut };
+    enum class Where { atTheLadder, midSplash };
+    for (const End end : {End::stop, End::timeOut}) {
+        for (const Where where : {Where::atTheLadder, Where::midSplash}) {
+            SCOPED_TRACE(std::string(end == End::stop ? "Stop" : "time out") +
+                         (where == Where::atTheLadder ? " at the ladder" : " mid-splash"));
+            LoadedGame g;
+            openGame(g);
+            if (where == Where::atTheLadder) {
+                g.clickTile(0);
+                tickUntil(g, waitrung);
+                g.tick(15);  // the marks are up
+            } else {
+                playWordUntil(g, 1, 0, dive);
+                for (int t = 0; t < 100 && !(g.game.sprayfr >= 0 && g.game.sprayfr < 14); ++t)
+                    g.tick();
+                ASSERT_GE(g.game.sprayfr, 0);
+                ASSERT_LT(g.game.sprayfr, 14);
+            }
+            if (end == End::stop) {
+                g.host.endofgame(2);
+            } else {
+                g.game.boxesleft = 1;
+                g.game.lastred = 1;
+                g.game.clockticks = g.game.boxticks;
+                g.tick();
+                ASSERT_EQ(g.host.ends, std::vector<short>{3});
+            }
+
+            g.stage.clear();
+            g.play({0, 1, 2, 3});
+            for (const spriterec& quest : g.game.quests)
+                EXPECT_EQ(movesOf(g.stage, quest.spr), (std::vector<Move>{{800, 800, 0}}));
+            EXPECT_EQ(movesOf(g.stage, g.game.spraysp), (std::vector<Move>{{800, 800, 0}}));
+            g.tick(100);  // the boy waits for a tile: nothing of the last game comes back
+            EXPECT_EQ(g.stage.countOf("MoveSprite " + std::to_string(g.game.spraysp) + " "), 1);
+            for (const spriterec& quest : g.game.quests)
+                EXPECT_EQ(g.stage.countOf("MoveSprite " + std::to_string(quest.spr) + " "), 1);
+        }
+    }
 }
 
 TEST(DabbitAnimation, PauseFreezesTheBoyAndPlayResumesAtTheSameStep) {

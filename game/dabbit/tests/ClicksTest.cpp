@@ -83,6 +83,25 @@ TEST(DabbitClicks, NoClickCountsBeforeAGameOrWhilePaused) {
     EXPECT_EQ(g.game.seltile, -1);
     EXPECT_EQ(g.game.boxesleft, 20);
     EXPECT_TRUE(g.stage.calls.empty());
+
+    // Paused while the boy waits at the ladder: rungs, right or wrong, are ignored too.
+    g.host.gamestate = waittile;  // Play
+    g.tick();
+    g.clickTile(0);
+    for (int i = 0; i < 400 && g.host.gamestate != waitrung; ++i) g.tick();
+    ASSERT_EQ(g.host.gamestate, waitrung);
+    g.game.rungfits[3] = "";  // a rung that does not take the pair
+    g.host.gamestate = paused;
+    g.stage.clear();
+    for (int r = 0; r < rungCount; ++r) g.clickRung(r);
+    EXPECT_EQ(g.host.gamestate, paused);
+    EXPECT_FALSE(g.game.rungtaken);
+    EXPECT_EQ(g.game.wordsdone, 0);
+    EXPECT_EQ(g.game.boxesleft, 20);
+    EXPECT_TRUE(g.stage.calls.empty());
+    g.host.gamestate = waitrung;  // Play
+    g.clickRung(0);
+    EXPECT_EQ(g.host.gamestate, climb);
 }
 
 // Runs the game until the boy waits at the ladder with the tile of slot.

@@ -88,6 +88,7 @@ TEST(DabbitTimeBoxes, WrongChoiceWithFourOrFewerLeftEndsAtTheNextTick) {
         g.tick(1);
         EXPECT_EQ(g.host.ends, std::vector<short>{3}) << left << " left";
         EXPECT_EQ(g.host.label1, "Game Over!");
+        EXPECT_EQ(g.host.red, redFrom(0)) << "every box is red at the end, " << left << " left";
     }
 }
 

@@ -76,6 +76,12 @@ void TrekkanGame::startgame(short again) {
     Kinemo1.PasteSprite(trees, 254, 310, 0);
     Kinemo1.MoveSprite(trees, 800, 238, 0);
 
+    // A game stopped while its banner ran leaves the banner where it was: put it off the
+    // stage, where a finished banner ends.
+    goverx = kStageWidth;
+    govery = 0;
+    Kinemo1.MoveSprite(gover, goverx, govery, 0);
+
     for (short i = 0; i < 4; ++i) {
         Block& block = blocks[i];
         block.y = static_cast<short>(camely - 20);
@@ -135,7 +141,9 @@ void TrekkanGame::startgame(short again) {
     frame_.seterrcount(0);
 
     if (again != 0) {
+        // A game stopped at the back of the scene leaves the boys small and on half steps.
         boyscale = 100;
+        boystep = 4;
         frame_.setgamestate(state::kWalkIn);
         Kinemo1.ScaleSprite(boya, 100);
         Kinemo1.ScaleSprite(boyb, 100);

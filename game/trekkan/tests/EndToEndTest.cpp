@@ -52,8 +52,8 @@ TEST(TrekkanEndToEnd, ScriptedGameEndsInTheRecordAndTheReport) {
 
     const std::vector<GameRecord> games = live.folder().games();
     ASSERT_EQ(games.size(), 1u);
-    std::string made;
-    for (const std::string& word : games[0].words) made += word.substr(0, word.find(' '));
+    std::vector<std::string> made;
+    for (const std::string& word : games[0].words) made.push_back(word.substr(0, word.find(' ')));
     EXPECT_EQ(made, w.words().madewords);
 
     rt::setModalObserver([](QWidget* modal) { modal->close(); });

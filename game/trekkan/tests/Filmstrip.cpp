@@ -11,6 +11,7 @@
 #include <QPainter>
 #include <QTest>
 #include <cstdio>
+#include <string>
 #include <vector>
 
 #include "GameScript.h"
@@ -114,8 +115,10 @@ int main(int argc, char** argv) {
         const bool won = script.answerAllFour();
         strip.grab(QStringLiteral("end"));
         strip.writeSheet(out + QStringLiteral("/trekkan-won.png"));
-        std::printf("won game: %s, %d ticks, words %s\n", won ? "played" : "FAILED", script.ticks,
-                    w->words().madewords.c_str());
+        std::string made;
+        for (const std::string& word : w->words().madewords) made += " " + word;
+        std::printf("won game: %s, %d ticks, words%s\n", won ? "played" : "FAILED", script.ticks,
+                    made.c_str());
     }
     {
         QWidget* kinemo = nullptr;

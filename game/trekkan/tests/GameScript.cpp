@@ -20,14 +20,8 @@ QPoint GameScript::blockCentre(short j) const {
 }
 
 short GameScript::rightBlock() const {
-    const TrekkanWords& words = w_.words();
-    const short slot = w_.game().wordno;
     for (short j = 0; j < 4; ++j) {
-        const std::string word = words.beginnings[j] + words.slotend[slot];
-        if (words.slotbegins[slot].find(words.beginnings[j]) != std::string::npos &&
-            words.madewords.find(word) == std::string::npos) {
-            return j;
-        }
+        if (w_.words().accepts(j, w_.game().wordno)) return j;
     }
     return -1;
 }

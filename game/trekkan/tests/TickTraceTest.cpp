@@ -59,6 +59,7 @@ TEST_F(TrekkanTest, StartgameRebuildsTheSceneForTheOpening) {
         "MoveSprite 12 254 310 0",
         "PasteSprite 12 254 310 0",
         "MoveSprite 12 800 238 0",
+        "MoveSprite 1 800 0 0",  // the banner off the stage
         "ScaleSprite 14 120",
         "ScaleSprite 15 120",
         "ScaleSprite 16 120",
@@ -235,7 +236,7 @@ TEST_F(TrekkanTest, AcceptedAnswerRunsFromTheClickToRest) {
     // Placed in slot 0 and written into the record; the live block is back on its camel.
     EXPECT_EQ(stage.countOf("PasteSprite " + std::to_string(block) + " 140 319 0"), 1);
     EXPECT_EQ(frame.recordWords[0], word);
-    EXPECT_EQ(words.madewords, word);
+    EXPECT_EQ(words.madewords, std::vector<std::string>{word});
     EXPECT_EQ(stage.callsStartingWith("MoveSprite " + std::to_string(block) + " ").back(),
               move(block, game.homex[j] + 26, 390, 0));
     EXPECT_EQ(game.blocks[j].scale, 120);
@@ -310,7 +311,7 @@ TEST_F(TrekkanTest, ClicksThatAreNotAnswers) {
     tick(3);
     clickBlock(1);
     EXPECT_EQ(game.active, 0);
-    EXPECT_EQ(words.madewords, "than");
+    EXPECT_EQ(words.madewords, std::vector<std::string>{"than"});
 }
 
 TEST_F(TrekkanTest, RefusedClicksCostTheirPenaltyAndStartAFallAtLevelFive) {
@@ -410,6 +411,73 @@ TEST_F(TrekkanTest, TwoFallsEndInTheBannerAndEndofgameOne) {
     EXPECT_EQ(frame.state, state::kIdle);
 }
 
+// What Stop does to a game (the frame's endofgame(2)), optionally after Pause.
+void stopGame(PlainFrame& frame, bool pausedFirst) {
+    if (pausedFirst) frame.state = state::kPaused;
+    frame.endofgame(2);
+}
+
+TEST_F(TrekkanTest, StopDuringTheBannerThenPlayLeavesNoBanner) {
+    frame.skillValue = 4;
+    load();
+    runOpening();
+    for (const bool pausedFirst : {false, true}) {
+        SCOPED_TRACE(pausedFirst ? "Pause, then Stop" : "Stop");
+        play();
+        tickWhile(state::kWalkIn);
+        // Refused clicks bring both falls on quickly.
+        for (int t = 0; t < 5000 && frame.state != state::kGameOver; ++t) {
+            if (game.losing == 0) clickBlock(wrongBlock());
+            tick();
+        }
+        ASSERT_EQ(frame.state, state::kGameOver);
+        tick(60);
+        ASSERT_EQ(stage.callsStartingWith("MoveSprite 1 ").back(), move(kGover, 240, 0, 0));
+        stopGame(frame, pausedFirst);
+
+        stage.clear();
+        play();
+        EXPECT_EQ(stage.callsStartingWith("MoveSprite 1 "), (Calls{move(kGover, 800, 0, 0)}));
+        tickWhile(state::kWalkIn);
+        tick(200);
+        EXPECT_EQ(stage.countOf("MoveSprite 1 "), 1) << "the banner stays off the stage";
+        EXPECT_EQ(frame.state, state::kWaiting);
+        stopGame(frame, false);
+    }
+    EXPECT_EQ(frame.endReasons, (std::vector<short>(4, 2)));
+}
+
+TEST_F(TrekkanTest, StopAtTheBackThenPlayWalksInAtFullSizeIn30Ticks) {
+    load();
+    runOpening();
+    // Stopped while carrying a block at the back, and while walking back from it.
+    for (const short stopIn : {state::kCarry, state::kWalkBack}) {
+        SCOPED_TRACE(stopIn);
+        play();
+        tickWhile(state::kWalkIn);
+        clickBlock(rightBlock());
+        for (int t = 0; t < 5000 && !(frame.state == stopIn && game.boystep == 2); ++t) tick();
+        ASSERT_EQ(frame.state, stopIn);
+        ASSERT_LT(game.boyscale, 100);
+        stopGame(frame, false);
+
+        play();
+        stage.clear();
+        EXPECT_EQ(tickWhile(state::kWalkIn), 30);
+        const Calls boyA = stage.callsStartingWith("MoveSprite 18 ");
+        ASSERT_EQ(boyA.size(), 29u);
+        for (int step = 0; step < 29; ++step) {
+            const int x = 738 - 4 * (step + 1);
+            EXPECT_EQ(boyA[step], move(kBoyA, x + 20, 422, 16 + step % 16)) << "step " << step;
+        }
+        EXPECT_EQ(stage.countOf("ScaleSprite 18 "), 0) << "full size: no scale is sent";
+        EXPECT_EQ(game.boyx, 618);
+        EXPECT_EQ(game.boystep, 4);
+        EXPECT_EQ(frame.state, state::kWaiting);
+        stopGame(frame, false);
+    }
+}
+
 TEST_F(TrekkanTest, FourWordsEndInTheDanceOf461Ticks) {
     load();
     runOpening();
@@ -450,7 +518,7 @@ TEST_F(TrekkanTest, FourWordsEndInTheDanceOf461Ticks) {
     EXPECT_EQ(game.boyrowa, 1);
     EXPECT_EQ(frame.sounds.back(), "trkblank");
     for (short slot = 0; slot < 4; ++slot) {
-        EXPECT_NE(words.madewords.find(frame.recordWords[slot]), std::string::npos);
+        EXPECT_EQ(frame.recordWords[slot], words.madewords.at(slot));
         EXPECT_EQ(frame.recordWords[slot].substr(2), words.slotend[slot]);
     }
 

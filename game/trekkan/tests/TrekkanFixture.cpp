@@ -42,13 +42,8 @@ void TrekkanTest::clickBlock(short j) {
 }
 
 short TrekkanTest::rightBlock() const {
-    const short slot = game.wordno;
     for (short j = 0; j < 4; ++j) {
-        const std::string word = words.beginnings[j] + words.slotend[slot];
-        if (words.slotbegins[slot].find(words.beginnings[j]) != std::string::npos &&
-            words.madewords.find(word) == std::string::npos) {
-            return j;
-        }
+        if (words.accepts(j, game.wordno)) return j;
     }
     return -1;
 }

@@ -92,13 +92,12 @@ TEST_F(TrkformTest, WonGameIsRecordedAndReported) {
     ASSERT_EQ(folder.progressFileSize(), 2 * kTrekkanReclen);
     const std::vector<GameRecord> games = folder.games();
     ASSERT_EQ(games.size(), 1u);
-    const std::string& made = w.words().madewords;
-    std::string joined;
+    std::vector<std::string> recorded;
     for (const std::string& word : games[0].words) {
         ASSERT_EQ(word.size(), 5u);
-        joined += word.substr(0, word.find(' '));
+        recorded.push_back(word.substr(0, word.find(' ')));
     }
-    EXPECT_EQ(joined, made);
+    EXPECT_EQ(recorded, w.words().madewords);
     EXPECT_EQ(games[0].wordoption, 1);
     EXPECT_EQ(games[0].skill, 1);
     EXPECT_EQ(games[0].pauses, 0);

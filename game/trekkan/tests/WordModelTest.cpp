@@ -149,22 +149,58 @@ TEST_F(TrekkanCheckdone, AcceptsEachWordOncePerGame) {
         short clicked;
         short wordno;
         bool accepted;
-        const char* madewords;
+        const char* madewords;  // afterwards, separated by spaces
     };
-    const Step steps[] = {
-        {2, 0, false, ""},               // "shat": not a word
-        {0, 0, true, "that"},            // "that"
-        {0, 1, false, "that"},           // "that" again, for the second "at"
-        {1, 1, true, "thatchat"},        // "chat"
-        {3, 2, false, "thatchat"},       // "whin"
-        {2, 2, true, "thatchatshin"},    // "shin"
-        {1, 3, false, "thatchatshin"},   // "chy"
-        {3, 3, true, "thatchatshinwhy"}  // "why"
+    struct Question {
+        const char* what;
+        std::array<std::string, kSlots> slotend;
+        std::array<std::string, kSlots> slotbegins;
+        std::vector<Step> steps;
     };
-    for (const Step& s : steps) {
-        EXPECT_EQ(words.checkdone(s.clicked, s.wordno), s.accepted)
-            << s.clicked << " in slot " << s.wordno;
-        EXPECT_EQ(words.madewords, s.madewords);
+    const Question questions[] = {
+        {"two slots ending in \"at\"",
+         {"at", "at", "in", "y"},
+         {"chwhth", "whthch", "thchsh", "whthsh"},
+         {
+             {2, 0, false, ""},                  // "shat": not a word
+             {0, 0, true, "that"},               // "that"
+             {0, 1, false, "that"},              // "that" again, for the second "at"
+             {1, 1, true, "that chat"},          // "chat"
+             {3, 2, false, "that chat"},         // "whin"
+             {2, 2, true, "that chat shin"},     // "shin"
+             {1, 3, false, "that chat shin"},    // "chy"
+             {3, 3, true, "that chat shin why"}  // "why"
+         }},
+        {"\"who\" after \"whose\"",
+         {"ose", "o", "ere", "own"},
+         {"whthch", "wh", "whth", "sh"},
+         {
+             {3, 0, true, "whose"},                  // "whose"
+             {3, 1, true, "whose who"},              // "who" is not part of "whose"
+             {3, 2, true, "whose who where"},        // "where"
+             {2, 3, true, "whose who where shown"},  // "shown"
+         }},
+        {"\"whose\" after \"who\"",
+         {"o", "ose", "ick", "rew"},
+         {"wh", "chwhth", "thch", "thsh"},
+         {
+             {3, 0, true, "who"},
+             {3, 1, true, "who whose"},
+             {1, 2, true, "who whose chick"},
+             {2, 3, true, "who whose chick shrew"},
+         }},
+    };
+    for (const Question& q : questions) {
+        words.slotend = q.slotend;
+        words.slotbegins = q.slotbegins;
+        words.madewords.clear();
+        for (const Step& s : q.steps) {
+            EXPECT_EQ(words.accepts(s.clicked, s.wordno), s.accepted)
+                << q.what << ": " << s.clicked << " in slot " << s.wordno;
+            EXPECT_EQ(words.checkdone(s.clicked, s.wordno), s.accepted)
+                << q.what << ": " << s.clicked << " in slot " << s.wordno;
+            EXPECT_EQ(words.madewords, split(s.madewords)) << q.what;
+        }
     }
 }
 
@@ -188,13 +224,13 @@ TEST(TrekkanChooseword, DrawsAgainWhenTheOrderIsWhShChTh) {
     ScriptedRandom random({0.8, 0.0, 0.6, 0.0, 0.3, 0.0, 0.0, 0.0,  //
                            0.0, 0.0, 0.3, 0.0, 0.6, 0.0, 0.8, 0.0});
     TrekkanWords words(std::ref(random));
-    words.madewords = "that";
+    words.madewords = {"that"};
     words.chooseword();
     EXPECT_EQ(random.used(), 16u);
     EXPECT_EQ(words.drawseq, "0123");
     EXPECT_EQ(words.slotend, (std::array<std::string, 4>{"an", "at", "ed", "at"}));
     EXPECT_EQ(words.slotbegins, (std::array<std::string, 4>{"th", "whthch", "sh", "chthwh"}));
-    EXPECT_EQ(words.madewords, "");
+    EXPECT_TRUE(words.madewords.empty());
 }
 
 TEST(TrekkanChooseword, ShRow21AndWhRow0ShutEachOtherOut) {
@@ -243,9 +279,9 @@ TEST(TrekkanChooseword, SeededDrawsKeepTheRulesAndDrawRowsUniformly) {
         for (int j = 0; j < kBeginnings; ++j) rowCounts[j].assign(words.wordlast[level][j] + 1, 0);
 
         for (int draw = 0; draw < kDraws; ++draw) {
-            words.madewords = "that";
+            words.madewords = {"that"};
             words.chooseword();
-            ASSERT_EQ(words.madewords, "");
+            ASSERT_TRUE(words.madewords.empty());
             std::string sorted = words.drawseq;
             std::sort(sorted.begin(), sorted.end());
             ASSERT_EQ(sorted, "0123") << words.drawseq;
@@ -290,6 +326,29 @@ TEST(TrekkanChooseword, SeededDrawsKeepTheRulesAndDrawRowsUniformly) {
         // The bent lists still draw every row.
         for (int j = 0; j < kBeginnings; ++j) {
             for (int count : rowCounts[j]) EXPECT_GT(count, 0);
+        }
+    }
+}
+
+// A child who knows every word can finish every question drawn, slot by slot, whatever the
+// order of its slots ("whose" before "who" among them).
+TEST(TrekkanChooseword, EverySeededQuestionCanBeAnsweredInSlotOrder) {
+    std::mt19937 engine(4021u);
+    TrekkanWords words = seededWords(engine);
+    for (short level = 0; level < kLevels; ++level) {
+        words.diffopt_Click(level);
+        for (int draw = 0; draw < 5000; ++draw) {
+            words.chooseword();
+            for (short slot = 0; slot < kSlots; ++slot) {
+                std::vector<short> right;
+                for (short j = 0; j < kBeginnings; ++j)
+                    if (words.accepts(j, slot)) right.push_back(j);
+                ASSERT_FALSE(right.empty())
+                    << "level " << level << ", slot " << slot << " \"" << words.slotend[slot]
+                    << "\" after " << ::testing::PrintToString(words.madewords);
+                // Children pick different right answers where there are several.
+                ASSERT_TRUE(words.checkdone(right[(draw + slot) % right.size()], slot));
+            }
         }
     }
 }

@@ -66,11 +66,15 @@ void TrekkanWords::chooseword() {
     madewords.clear();
 }
 
-bool TrekkanWords::checkdone(short clicked, short wordno) {
+bool TrekkanWords::accepts(short clicked, short wordno) const {
     const std::string w = beginnings[clicked] + slotend[wordno];
-    if (slotbegins[wordno].find(beginnings[clicked]) == std::string::npos) return false;
-    if (madewords.find(w) != std::string::npos) return false;
-    madewords += w;
+    return slotbegins[wordno].find(beginnings[clicked]) != std::string::npos &&
+           std::find(madewords.begin(), madewords.end(), w) == madewords.end();
+}
+
+bool TrekkanWords::checkdone(short clicked, short wordno) {
+    if (!accepts(clicked, wordno)) return false;
+    madewords.push_back(beginnings[clicked] + slotend[wordno]);
     return true;
 }
 

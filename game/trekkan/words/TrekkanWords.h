@@ -32,8 +32,9 @@ class TrekkanWords {
     void doword(const std::string& a);
 
     void chooseword();
-    // Whether beginning `clicked` completes slot `wordno` with a word not yet made in this game;
-    // when it does, the word joins madewords.
+    // Whether beginning `clicked` completes slot `wordno` with a word not yet made in this game.
+    bool accepts(short clicked, short wordno) const;
+    // accepts(), and when it does, the word joins madewords.
     bool checkdone(short clicked, short wordno);
     // The frame of ending a within its letter sheet; sets sheet.
     short findlet(const std::string& a);
@@ -51,7 +52,9 @@ class TrekkanWords {
     std::array<std::string, kSlots> slotend;
     std::array<std::string, kSlots> slotbegins;
     std::string drawseq;
-    std::string madewords;
+    // The words accepted so far in this game, in order. Kept as whole words: "who" must not be
+    // found inside "whose".
+    std::vector<std::string> madewords;
 
     std::vector<std::string> wordlist;
     short wordcount = 0;

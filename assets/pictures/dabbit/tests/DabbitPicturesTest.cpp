@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "boy_on_stage.h"
+#include "boy_poses.h"
 #include "kinemo_core/Dib.h"
 #include "pool_palette.h"
 #include "pool_scene.h"
@@ -210,6 +212,49 @@ TEST(DabbitPictures, SwimmerAndSplashStayAboveThePoolsFrontEdge) {
             EXPECT_LT(c.cellTop + inkOf(p, sheet(c.file), frame).lowestRow,
                       dabbit::scene::kNearCopingTop)
                 << c.file << " frame " << frame;
+    }
+}
+
+// The generator's own rule: the boy shows whole wherever the game draws him. The real sheets
+// pass it; a dot of ink put where the game would draw it off the stage, or on a cell's top row,
+// makes it stop the build.
+TEST(DabbitPictures, BoyWholeOnStageRuleCatchesACutFrame) {
+    const picgen::SheetLayout smallCells{dabbit::kSmallFrameWidth, dabbit::kSmallFrameHeight, 16,
+                                         12};
+    const picgen::SheetLayout largeCells{dabbit::kLargeFrameWidth, dabbit::kLargeFrameHeight, 16,
+                                         8};
+    picgen::Sheet small(smallCells), large(largeCells);
+    small.drawFrames(0, smallCells.frameCount(), dabbit::drawSmallBoyFrame);
+    large.drawFrames(0, largeCells.frameCount(), dabbit::drawLargeBoyFrame);
+    EXPECT_NO_THROW(dabbit::checkBoyWholeOnStage(small, large));
+
+    struct Case {
+        const char* what;
+        bool largeSheet;
+        int frame;
+        int x, y;  // a dot in the cell, where the frame has no ink of its own
+    };
+    const Case cases[] = {
+        // Running on the top board the small cell is drawn at y -4.
+        {"above the stage at the top board", false, 10 * 16 + 3, 30, 1},
+        // Leaping from it the large cell is drawn at y -14.
+        {"above the stage in the leap", true, 11, 60, 10},
+        {"on the top row of a cell the game never draws high", false, 2 * 16 + 5, 30, 0},
+    };
+    for (const Case& c : cases) {
+        picgen::Sheet& sheet = c.largeSheet ? large : small;
+        const auto paintDot = [&](cairo_operator_t op) {
+            sheet.drawFrame(c.frame, [&](cairo_t* cr, int) {
+                cairo_set_operator(cr, op);
+                cairo_rectangle(cr, c.x, c.y, 2, 2);
+                cairo_set_source_rgb(cr, 0, 0, 0);
+                cairo_fill(cr);
+            });
+        };
+        paintDot(CAIRO_OPERATOR_OVER);
+        EXPECT_THROW(dabbit::checkBoyWholeOnStage(small, large), std::logic_error) << c.what;
+        paintDot(CAIRO_OPERATOR_CLEAR);
+        EXPECT_NO_THROW(dabbit::checkBoyWholeOnStage(small, large)) << c.what << ", cleared";
     }
 }
 
