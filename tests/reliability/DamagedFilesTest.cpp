@@ -7,6 +7,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -61,32 +62,54 @@ TEST(DamagedNamesFiles, TheGoodEntriesAreReadAndKept) {
         QByteArray bytes;  // empty with `directory`: the names file is a folder
         bool directory;
         std::vector<QString> good;  // entries that must be listed and written back
+        bool readOnly;  // the file cannot be read as text: it is kept untouched and never written
     } cases[] = {
         {"cut off inside the last entry",
          "3\r\n" + line("Ann", "1") + line("Bob", "2") + "Cyd   ",
          false,
-         {ann, bob}},
-        {"cut off inside the count line", "1", false, {}},
+         {ann, bob},
+         false},
+        {"cut off inside the count line", "1", false, {}, false},
         {"a count beyond the entries",
          "9\r\n" + line("Ann", "1") + line("Bob", "2"),
          false,
-         {ann, bob}},
+         {ann, bob},
+         false},
         {"a count short of the entries",
          "1\r\n" + line("Ann", "1") + line("Bob", "2") + line("Cyd", "5"),
          false,
-         {ann, bob, cyd}},
-        {"garbage bytes for an entry",
+         {ann, bob, cyd},
+         false},
+        {"a count that is not a number",
+         "lots\r\n" + line("Ann", "1") + line("Bob", "2"),
+         false,
+         {ann, bob},
+         false},
+        {"no count line", line("Ann", "1") + line("Bob", "2"), false, {ann, bob}, false},
+        {"stray bytes for an entry",
+         "3\r\n" + line("Ann", "1") + QByteArray("\xff\xfe\x01\x7f\x80 junk \x9e") + "\r\n" +
+             line("Bob", "2"),
+         false,
+         {ann, bob},
+         false},
+        {"bytes that are no text for an entry",
          "3\r\n" + line("Ann", "1") + QByteArray("\x00\xff\xfe\x01\x7f\x80 junk \x9d", 14) +
              "\r\n" + line("Bob", "2"),
          false,
-         {ann, bob}},
-        {"a huge count", "4294967296\r\n" + line("Ann", "1") + line("Bob", "2"), false, {ann, bob}},
+         {ann, bob},
+         true},
+        {"a huge count",
+         "4294967296\r\n" + line("Ann", "1") + line("Bob", "2"),
+         false,
+         {ann, bob},
+         false},
         {"lone line feeds and no last line end",
          "2\n" + line("Ann", "1").chopped(2) + "\n" + line("Bob", "2").chopped(2),
          false,
-         {ann, bob}},
-        {"an empty file", "", false, {}},
-        {"a folder in its place", "", true, {}},
+         {ann, bob},
+         false},
+        {"an empty file", "", false, {}, false},
+        {"a folder in its place", "", true, {}, true},
     };
     for (const GamePaths& game : kGames) {
         for (const auto& c : cases) {
@@ -105,6 +128,10 @@ TEST(DamagedNamesFiles, TheGoodEntriesAreReadAndKept) {
             for (const QString& entry : c.good)
                 EXPECT_NE(std::find(listed.begin(), listed.end(), entry), listed.end())
                     << entry.trimmed().toStdString() << " is listed";
+            if (c.readOnly) {
+                ASSERT_EQ(answers.seen.size(), 1u);
+                EXPECT_TRUE(answers.seen[0].text.contains(QStringLiteral("could not be read")));
+            }
 
             // A game of the first player is recorded in that player's file.
             w->Combo1->setCurrentIndex(0);
@@ -117,12 +144,16 @@ TEST(DamagedNamesFiles, TheGoodEntriesAreReadAndKept) {
             }
 
             // Adding a player writes the roster back with every good entry in it, and the new
-            // player's number is none of theirs.
+            // player's number is none of theirs; a file that cannot be read is never written.
             addPlayer(*w, QStringLiteral("Newt"));
-            if (c.directory) {
+            if (c.readOnly) {
                 ASSERT_FALSE(answers.seen.empty());
-                EXPECT_TRUE(
-                    answers.seen.back().text.contains(QStringLiteral("could not be saved")));
+                EXPECT_TRUE(answers.seen.back().text.startsWith(
+                    QStringLiteral("The player list cannot be changed")));
+                if (c.directory)
+                    EXPECT_TRUE(QFileInfo(names).isDir());
+                else
+                    EXPECT_EQ(fileBytes(names), c.bytes);
                 continue;
             }
             const QStringList written =

@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <map>
+#include <memory>
 #include <string>
 
 namespace lexova::programtest {
@@ -28,13 +29,18 @@ std::optional<int> runChildIfAsked(int argc, char** argv) {
     return it->second(args);
 }
 
-ChildResult runChild(const char* name, const QStringList& args, std::function<void()> limit,
-                     int timeoutMs) {
-    QProcess child;
-    child.setProgram(QCoreApplication::applicationFilePath());
-    child.setArguments(QStringList{QLatin1String(kChildFlag), QLatin1String(name)} + args);
-    if (limit) child.setChildProcessModifier(std::move(limit));
-    child.start();
+namespace {
+std::unique_ptr<QProcess> startChild(const char* name, const QStringList& args,
+                                     std::function<void()> limit) {
+    auto child = std::make_unique<QProcess>();
+    child->setProgram(QCoreApplication::applicationFilePath());
+    child->setArguments(QStringList{QLatin1String(kChildFlag), QLatin1String(name)} + args);
+    if (limit) child->setChildProcessModifier(std::move(limit));
+    child->start();
+    return child;
+}
+
+ChildResult finishChild(QProcess& child, int timeoutMs) {
     ChildResult result;
     if (!child.waitForFinished(timeoutMs)) {
         child.kill();
@@ -47,6 +53,22 @@ ChildResult runChild(const char* name, const QStringList& args, std::function<vo
     result.output = QString::fromUtf8(child.readAllStandardOutput());
     result.errors = QString::fromUtf8(child.readAllStandardError());
     return result;
+}
+}  // namespace
+
+ChildResult runChild(const char* name, const QStringList& args, std::function<void()> limit,
+                     int timeoutMs) {
+    const std::unique_ptr<QProcess> child = startChild(name, args, std::move(limit));
+    return finishChild(*child, timeoutMs);
+}
+
+std::vector<ChildResult> runChildrenAtOnce(const char* name, const std::vector<QStringList>& args,
+                                           int timeoutMs) {
+    std::vector<std::unique_ptr<QProcess>> children;
+    for (const QStringList& a : args) children.push_back(startChild(name, a, {}));
+    std::vector<ChildResult> results;
+    for (const auto& child : children) results.push_back(finishChild(*child, timeoutMs));
+    return results;
 }
 
 }  // namespace lexova::programtest

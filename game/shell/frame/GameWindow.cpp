@@ -216,9 +216,10 @@ GameWindow::GameWindow(GameConfig config, StageSiteFactory site)
     repForm = new RepForm(this);
 
     const QString P = rt::ProgramDir();
-    namesfile = rt::PlayerDir() + config_.namesFile;
+    const QString players = rt::PlayerDir();
+    namesfile = players + config_.namesFile;
     lockfile = namesfile + QStringLiteral(".lock");
-    pupilprefix = rt::PlayerDir() + config_.pupilPrefix;
+    pupilprefix = players + config_.pupilPrefix;
     helpfile = P + config_.helpFile;
     sounddir = config_.soundDir;
     reclen = config_.reclen;

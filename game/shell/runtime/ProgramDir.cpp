@@ -23,7 +23,7 @@ void setProgramDir(const QString& dir) { overridden() = dir; }
 QString PlayerDir() {
     QString folder = qEnvironmentVariable("LEXOVA_PLAYER_DIR");
     if (folder.isEmpty()) {
-        const QSettings settings(QSettings::IniFormat, QSettings::UserScope,
+        const QSettings settings(QSettings::NativeFormat, QSettings::UserScope,
                                  QStringLiteral("Lexova"), QStringLiteral("lexova"));
         folder = settings.value(QStringLiteral("PlayerFolder")).toString();
     }

@@ -70,6 +70,23 @@ TEST(RosterEntries, SplitIntoNameAndNumber) {
     }
 }
 
+TEST(RosterEntries, CleanNamesHaveNoControlCharacters) {
+    const struct {
+        QString typed;
+        QString name;
+    } cases[] = {
+        {"Cy Smith\r\n", "Cy Smith"},
+        {"\tAnn\tLee", "Ann Lee"},
+        {QStringLiteral("a") + QChar(u'\0') +
+             QStringLiteral("b\x1f\x7f\u0085\u009f"
+                            "c"),
+         "a b    c"},
+        {"\r\n \v", ""},
+        {QStringLiteral("Zo\u00eb \U0001F600"), QStringLiteral("Zo\u00eb \U0001F600")},
+    };
+    for (const auto& c : cases) EXPECT_EQ(roster::cleanName(c.typed), c.name);
+}
+
 TEST(NamesFile, CountLineEdgeCases) {
     const QString a = entry("Ann", "1");
     const QString b = entry("Bob", "2");
