@@ -24,6 +24,9 @@ NamesRead readNamesFile(const QString& path) {
     }
     read.entries = parseNamesFile(rt::splitLines(rt::decodeText(*bytes)));
     if (!rt::isText(*bytes)) {
+        // Shown only, never written: a line with a NUL in it (every line of a UTF-16 file) is
+        // no name anybody typed.
+        std::erase_if(read.entries, [](const QString& e) { return e.contains(QChar(u'\0')); });
         read.status = NamesStatus::Unreadable;
         read.error = rt::FileError::fromErrno(EILSEQ);
         return read;

@@ -23,7 +23,7 @@ enum class NamesStatus { Missing, Read, Unreadable };
 
 struct NamesRead {
     NamesStatus status = NamesStatus::Missing;
-    std::vector<QString> entries;  // also what could be made out of a file that is not text
+    std::vector<QString> entries;  // also the lines of a file that is not text, NUL-free ones
     rt::FileError error;           // why an unreadable file could not be read
 };
 

@@ -348,7 +348,7 @@ TEST(RosterWindow, DamagedNamesFilesLoseNoPlayerAndGiveNoHistoryAway) {
         {"UTF-16 text",
          utf16WithMark(QStringLiteral("2\r\n") + QString::fromUtf8(good)),
          Kind::File,
-         {},
+         {QStringLiteral("Player ?")},
          true},
         {"bytes Windows-1252 does not define",
          "3\r\n" + good + "\x9d\x81\xff\r\n",
@@ -383,9 +383,7 @@ TEST(RosterWindow, DamagedNamesFilesLoseNoPlayerAndGiveNoHistoryAway) {
         }
         ModalAnswers answers;
         Window w;
-        if (!c.listed.empty()) {
-            EXPECT_EQ(comboItems(w.game), c.listed);
-        }
+        EXPECT_EQ(comboItems(w.game), c.listed);
         EXPECT_EQ(w.game.rosterReadOnly, c.readOnly);
         if (c.readOnly) {
             // Said once, when the window opens; every change is refused, nothing is written.
