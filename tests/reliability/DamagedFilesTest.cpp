@@ -14,6 +14,7 @@
 #include <cstring>
 #include <limits>
 
+#include "GameFiles.h"
 #include "ModalAnswers.h"
 #include "Players.h"
 #include "ProgramUnderTest.h"
@@ -23,19 +24,6 @@
 namespace lexova::programtest {
 namespace {
 
-struct GamePaths {
-    int menuIndex;
-    const char* names;
-    const char* prefix;
-    int reclen;
-    GameKind kind;
-};
-
-const GamePaths kGames[] = {
-    {0, "/trk/pupils/trknames.txt", "/trk/pupils/trk", kTrekkanReclen, GameKind::Trekkan},
-    {1, "/pupils/names.txt", "/pupils/", kDabbitReclen, GameKind::Dabbit},
-};
-
 QByteArray line(const QString& name, const QString& number) {
     return roster::makeEntry(name, number).toUtf8() + "\r\n";
 }
@@ -44,13 +32,6 @@ std::vector<QString> items(const QComboBox* combo) {
     std::vector<QString> out;
     for (int i = 0; i < combo->count(); ++i) out.push_back(combo->itemText(i));
     return out;
-}
-
-// Adds a player through Add, the edit box and Enter.
-void addPlayer(GameWindow& w, const QString& name) {
-    QTest::mouseClick(w.Command1, Qt::LeftButton);
-    w.Combo2->lineEdit()->setText(name);
-    QTest::keyClick(w.Combo2->lineEdit(), Qt::Key_Return);
 }
 
 TEST(DamagedNamesFiles, TheGoodEntriesAreReadAndKept) {
@@ -111,7 +92,7 @@ TEST(DamagedNamesFiles, TheGoodEntriesAreReadAndKept) {
         {"an empty file", "", false, {}, false},
         {"a folder in its place", "", true, {}, true},
     };
-    for (const GamePaths& game : kGames) {
+    for (const GameFiles& game : kGameFiles) {
         for (const auto& c : cases) {
             SCOPED_TRACE(std::string(game.names) + ": " + c.damage);
             ProgramUnderTest program(QStringLiteral(LEXOVA_PROGRAM_DIR));
@@ -189,7 +170,7 @@ QByteArray headerOf(int reclen, int16_t gamecount) {
 }
 
 TEST(DamagedProgressFiles, TheGoodGamesAreReportedAndKept) {
-    for (const GamePaths& game : kGames) {
+    for (const GameFiles& game : kGameFiles) {
         // Two good games, as the program itself wrote them.
         QByteArray good;
         {

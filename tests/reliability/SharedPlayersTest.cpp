@@ -21,6 +21,7 @@
 #include <set>
 
 #include "ChildRuns.h"
+#include "GameFiles.h"
 #include "LiveStage.h"
 #include "ModalAnswers.h"
 #include "Players.h"
@@ -36,23 +37,7 @@
 namespace lexova::programtest {
 namespace {
 
-struct GamePaths {
-    int menuIndex;
-    const char* names;
-    const char* prefix;
-    int reclen;
-};
-const GamePaths kGames[] = {
-    {0, "/trk/pupils/trknames.txt", "/trk/pupils/trk", kTrekkanReclen},
-    {1, "/pupils/names.txt", "/pupils/", kDabbitReclen},
-};
-const GamePaths& kDabbit = kGames[1];
-
-void addPlayer(GameWindow& w, const QString& name) {
-    QTest::mouseClick(w.Command1, Qt::LeftButton);
-    w.Combo2->lineEdit()->setText(name);
-    QTest::keyClick(w.Combo2->lineEdit(), Qt::Key_Return);
-}
+const GameFiles& kDabbit = kGameFiles[1];
 
 bool selectPlayer(GameWindow& w, const std::function<bool(const QString& entry)>& wanted) {
     for (int i = 0; i < w.Combo1->count(); ++i) {
@@ -78,7 +63,7 @@ void printModals(const ModalAnswers& answers) {
 // A copy of the program: opens a game in the folder and does what it is told, "add:NAME" or
 // "game:NAME" (a game of that player), then prints every message it met.
 int playAsTold(const QStringList& args) {
-    const GamePaths& game = kGames[args.value(0).toInt()];
+    const GameFiles& game = kGameFiles[args.value(0).toInt()];
     ProgramUnderTest program(QStringLiteral(LEXOVA_PROGRAM_DIR), args.value(1));
     if (!program.problem().isEmpty()) {
         std::cerr << program.problem().toStdString();
@@ -176,7 +161,7 @@ TEST(SharedPlayerFolders, TwoLoginsRecordGamesOfTheSamePlayers) {
         {"world-writable, as installed", 0777, 0666},
         {"writable by the class group", 0775, 0664},
     };
-    for (const GamePaths& game : kGames) {
+    for (const GameFiles& game : kGameFiles) {
         for (const auto& c : cases) {
             SCOPED_TRACE(std::string(game.names) + ", a folder " + c.folder);
             ProgramUnderTest program(QStringLiteral(LEXOVA_PROGRAM_DIR));
@@ -325,7 +310,7 @@ TEST(SharedPlayerFolders, ASettingOrTheEnvironmentMovesThePlayerFiles) {
         qputenv("XDG_CONFIG_DIRS", computerConfig.path().toUtf8());
         if (c.environment != None) qputenv("LEXOVA_PLAYER_DIR", folder(c.environment).toUtf8());
         const QStringList before = filesUnder(program.root());
-        for (const GamePaths& game : kGames) {
+        for (const GameFiles& game : kGameFiles) {
             const ChildResult child = runChild(
                 "play", {QString::number(game.menuIndex), program.root(), "add:Ann", "game:Ann"},
                 {}, 300000);
