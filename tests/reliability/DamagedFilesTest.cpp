@@ -7,12 +7,14 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
 #include <cstring>
 #include <limits>
 
+#include "GameFiles.h"
 #include "ModalAnswers.h"
 #include "Players.h"
 #include "ProgramUnderTest.h"
@@ -21,19 +23,6 @@
 
 namespace lexova::programtest {
 namespace {
-
-struct GamePaths {
-    int menuIndex;
-    const char* names;
-    const char* prefix;
-    int reclen;
-    GameKind kind;
-};
-
-const GamePaths kGames[] = {
-    {0, "/trk/pupils/trknames.txt", "/trk/pupils/trk", kTrekkanReclen, GameKind::Trekkan},
-    {1, "/pupils/names.txt", "/pupils/", kDabbitReclen, GameKind::Dabbit},
-};
 
 QByteArray line(const QString& name, const QString& number) {
     return roster::makeEntry(name, number).toUtf8() + "\r\n";
@@ -45,13 +34,6 @@ std::vector<QString> items(const QComboBox* combo) {
     return out;
 }
 
-// Adds a player through Add, the edit box and Enter.
-void addPlayer(GameWindow& w, const QString& name) {
-    QTest::mouseClick(w.Command1, Qt::LeftButton);
-    w.Combo2->lineEdit()->setText(name);
-    QTest::keyClick(w.Combo2->lineEdit(), Qt::Key_Return);
-}
-
 TEST(DamagedNamesFiles, TheGoodEntriesAreReadAndKept) {
     const QString ann = roster::makeEntry(QStringLiteral("Ann"), QStringLiteral("1"));
     const QString bob = roster::makeEntry(QStringLiteral("Bob"), QStringLiteral("2"));
@@ -61,34 +43,56 @@ TEST(DamagedNamesFiles, TheGoodEntriesAreReadAndKept) {
         QByteArray bytes;  // empty with `directory`: the names file is a folder
         bool directory;
         std::vector<QString> good;  // entries that must be listed and written back
+        bool readOnly;  // the file cannot be read as text: it is kept untouched and never written
     } cases[] = {
         {"cut off inside the last entry",
          "3\r\n" + line("Ann", "1") + line("Bob", "2") + "Cyd   ",
          false,
-         {ann, bob}},
-        {"cut off inside the count line", "1", false, {}},
+         {ann, bob},
+         false},
+        {"cut off inside the count line", "1", false, {}, false},
         {"a count beyond the entries",
          "9\r\n" + line("Ann", "1") + line("Bob", "2"),
          false,
-         {ann, bob}},
+         {ann, bob},
+         false},
         {"a count short of the entries",
          "1\r\n" + line("Ann", "1") + line("Bob", "2") + line("Cyd", "5"),
          false,
-         {ann, bob, cyd}},
-        {"garbage bytes for an entry",
+         {ann, bob, cyd},
+         false},
+        {"a count that is not a number",
+         "lots\r\n" + line("Ann", "1") + line("Bob", "2"),
+         false,
+         {ann, bob},
+         false},
+        {"no count line", line("Ann", "1") + line("Bob", "2"), false, {ann, bob}, false},
+        {"stray bytes for an entry",
+         "3\r\n" + line("Ann", "1") + QByteArray("\xff\xfe\x01\x7f\x80 junk \x9e") + "\r\n" +
+             line("Bob", "2"),
+         false,
+         {ann, bob},
+         false},
+        {"bytes that are no text for an entry",
          "3\r\n" + line("Ann", "1") + QByteArray("\x00\xff\xfe\x01\x7f\x80 junk \x9d", 14) +
              "\r\n" + line("Bob", "2"),
          false,
-         {ann, bob}},
-        {"a huge count", "4294967296\r\n" + line("Ann", "1") + line("Bob", "2"), false, {ann, bob}},
+         {ann, bob},
+         true},
+        {"a huge count",
+         "4294967296\r\n" + line("Ann", "1") + line("Bob", "2"),
+         false,
+         {ann, bob},
+         false},
         {"lone line feeds and no last line end",
          "2\n" + line("Ann", "1").chopped(2) + "\n" + line("Bob", "2").chopped(2),
          false,
-         {ann, bob}},
-        {"an empty file", "", false, {}},
-        {"a folder in its place", "", true, {}},
+         {ann, bob},
+         false},
+        {"an empty file", "", false, {}, false},
+        {"a folder in its place", "", true, {}, true},
     };
-    for (const GamePaths& game : kGames) {
+    for (const GameFiles& game : kGameFiles) {
         for (const auto& c : cases) {
             SCOPED_TRACE(std::string(game.names) + ": " + c.damage);
             ProgramUnderTest program(QStringLiteral(LEXOVA_PROGRAM_DIR));
@@ -105,6 +109,10 @@ TEST(DamagedNamesFiles, TheGoodEntriesAreReadAndKept) {
             for (const QString& entry : c.good)
                 EXPECT_NE(std::find(listed.begin(), listed.end(), entry), listed.end())
                     << entry.trimmed().toStdString() << " is listed";
+            if (c.readOnly) {
+                ASSERT_EQ(answers.seen.size(), 1u);
+                EXPECT_TRUE(answers.seen[0].text.contains(QStringLiteral("could not be read")));
+            }
 
             // A game of the first player is recorded in that player's file.
             w->Combo1->setCurrentIndex(0);
@@ -117,12 +125,16 @@ TEST(DamagedNamesFiles, TheGoodEntriesAreReadAndKept) {
             }
 
             // Adding a player writes the roster back with every good entry in it, and the new
-            // player's number is none of theirs.
+            // player's number is none of theirs; a file that cannot be read is never written.
             addPlayer(*w, QStringLiteral("Newt"));
-            if (c.directory) {
+            if (c.readOnly) {
                 ASSERT_FALSE(answers.seen.empty());
-                EXPECT_TRUE(
-                    answers.seen.back().text.contains(QStringLiteral("could not be saved")));
+                EXPECT_TRUE(answers.seen.back().text.startsWith(
+                    QStringLiteral("The player list cannot be changed")));
+                if (c.directory)
+                    EXPECT_TRUE(QFileInfo(names).isDir());
+                else
+                    EXPECT_EQ(fileBytes(names), c.bytes);
                 continue;
             }
             const QStringList written =
@@ -158,7 +170,7 @@ QByteArray headerOf(int reclen, int16_t gamecount) {
 }
 
 TEST(DamagedProgressFiles, TheGoodGamesAreReportedAndKept) {
-    for (const GamePaths& game : kGames) {
+    for (const GameFiles& game : kGameFiles) {
         // Two good games, as the program itself wrote them.
         QByteArray good;
         {

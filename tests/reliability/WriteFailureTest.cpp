@@ -15,10 +15,8 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
-#include <QLibrary>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTemporaryDir>
 #include <QTest>
 #include <csignal>
 #include <iostream>
@@ -29,6 +27,7 @@
 #include "Players.h"
 #include "ProgramUnderTest.h"
 #include "Progress.h"
+#include "SharedProgram.h"
 #include "game/TrekkanStates.h"
 #include "records/ProgressFile.h"
 #include "roster/Roster.h"
@@ -98,16 +97,6 @@ int playUnderTheRestriction(const QStringList& args) {
     return 0;
 }
 [[maybe_unused]] const bool kRegistered = registerChild("write-failure", playUnderTheRestriction);
-
-// A child of its own registers the control of the prepared folder, so that the registry file names
-// that folder's library (a process names the path it first loaded the library by).
-int registerTheControl(const QStringList& args) {
-    QLibrary control(args.value(0) + QStringLiteral("/libkinemo.so"));
-    using Register = int (*)();
-    const auto registerServer = reinterpret_cast<Register>(control.resolve("DllRegisterServer"));
-    return registerServer != nullptr && registerServer() >= 0 ? 0 : 1;
-}
-[[maybe_unused]] const bool kRegisters = registerChild("register", registerTheControl);
 
 struct Restriction {
     const char* name;
@@ -185,16 +174,8 @@ TEST(WriteFailures, AreReportedOnceAndLoseNothing) {
                 saved[f] = fileBytes(f);
                 largest = std::max<qint64>(largest, saved[f].size());
             }
-            QTemporaryDir registryHome;
-            qputenv("XDG_DATA_HOME", registryHome.path().toUtf8());
-            const ChildResult registered = runChild("register", {program.root()}, {}, 60000);
-            ASSERT_EQ(registered.exitCode, 0) << registered.errors.toStdString();
-            for (const QString& dir :
-                 {program.root(), program.path("/trk"), pupils, registryHome.path()})
-                setMode(dir, 0755);
-            QDirIterator registry(registryHome.path(), QDir::Dirs | QDir::NoDotAndDotDot,
-                                  QDirIterator::Subdirectories);
-            while (registry.hasNext()) setMode(registry.next(), 0755);
+            const SharedProgram shared(program);
+            ASSERT_TRUE(shared.problem().isEmpty()) << shared.problem().toStdString();
             if (restriction.readOnly) setReadOnly(pupils, before, true);
 
             const ChildResult child =

@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <map>
+#include <memory>
 #include <string>
 
 namespace lexova::programtest {
@@ -34,11 +35,8 @@ void startChild(QProcess& child, const char* name, const QStringList& args) {
     child.start();
 }
 
-ChildResult runChild(const char* name, const QStringList& args, std::function<void()> limit,
-                     int timeoutMs) {
-    QProcess child;
-    if (limit) child.setChildProcessModifier(std::move(limit));
-    startChild(child, name, args);
+namespace {
+ChildResult finishChild(QProcess& child, int timeoutMs) {
     ChildResult result;
     if (!child.waitForFinished(timeoutMs)) {
         child.kill();
@@ -51,6 +49,27 @@ ChildResult runChild(const char* name, const QStringList& args, std::function<vo
     result.output = QString::fromUtf8(child.readAllStandardOutput());
     result.errors = QString::fromUtf8(child.readAllStandardError());
     return result;
+}
+}  // namespace
+
+ChildResult runChild(const char* name, const QStringList& args, std::function<void()> limit,
+                     int timeoutMs) {
+    QProcess child;
+    if (limit) child.setChildProcessModifier(std::move(limit));
+    startChild(child, name, args);
+    return finishChild(child, timeoutMs);
+}
+
+std::vector<ChildResult> runChildrenAtOnce(const char* name, const std::vector<QStringList>& args,
+                                           int timeoutMs) {
+    std::vector<std::unique_ptr<QProcess>> children;
+    for (const QStringList& a : args) {
+        children.push_back(std::make_unique<QProcess>());
+        startChild(*children.back(), name, a);
+    }
+    std::vector<ChildResult> results;
+    for (const auto& child : children) results.push_back(finishChild(*child, timeoutMs));
+    return results;
 }
 
 }  // namespace lexova::programtest

@@ -8,6 +8,7 @@
 #include <QStringList>
 #include <functional>
 #include <optional>
+#include <vector>
 
 namespace lexova::programtest {
 
@@ -32,5 +33,8 @@ void startChild(QProcess& child, const char* name, const QStringList& args);
 // program starts (after fork, before exec).
 ChildResult runChild(const char* name, const QStringList& args, std::function<void()> limit,
                      int timeoutMs);
+// Runs scenario `name` in several processes at the same time, one for each argument list.
+std::vector<ChildResult> runChildrenAtOnce(const char* name, const std::vector<QStringList>& args,
+                                           int timeoutMs);
 
 }  // namespace lexova::programtest

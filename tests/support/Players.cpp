@@ -1,5 +1,8 @@
 #include "Players.h"
 
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QTest>
 
 #include "Choices.h"
@@ -9,6 +12,12 @@
 #include "window/Trkform.h"
 
 namespace lexova::programtest {
+
+void addPlayer(GameWindow& w, const QString& name) {
+    QTest::mouseClick(w.Command1, Qt::LeftButton);
+    w.Combo2->lineEdit()->setText(name);
+    QTest::keyClick(w.Combo2->lineEdit(), Qt::Key_Return);
+}
 
 void pressPlayBar(GameWindow& w, int index) {
     QTest::mousePress(w.plopt[static_cast<size_t>(index)], Qt::LeftButton);

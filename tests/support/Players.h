@@ -3,6 +3,7 @@
 // the block that completes the current slot, the Dabbit player the tile some open rung takes and
 // then that rung. Both fire the ticks themselves; afterTick runs after every tick (to film it).
 
+#include <QString>
 #include <functional>
 
 #include "LiveStage.h"
@@ -27,6 +28,9 @@ int playDabbitUntil(Dabform& w, LiveStage& stage, const std::function<bool()>& d
 // Until `words` words are made and the boy is back at his start; with 4, to the game's end.
 int playDabbitWords(Dabform& w, LiveStage& stage, int words, const AfterTick& afterTick = {},
                     int limit = 8000);
+
+// Adds a player as a user does: Add, the name typed into the edit box, Enter.
+void addPlayer(GameWindow& w, const QString& name);
 
 // Presses one of the play bar's buttons (0 Play, 1 Pause, 2 Stop) with the mouse.
 void pressPlayBar(GameWindow& w, int index);

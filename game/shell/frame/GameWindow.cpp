@@ -216,8 +216,10 @@ GameWindow::GameWindow(GameConfig config, StageSiteFactory site)
     repForm = new RepForm(this);
 
     const QString P = rt::ProgramDir();
-    namesfile = P + config_.namesFile;
-    pupilprefix = P + config_.pupilPrefix;
+    const QString players = rt::PlayerDir();
+    namesfile = players + config_.namesFile;
+    lockfile = namesfile + QStringLiteral(".lock");
+    pupilprefix = players + config_.pupilPrefix;
     helpfile = P + config_.helpFile;
     sounddir = config_.soundDir;
     reclen = config_.reclen;

@@ -79,6 +79,10 @@ class QPushButton;
 
 namespace lexova {
 
+namespace roster {
+struct RosterChange;
+}
+
 // The report and help window: one multi-line text box `Text`.
 class RepForm : public QDialog {
   public:
@@ -137,9 +141,13 @@ class GameWindow : public QWidget, public KinemoEvents {
     QString playerid;
     QString altername;
     QString alterid;
+    // Set when the names file is there but cannot be read: it is never written over, and Add,
+    // Alter and Delete are refused for the life of the window.
+    bool rosterReadOnly = false;
 
     // Paths (full), formed when the window is created.
     QString namesfile;
+    QString lockfile;  // beside the names file: held while the player files are written
     QString pupilprefix;
     QString helpfile;
     QString sounddir;  // relative, as noise() appends it to the program directory
@@ -225,6 +233,17 @@ class GameWindow : public QWidget, public KinemoEvents {
   private:
     // A write that failed, reported in the manner of the error report; the program goes on.
     void reportFileFailure(const rt::FileError& error, const QString& path, rt::FileAction action);
+    // The roster: Combo1 filled with the entries (unless there are none), `selected` selected.
+    void showRoster(const std::vector<QString>& entries, const QString& selected);
+    std::vector<QString> shownRoster() const;
+    // Shows the roster after a change of the names file and says what went wrong, if anything;
+    // `player` names the player the change was for.
+    void showRosterChange(const roster::RosterChange& change, const QString& selected,
+                          const QString& player);
+    // A names file that cannot be read: said once, and the roster is read-only from then on.
+    void readOnlyRoster(const rt::FileError& error);
+    // False, with a message, when the roster is read-only.
+    bool rosterMayChange();
     [[noreturn]] void doerr(const rt::FileError& error);
 
     struct Private;

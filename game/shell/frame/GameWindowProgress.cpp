@@ -7,6 +7,7 @@
 #include "records/ProgressFile.h"
 #include "report/ProgressReport.h"
 #include "roster/Roster.h"
+#include "runtime/FileLock.h"
 #include "runtime/Messages.h"
 #include "runtime/OleDate.h"
 #include "runtime/Text.h"
@@ -35,7 +36,15 @@ void GameWindow::savepup(const QString& pup) {
     if (!roster::isPlayerNumber(pup)) return;
     const QString f = pupilprefix + pup;
     isfile(f);  // a failing search ends the program before anything is written
-    const records::AppendResult result = records::appendProgress(f, reclen, gamerec);
+    records::AppendResult result;
+    {
+        // Another copy of the program may be appending a game of the same player right now.
+        const rt::FileLock lock(lockfile);
+        if (lock.held())
+            result = records::appendProgress(f, reclen, gamerec);
+        else
+            result = {records::AppendStatus::Failed, lock.error()};
+    }
     if (result.status == records::AppendStatus::Failed) {
         reportFileFailure(result.error, f, rt::FileAction::Save);
     } else if (result.status == records::AppendStatus::Full) {

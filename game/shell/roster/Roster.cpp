@@ -1,5 +1,6 @@
 #include "roster/Roster.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "runtime/Text.h"
@@ -10,7 +11,14 @@ QString makeEntry(const QString& name, const QString& number) {
     return name + QString(72, u' ') + number;
 }
 
-QString namePart(const QString& entry) { return rt::Trim(rt::Left(entry, kNameLength)); }
+QString cleanName(const QString& typed) {
+    QString name = typed;
+    for (QChar& c : name)
+        if (c.category() == QChar::Other_Control) c = u' ';
+    return rt::Trim(name);
+}
+
+QString namePart(const QString& entry) { return rt::Trim(rt::LeftCharacters(entry, kNameLength)); }
 
 QString numberPart(const QString& entry) { return rt::Trim(rt::Right(entry, kNumberLength)); }
 
@@ -21,20 +29,44 @@ bool isPlayerNumber(const QString& number) {
     return true;
 }
 
-QString placeholderEntry() { return makeEntry(QStringLiteral("?"), QStringLiteral("1")); }
+QString placeholderEntry(long long number) {
+    return makeEntry(QStringLiteral("?"), rt::Str(number));
+}
+
+long long nextPlayerNumber(const std::vector<QString>& entries,
+                           const std::function<bool(long long)>& hasProgressFile) {
+    double highest = 0;
+    for (const QString& entry : entries) highest = std::max(highest, rt::Val(numberPart(entry)));
+    auto number = static_cast<long long>(highest) + 1;
+    while (hasProgressFile(number)) ++number;
+    return number;
+}
+
+namespace {
+// What the program writes as a first line: a count, digits only. A line that holds the 72 spaces
+// of an entry followed by a number is an entry, whatever digits it starts with.
+bool isEntryLine(const QString& line) {
+    const QString gap(72, u' ');
+    const qsizetype at = line.lastIndexOf(gap);
+    return at >= 0 && isPlayerNumber(rt::Trim(line.mid(at + gap.size())));
+}
+}  // namespace
 
 std::vector<QString> parseNamesFile(const std::vector<QString>& lines) {
     if (lines.empty()) return {};
-    const double count = rt::Val(lines.front());
-    if (!(count > 0)) return {};
-    // Lines past a count that is too small are entries all the same: the program always writes
-    // the count of what follows, so only damage leaves lines behind it, and dropping them would
-    // lose those players at the next save and hand their numbers (and files) to new players.
+    const size_t first = isEntryLine(lines.front()) ? 0 : 1;
+    const double count = first == 0 ? 0 : rt::Val(lines.front());
+    // Lines past a count that is too small, or that is no count at all, are entries all the same:
+    // the program always writes the count of what follows, so only damage leaves lines behind it,
+    // and dropping them would lose those players at the next save and hand their numbers (and
+    // files) to new players.
     size_t end = lines.size();
-    const auto promised = static_cast<size_t>(std::min<double>(std::floor(count), kMaxEntries));
-    while (end > 1 + promised && lines[end - 1].trimmed().isEmpty()) --end;
-    end = std::min(end, 1 + static_cast<size_t>(kMaxEntries));
-    return {lines.begin() + 1, lines.begin() + static_cast<std::ptrdiff_t>(end)};
+    const auto promised =
+        count > 0 ? static_cast<size_t>(std::min<double>(std::floor(count), kMaxEntries)) : 0;
+    while (end > 1 + promised && end > first && lines[end - 1].trimmed().isEmpty()) --end;
+    end = std::min(end, first + static_cast<size_t>(kMaxEntries));
+    return {lines.begin() + static_cast<std::ptrdiff_t>(first),
+            lines.begin() + static_cast<std::ptrdiff_t>(end)};
 }
 
 std::vector<QString> namesFileLines(const std::vector<QString>& entries) {

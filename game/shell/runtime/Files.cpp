@@ -40,9 +40,10 @@ FileError FileError::fromErrno(int number) {
 FileProbe probeFile(const QString& path) {
     struct stat st {};
     if (path.isEmpty()) return {};
-    if (::stat(native(path).constData(), &st) == 0) return FileProbe{S_ISREG(st.st_mode), {}};
+    if (::stat(native(path).constData(), &st) == 0)
+        return FileProbe{S_ISREG(st.st_mode), !S_ISREG(st.st_mode), {}};
     if (errno == ENOENT || errno == ENOTDIR) return {};
-    return FileProbe{false, lastError()};
+    return FileProbe{false, false, lastError()};
 }
 
 FileError Kill(const QString& path) {
@@ -50,28 +51,32 @@ FileError Kill(const QString& path) {
     return {};
 }
 
-std::optional<std::vector<QString>> readLines(const QString& path, FileError& error) {
+std::optional<QByteArray> readBytes(const QString& path, FileError& error) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
         error = FileError::fromErrno(errno ? errno : EIO);
         return std::nullopt;
     }
-    const QByteArray bytes = file.readAll();
+    QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError) {
         error = FileError::fromErrno(EIO);
         return std::nullopt;
     }
-    const QString text = decodeText(bytes);
-    std::vector<QString> lines;
-    qsizetype start = 0;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        if (text[i] != u'\r' && text[i] != u'\n') continue;
-        lines.push_back(text.mid(start, i - start));
-        if (text[i] == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n') ++i;
-        start = i + 1;
-    }
-    if (start < text.size()) lines.push_back(text.mid(start));
-    return lines;
+    return bytes;
+}
+
+std::optional<std::vector<QString>> readLines(const QString& path, FileError& error) {
+    const auto bytes = readBytes(path, error);
+    if (!bytes) return std::nullopt;
+    return splitLines(decodeText(*bytes));
+}
+
+std::optional<unsigned> sharedFileMode(const QString& path) {
+    struct stat folder {};
+    if (::stat(native(QFileInfo(path).absolutePath()).constData(), &folder) != 0) return {};
+    const mode_t othersWrite = folder.st_mode & (S_IWGRP | S_IWOTH);
+    if (othersWrite == 0) return {};
+    return 0644 | othersWrite;
 }
 
 FileError writeLines(const QString& path, const std::vector<QString>& lines) {
@@ -85,7 +90,8 @@ FileError writeLines(const QString& path, const std::vector<QString>& lines) {
     if (fd < 0) return lastError();
     // The replacement keeps the mode of the file it replaces (mkstemp creates it 0600).
     struct stat old {};
-    const mode_t mode = ::stat(native(path).constData(), &old) == 0 ? (old.st_mode & 07777) : 0644;
+    const mode_t mode = sharedFileMode(path).value_or(
+        ::stat(native(path).constData(), &old) == 0 ? (old.st_mode & 07777) : 0644);
     FileError error = writeAll(fd, bytes, 0);
     if (!error.failed() && ::fchmod(fd, mode) != 0) error = lastError();
     if (!error.failed() && ::fsync(fd) != 0) error = lastError();
@@ -101,9 +107,17 @@ RecordFile::~RecordFile() { close(); }
 FileError RecordFile::open(const QString& path, int reclen, Mode mode) {
     close();
     reclen_ = reclen;
-    const int flags = O_CLOEXEC | (mode == Mode::Read ? O_RDONLY : O_RDWR) |
-                      (mode == Mode::ReadWriteCreate ? O_CREAT : 0);
-    fd_ = ::open(native(path).constData(), flags, 0644);
+    const QByteArray name = native(path);
+    const int flags = O_CLOEXEC | (mode == Mode::Read ? O_RDONLY : O_RDWR);
+    fd_ = ::open(name.constData(), flags);
+    if (fd_ < 0 && errno == ENOENT && mode == Mode::ReadWriteCreate) {
+        fd_ = ::open(name.constData(), flags | O_CREAT | O_EXCL, 0644);
+        if (fd_ >= 0) {
+            if (const auto shared = sharedFileMode(path)) ::fchmod(fd_, *shared);
+        } else if (errno == EEXIST) {  // another copy of the program created it just now
+            fd_ = ::open(name.constData(), flags);
+        }
+    }
     if (fd_ < 0) return lastError();
     return {};
 }

@@ -1,6 +1,8 @@
 #include "runtime/ProgramDir.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QSettings>
 
 namespace lexova::rt {
 
@@ -17,5 +19,16 @@ QString ProgramDir() {
 }
 
 void setProgramDir(const QString& dir) { overridden() = dir; }
+
+QString PlayerDir() {
+    QString folder = qEnvironmentVariable("LEXOVA_PLAYER_DIR");
+    if (folder.isEmpty()) {
+        const QSettings settings(QSettings::NativeFormat, QSettings::UserScope,
+                                 QStringLiteral("Lexova"), QStringLiteral("lexova"));
+        folder = settings.value(QStringLiteral("PlayerFolder")).toString();
+    }
+    if (folder.isEmpty()) return ProgramDir();
+    return QDir::cleanPath(QDir(ProgramDir()).absoluteFilePath(folder));
+}
 
 }  // namespace lexova::rt

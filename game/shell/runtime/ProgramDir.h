@@ -1,6 +1,11 @@
 #pragma once
 // P: the folder that holds the lexova executable. Every file the games read or write is P
 // followed by a relative path beginning with '/'. Tests point it at a temporary folder.
+//
+// The player files (pupils/ and trk/pupils/) live under the player folder, which is P unless the
+// administrator names another one, for a class list kept on a network share: the environment
+// variable LEXOVA_PLAYER_DIR, else the setting PlayerFolder of Lexova/lexova.conf (the user's own
+// in ~/.config, else the computer's in /etc/xdg). A relative folder is taken from P.
 
 #include <QString>
 
@@ -8,5 +13,7 @@ namespace lexova::rt {
 
 QString ProgramDir();
 void setProgramDir(const QString& dir);
+
+QString PlayerDir();
 
 }  // namespace lexova::rt

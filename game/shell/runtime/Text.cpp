@@ -1,6 +1,7 @@
 #include "runtime/Text.h"
 
 #include <QStringDecoder>
+#include <QTextBoundaryFinder>
 #include <array>
 
 namespace lexova::rt {
@@ -42,6 +43,17 @@ double Val(const QString& s) {
 
 QString Str(long long n) { return QString::number(n); }
 
+QString LeftCharacters(const QString& s, int n) {
+    QTextBoundaryFinder characters(QTextBoundaryFinder::Grapheme, s);
+    qsizetype end = 0;
+    for (int i = 0; i < n && end < s.size(); ++i) {
+        const qsizetype next = characters.toNextBoundary();
+        if (next < 0) break;
+        end = next;
+    }
+    return s.left(end);
+}
+
 namespace {
 // Windows-1252 differs from Latin-1 only in 0x80..0x9F.
 constexpr std::array<char16_t, 32> kCp1252High = {
@@ -61,6 +73,29 @@ QString decodeText(const QByteArray& bytes) {
         text.append(QChar(b >= 0x80 && b < 0xA0 ? kCp1252High[b - 0x80] : char16_t(b)));
     }
     return text;
+}
+
+bool isText(const QByteArray& bytes) {
+    if (bytes.contains('\0')) return false;
+    QStringDecoder utf8(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
+    [[maybe_unused]] const QString decoded = utf8.decode(bytes);  // decoding sets hasError
+    if (!utf8.hasError()) return true;
+    for (const char undefined : {'\x81', '\x8d', '\x8f', '\x90', '\x9d'})
+        if (bytes.contains(undefined)) return false;
+    return true;
+}
+
+std::vector<QString> splitLines(const QString& text) {
+    std::vector<QString> lines;
+    qsizetype start = 0;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i] != u'\r' && text[i] != u'\n') continue;
+        lines.push_back(text.mid(start, i - start));
+        if (text[i] == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n') ++i;
+        start = i + 1;
+    }
+    if (start < text.size()) lines.push_back(text.mid(start));
+    return lines;
 }
 
 }  // namespace lexova::rt

@@ -21,22 +21,6 @@ using namespace lexova;
 using namespace lexova::testsupport;
 
 namespace {
-// While it lives, the process acts as an ordinary user (root may write anywhere).
-class AsOrdinaryUser {
-  public:
-    AsOrdinaryUser() : was_(geteuid()) {
-        if (was_ == 0) changed_ = seteuid(65534) == 0;
-    }
-    ~AsOrdinaryUser() {
-        if (changed_) (void)seteuid(was_);
-    }
-    bool ok() const { return was_ != 0 || changed_; }
-
-  private:
-    uid_t was_;
-    bool changed_ = false;
-};
-
 // While it lives, no file may grow beyond the limit; writing past it fails instead of killing us.
 class FileSizeLimit {
   public:
@@ -86,8 +70,13 @@ void saveEverythingAndCheck(const ProgramDirFixture& p, const QByteArray& names,
     EXPECT_EQ(w.running, 0);
     EXPECT_EQ(w.gamestate, -11);
 
-    // Delete player 1: the names file cannot be written, so the history stays.
+    // Delete player 1: the names file cannot be written, so the history stays, and the list
+    // shows the players as they are saved (Dot was never saved).
     w.Command2_Click();
+    std::vector<QString> listed;
+    for (int i = 0; i < w.Combo1->count(); ++i) listed.push_back(w.Combo1->itemText(i));
+    EXPECT_EQ(listed,
+              (std::vector<QString>{roster::makeEntry("Ann", "1"), roster::makeEntry("Bob", "2")}));
 
     ASSERT_EQ(answers.seen.size(), 4u);  // three failures and the delete question
     for (size_t i : {0u, 1u, 3u}) {
@@ -133,7 +122,8 @@ TEST(FailedSaves, ReadOnlyPupilsFolder) {
 TEST(FailedSaves, FileSizeLimit) {
     Saved saved;
     {
-        FileSizeLimit limit(130);  // room for the files as they are, not for what is added
+        // Room for the files as they are, not for what is added, nor for the roster without Ann.
+        FileSizeLimit limit(64);
         ASSERT_TRUE(limit.ok());
         saveEverythingAndCheck(saved.p, saved.names, saved.progress);
     }

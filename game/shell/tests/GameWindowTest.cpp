@@ -12,6 +12,7 @@
 
 #include "ShellTestSupport.h"
 #include "records/ProgressFile.h"
+#include "roster/Roster.h"
 #include "runtime/Twips.h"
 
 using namespace lexova;
@@ -389,6 +390,8 @@ TEST(PlayPauseStop, AFullProgressFileIsReportedAndKept) {
     full[42] = static_cast<char>(0xFF);
     full[43] = 0x7F;
     writeBytes(p.path("/trk/pupils/trk1"), full);
+    rt::writeLines(p.path("/trk/pupils/trknames.txt"),
+                   roster::namesFileLines({roster::makeEntry("Ann", "1")}));
     Opened t(GameConfig::trekkan());
     ModalAnswers answers;
     perform(t.game, "play stop");

@@ -1,9 +1,15 @@
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <QFile>
 #include <QLocale>
 
 #include "ShellTestSupport.h"
+#include "records/ProgressFile.h"
+#include "runtime/FileLock.h"
 #include "runtime/Files.h"
 #include "runtime/OleDate.h"
 #include "runtime/RandomNumbers.h"
@@ -35,6 +41,47 @@ TEST(TextHelpers, DecodesUtf8AndFallsBackToWindows1252) {
     EXPECT_EQ(rt::decodeText(QByteArray("Zo\xeb")), QStringLiteral("Zo\u00eb"));
     EXPECT_EQ(rt::decodeText(QByteArray("\x80uro \x93q\x94")),
               QStringLiteral("\u20acuro \u201cq\u201d"));
+}
+
+TEST(TextHelpers, TellTextFromOtherBytes) {
+    const struct {
+        QByteArray bytes;
+        bool text;
+    } cases[] = {
+        {"2\r\nAnn\r\n", true},
+        {"Zo\xc3\xab", true},        // UTF-8
+        {"Zo\xeb \x80 \x9e", true},  // Windows-1252
+        {"\xc2\x9d", true},          // UTF-8 of a C1 control
+        {QByteArray("\xff\xfe"
+                    "2\0\r\0\n\0",
+                    8),
+         false},  // UTF-16
+        {QByteArray("Ann\0", 4), false},
+        {"Zo\xeb \x9d", false},  // not UTF-8, and 0x9D is no Windows-1252 character
+        {"\x81", false},
+        {"", true},
+    };
+    for (const auto& c : cases) EXPECT_EQ(rt::isText(c.bytes), c.text) << c.bytes.toHex().data();
+}
+
+TEST(TextHelpers, LeftCharactersKeepsCharactersWhole) {
+    const QString emoji = QStringLiteral("\U0001F600");  // two UTF-16 code units
+    const QString accented = QStringLiteral("e\u0301");  // e and a combining accent
+    const QString family = QStringLiteral("\U0001F469\u200D\U0001F467");  // one character
+    const struct {
+        QString text;
+        int n;
+        QString left;
+    } cases[] = {
+        {QStringLiteral("abc"), 2, QStringLiteral("ab")},
+        {QStringLiteral("abc"), 8, QStringLiteral("abc")},
+        {QStringLiteral("ab") + emoji + QStringLiteral("c"), 3, QStringLiteral("ab") + emoji},
+        {QStringLiteral("ab") + emoji, 2, QStringLiteral("ab")},
+        {QStringLiteral("a") + accented + QStringLiteral("b"), 2, QStringLiteral("a") + accented},
+        {family + QStringLiteral("x"), 1, family},
+        {QString(), 3, QString()},
+    };
+    for (const auto& c : cases) EXPECT_EQ(rt::LeftCharacters(c.text, c.n), c.left) << c.n;
 }
 
 TEST(RandomNumbers, StayInTheUnitInterval) {
@@ -130,4 +177,105 @@ TEST(Files, RecordsAreAddressedByNumber) {
     EXPECT_FALSE(file.read(4, out, error));
     file.close();
     EXPECT_EQ(fileBytes(p.path("/rec")), QByteArray("aaaa\0\0\0\0cccc", 12));
+}
+
+namespace {
+mode_t modeOf(const QString& path) {
+    struct stat st {};
+    if (::stat(QFile::encodeName(path).constData(), &st) != 0) return 0;
+    return st.st_mode & 07777;
+}
+
+void setMode(const QString& path, mode_t mode) {
+    ASSERT_EQ(::chmod(QFile::encodeName(path).constData(), mode), 0);
+}
+
+// While it lives, files are created under this umask.
+class Umask {
+  public:
+    explicit Umask(mode_t mask) : old_(::umask(mask)) {}
+    ~Umask() { ::umask(old_); }
+
+  private:
+    mode_t old_;
+};
+
+// The process that holds a write lock on the file, as another process sees it; 0 for none.
+pid_t lockHolderSeenFromOutside(const QString& path) {
+    int ends[2];
+    if (::pipe(ends) != 0) return -1;
+    const pid_t child = ::fork();
+    if (child == 0) {
+        pid_t holder = -1;
+        const int fd = ::open(QFile::encodeName(path).constData(), O_RDWR);
+        struct flock query {};
+        query.l_type = F_WRLCK;
+        query.l_whence = SEEK_SET;
+        if (fd >= 0 && ::fcntl(fd, F_GETLK, &query) == 0)
+            holder = query.l_type == F_UNLCK ? 0 : query.l_pid;
+        (void)!::write(ends[1], &holder, sizeof holder);
+        ::_exit(0);
+    }
+    ::close(ends[1]);
+    pid_t holder = -1;
+    if (::read(ends[0], &holder, sizeof holder) != sizeof holder) holder = -1;
+    ::close(ends[0]);
+    ::waitpid(child, nullptr, 0);
+    return holder;
+}
+}  // namespace
+
+// A file created or replaced in a folder that others may write to takes the folder's write access
+// for group and others, whatever the umask; elsewhere files are made as they always were.
+TEST(Files, SharedFoldersGiveTheirWriteAccessToNewFiles) {
+    const struct {
+        mode_t folder;
+        mode_t umask;
+        mode_t names;     // a names file written where there was none
+        mode_t replaced;  // a names file written over one of mode 0600
+        mode_t progress;  // a progress file created by the first game
+        mode_t lock;      // the lock file while it is held
+    } cases[] = {
+        {0777, 022, 0666, 0666, 0666, 0666}, {0777, 077, 0666, 0666, 0666, 0666},
+        {0775, 077, 0664, 0664, 0664, 0664}, {0770, 002, 0664, 0664, 0664, 0664},
+        {0755, 022, 0644, 0600, 0644, 0644}, {0755, 077, 0644, 0600, 0600, 0600},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::Message()
+                     << std::oct << "folder " << c.folder << " umask " << c.umask);
+        ProgramDirFixture p;
+        const QString folder = p.path("/pupils");
+        setMode(folder, c.folder);
+        Umask umask(c.umask);
+        ASSERT_FALSE(rt::writeLines(folder + "/names.txt", {"1", "Ann"}).failed());
+        EXPECT_EQ(modeOf(folder + "/names.txt"), c.names);
+        writeBytes(folder + "/old.txt", "1\r\n");
+        setMode(folder + "/old.txt", 0600);
+        ASSERT_FALSE(rt::writeLines(folder + "/old.txt", {"1", "Ann"}).failed());
+        EXPECT_EQ(modeOf(folder + "/old.txt"), c.replaced);
+        ASSERT_EQ(records::appendProgress(folder + "/1", kDabbitReclen, GameRecord()).status,
+                  records::AppendStatus::Saved);
+        EXPECT_EQ(modeOf(folder + "/1"), c.progress);
+        const rt::FileLock lock(folder + "/names.txt.lock");
+        ASSERT_TRUE(lock.held());
+        EXPECT_EQ(modeOf(folder + "/names.txt.lock"), c.lock);
+    }
+}
+
+TEST(FileLocks, AreSeenByOtherProcessesAndLeaveNoFileBehind) {
+    ProgramDirFixture p;
+    const QString lockPath = p.path("/pupils/names.txt.lock");
+    // What a process killed while holding the lock leaves: the file, with nobody's lock on it.
+    writeBytes(lockPath, {});
+    EXPECT_EQ(lockHolderSeenFromOutside(lockPath), 0);
+    for (int round = 0; round < 2; ++round) {
+        const rt::FileLock lock(lockPath);
+        ASSERT_TRUE(lock.held()) << lock.error().description.toStdString();
+        EXPECT_EQ(lockHolderSeenFromOutside(lockPath), ::getpid());
+    }
+    EXPECT_FALSE(QFile::exists(lockPath));
+
+    const rt::FileLock nowhere(p.path("/absent/names.txt.lock"));
+    EXPECT_FALSE(nowhere.held());
+    EXPECT_EQ(nowhere.error().number, ENOENT);
 }

@@ -1,5 +1,7 @@
 #include "ShellTestSupport.h"
 
+#include <unistd.h>
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -21,6 +23,14 @@ ProgramDirFixture::ProgramDirFixture() {
 }
 
 ProgramDirFixture::~ProgramDirFixture() { rt::setProgramDir({}); }
+
+AsOrdinaryUser::AsOrdinaryUser() : was_(::geteuid()) {
+    if (was_ == 0) changed_ = ::seteuid(65534) == 0;
+}
+
+AsOrdinaryUser::~AsOrdinaryUser() {
+    if (changed_) (void)!::seteuid(was_);
+}
 
 ModalAnswers::ModalAnswers(std::deque<Answer> answers) : answers_(std::move(answers)) {
     rt::setModalObserver([this](QWidget* modal) {

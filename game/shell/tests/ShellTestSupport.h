@@ -27,6 +27,18 @@ class ProgramDirFixture {
     QTemporaryDir dir_;
 };
 
+// While it lives, the process acts as an ordinary user (root may read and write anywhere).
+class AsOrdinaryUser {
+  public:
+    AsOrdinaryUser();
+    ~AsOrdinaryUser();
+    bool ok() const { return was_ != 0 || changed_; }
+
+  private:
+    unsigned was_;
+    bool changed_ = false;
+};
+
 // One modal window as it was shown.
 struct SeenModal {
     QString title;

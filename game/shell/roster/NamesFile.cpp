@@ -1,0 +1,70 @@
+#include "roster/NamesFile.h"
+
+#include <cerrno>
+
+#include "roster/Roster.h"
+#include "runtime/FileLock.h"
+#include "runtime/Text.h"
+
+namespace lexova::roster {
+
+NamesRead readNamesFile(const QString& path) {
+    NamesRead read;
+    const rt::FileProbe probe = rt::probeFile(path);
+    if (probe.error.failed() || probe.notAFile) {
+        read.status = NamesStatus::Unreadable;
+        read.error = probe.notAFile ? rt::FileError::fromErrno(EISDIR) : probe.error;
+        return read;
+    }
+    if (!probe.exists) return read;
+    const auto bytes = rt::readBytes(path, read.error);
+    if (!bytes) {
+        read.status = NamesStatus::Unreadable;
+        return read;
+    }
+    read.entries = parseNamesFile(rt::splitLines(rt::decodeText(*bytes)));
+    if (!rt::isText(*bytes)) {
+        // Shown only, never written: a line with a NUL in it (every line of a UTF-16 file) is
+        // no name anybody typed.
+        std::erase_if(read.entries, [](const QString& e) { return e.contains(QChar(u'\0')); });
+        read.status = NamesStatus::Unreadable;
+        read.error = rt::FileError::fromErrno(EILSEQ);
+        return read;
+    }
+    read.status = NamesStatus::Read;
+    return read;
+}
+
+RosterChange changeNamesFile(const QString& path, const QString& lockPath,
+                             const std::vector<QString>& shown, const RosterEdit& edit,
+                             const std::function<void()>& whileLocked) {
+    RosterChange change;
+    change.before = shown;
+    const rt::FileLock lock(lockPath);
+    if (lock.held()) {
+        NamesRead now = readNamesFile(path);
+        if (now.status == NamesStatus::Unreadable) {
+            change.outcome = ChangeOutcome::Unreadable;
+            change.error = now.error;
+            change.before = std::move(now.entries);
+            change.after = change.before;
+            return change;
+        }
+        if (!now.entries.empty()) change.before = std::move(now.entries);
+    }
+    change.after = change.before;
+    if (!edit(change.after)) {
+        change.outcome = ChangeOutcome::NotApplicable;
+        change.after = change.before;
+        return change;
+    }
+    change.error = lock.held() ? rt::writeLines(path, namesFileLines(change.after)) : lock.error();
+    if (change.error.failed()) {
+        change.outcome = ChangeOutcome::Failed;
+        return change;
+    }
+    if (whileLocked) whileLocked();
+    return change;
+}
+
+}  // namespace lexova::roster
