@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
+#include <QDialog>
+#include <QDir>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -12,6 +14,7 @@
 #include "ScriptedGame.h"
 #include "WindowFixture.h"
 #include "records/ProgressFile.h"
+#include "runtime/Messages.h"
 #include "runtime/Twips.h"
 #include "testing/RecordingStageSite.h"
 
@@ -181,6 +184,33 @@ TEST(Dabform, WholeGameEndsWonAndRecordsTheWordsAndPairs) {
     for (const std::string& w : r.words)
         EXPECT_TRUE(report.contains(QString::fromStdString(w.substr(0, 4))));
     EXPECT_TRUE(report.contains("y\ty\ty\tn\tn\ty\tn\t")) << report.toStdString();
+}
+
+TEST(Dabform, AFailedSaveLeavesTheSceneStillWhileItsMessageWaits) {
+    DabformOnRecordingStage t;
+    // A folder where the progress file belongs: the save at the end of the game fails.
+    ASSERT_TRUE(QDir().mkpath(t.folder.path(QStringLiteral("/pupils/1"))));
+    struct {
+        int boxes = 0;
+        short gamestate = 0;
+        short fps = 0;
+        size_t stageCalls = 0;
+    } waiting;
+    rt::setModalObserver([&](QWidget* modal) {
+        ++waiting.boxes;
+        waiting.gamestate = t.w.gamestate;
+        waiting.fps = t.stage->Fps();
+        t.stage->clear();
+        for (int i = 0; i < 1000; ++i) t.w.Kinemo1_Timer();
+        waiting.stageCalls = t.stage->calls.size();
+        static_cast<QDialog*>(modal)->done(0);
+    });
+    playWholeGame(t.w, t.script());
+    EXPECT_EQ(waiting.boxes, 1);
+    EXPECT_EQ(waiting.gamestate, nogame);
+    EXPECT_EQ(waiting.fps, 1);
+    EXPECT_EQ(waiting.stageCalls, 0u) << "the dolphin swam on behind the message";
+    EXPECT_EQ(t.w.running, 0);
 }
 
 TEST(Dabform, GameLostOnTimeEndsWithGameOver) {

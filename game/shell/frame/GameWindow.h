@@ -99,7 +99,8 @@ class GameWindow : public QWidget, public KinemoEvents {
     GameWindow(GameConfig config, StageSiteFactory site = makeLiveStageSite);
     ~GameWindow() override;
 
-    // Load and show, as the menu does: Form_Load() once, then show.
+    // Load and show, as the menu does: Form_Load() once, then show. When the stage control could
+    // not be loaded, the error report says why and the window closes without loading.
     void load();
     // Runs when the window closes (Form_Unload): the menu shows itself again.
     std::function<void()> onUnload;
@@ -225,7 +226,12 @@ class GameWindow : public QWidget, public KinemoEvents {
   private:
     // A write that failed, reported in the manner of the error report; the program goes on.
     void reportFileFailure(const rt::FileError& error, const QString& path, rt::FileAction action);
+    // The error report's message box; doerr then ends the program.
+    void showErrorReport(int number, const QString& description);
     [[noreturn]] void doerr(const rt::FileError& error);
+    // RepForm at the game window's current place, showing reporttext modally under caption.
+    void placeRepForm();
+    void showRepForm(const QString& caption);
 
     struct Private;
     std::unique_ptr<Private> d_;

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDialog>
+#include <QDir>
 #include <QGroupBox>
 #include <QRadioButton>
 
@@ -166,6 +168,42 @@ TEST_F(TrkformTest, PauseParksTheGameAndPlayResumesIt) {
     const std::vector<GameRecord> games = folder.games();
     ASSERT_EQ(games.size(), 1u);
     EXPECT_EQ(games[0].pauses, 1);
+}
+
+TEST_F(TrkformTest, AFailedSaveLeavesTheSceneStillWhileItsMessageWaits) {
+    ASSERT_TRUE(QDir().mkpath(folder.progressFile()));  // a folder in its place: the save fails
+    w.load();
+    GameScript s = script();
+    s.runWhile(state::kOpening);
+    w.opt[4]->click();
+    w.plopt_MouseDown(0);
+    s.runWhile(state::kWalkIn);
+    s.runWhile(state::kWaiting);
+    ASSERT_EQ(w.gamestate, state::kGameOver);
+
+    struct {
+        int boxes = 0;
+        short gamestate = 0;
+        short fps = 0;
+        size_t stageCalls = 0;
+    } waiting;
+    rt::setModalObserver([&](QWidget* modal) {
+        ++waiting.boxes;
+        waiting.gamestate = w.gamestate;
+        waiting.fps = stage->Fps();
+        stage->clear();
+        for (int i = 0; i < 10000; ++i) w.Kinemo1_Timer();  // minutes of ticks at any frame rate
+        waiting.stageCalls = stage->calls.size();
+        static_cast<QDialog*>(modal)->done(0);
+    });
+    s.runWhile(state::kGameOver);
+    rt::setModalObserver({});
+    EXPECT_EQ(waiting.boxes, 1);
+    EXPECT_EQ(waiting.gamestate, state::kIdle);
+    EXPECT_EQ(waiting.fps, 1);
+    EXPECT_EQ(waiting.stageCalls, 0u);
+    EXPECT_EQ(w.running, 0);
+    EXPECT_TRUE(w.Frame5->isVisible());
 }
 
 }  // namespace
