@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
-#include <QDialog>
 #include <QDir>
 #include <QGroupBox>
 #include <QLabel>
@@ -14,9 +13,9 @@
 #include "ScriptedGame.h"
 #include "WindowFixture.h"
 #include "records/ProgressFile.h"
-#include "runtime/Messages.h"
 #include "runtime/Twips.h"
 #include "testing/RecordingStageSite.h"
+#include "testing/TicksWhileModalWaits.h"
 
 namespace lexova::dabbit::testing {
 namespace {
@@ -190,26 +189,12 @@ TEST(Dabform, AFailedSaveLeavesTheSceneStillWhileItsMessageWaits) {
     DabformOnRecordingStage t;
     // A folder where the progress file belongs: the save at the end of the game fails.
     ASSERT_TRUE(QDir().mkpath(t.folder.path(QStringLiteral("/pupils/1"))));
-    struct {
-        int boxes = 0;
-        short gamestate = 0;
-        short fps = 0;
-        size_t stageCalls = 0;
-    } waiting;
-    rt::setModalObserver([&](QWidget* modal) {
-        ++waiting.boxes;
-        waiting.gamestate = t.w.gamestate;
-        waiting.fps = t.stage->Fps();
-        t.stage->clear();
-        for (int i = 0; i < 1000; ++i) t.w.Kinemo1_Timer();
-        waiting.stageCalls = t.stage->calls.size();
-        static_cast<QDialog*>(modal)->done(0);
-    });
+    lexova::testing::TicksWhileModalWaits waiting(t.w, *t.stage, 1000);
     playWholeGame(t.w, t.script());
-    EXPECT_EQ(waiting.boxes, 1);
-    EXPECT_EQ(waiting.gamestate, nogame);
-    EXPECT_EQ(waiting.fps, 1);
-    EXPECT_EQ(waiting.stageCalls, 0u) << "the dolphin swam on behind the message";
+    EXPECT_EQ(waiting.seen.modals, 1);
+    EXPECT_EQ(waiting.seen.gamestate, nogame);
+    EXPECT_EQ(waiting.seen.fps, 1);
+    EXPECT_EQ(waiting.seen.stageCalls, 0u) << "the dolphin swam on behind the message";
     EXPECT_EQ(t.w.running, 0);
 }
 

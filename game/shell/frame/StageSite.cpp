@@ -55,9 +55,11 @@ std::unique_ptr<StageSite> makePlaceholderStageSite(QWidget* parent,
 
 #ifndef LEXOVA_HAVE_HOST
 std::unique_ptr<StageSite> makeLiveStageSite(QWidget* parent, KinemoEvents*) {
+    constexpr auto classNotAvailable = static_cast<std::int32_t>(0x80040111u);
     return makePlaceholderStageSite(
         parent, std::make_unique<NullStage>(),
-        StageFailure{-1, "this build of Lexova cannot host the stage control Kinemo"});
+        StageFailure{classNotAvailable,
+                     "this build of Lexova cannot host the stage control Kinemo"});
 }
 #endif
 

@@ -1,8 +1,9 @@
 #pragma once
 // Where a game window's Kinemo1 lives: the stage proxy, the control's widget and the extender
 // properties Left and Top (twips of the window's client area). The live site hosts the real
-// control through KinemoHost; tests and a program without the control library use a site whose
-// widget is an empty black placeholder, so the window and its panels still work.
+// control through KinemoHost; tests use a site whose widget is an empty black placeholder, so the
+// window and its panels still work. When the control cannot be loaded, the placeholder carries
+// the failure, and the window reports it instead of opening.
 
 #include <cstdint>
 #include <functional>

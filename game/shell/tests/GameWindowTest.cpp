@@ -20,6 +20,7 @@
 #include "runtime/Files.h"
 #include "runtime/Messages.h"
 #include "runtime/Twips.h"
+#include "testing/TicksWhileModalWaits.h"
 
 using namespace lexova;
 using namespace lexova::testsupport;
@@ -469,35 +470,18 @@ TEST(PlayPauseStop, AFailedSaveWaitsWithTheGameAlreadyOver) {
         Opened o(config);
         o.game.startedState = 5;
         perform(o.game, "play state=7");
-        struct {
-            int boxes = 0;
-            QString text;
-            short running = -1;
-            short gamestate = 0;
-            short fps = 0;
-            bool optionsShown = false;
-            int checked = -1;
-        } waiting;
-        rt::setModalObserver([&](QWidget* modal) {
-            ++waiting.boxes;
-            auto* box = qobject_cast<QMessageBox*>(modal);
-            waiting.text = box->text();
-            waiting.running = o.game.running;
-            waiting.gamestate = o.game.gamestate;
-            waiting.fps = o.stage->Fps();
-            waiting.optionsShown = o.game.Frame5->isVisible();
-            waiting.checked = checkedPlopt(o.game);
-            box->button(QMessageBox::Ok)->click();
-        });
+        lexova::testing::TicksWhileModalWaits waiting(o.game, *o.stage, 100);
         perform(o.game, "stop");
-        rt::setModalObserver({});
-        ASSERT_EQ(waiting.boxes, 1);
-        EXPECT_TRUE(waiting.text.contains(QStringLiteral("could not be saved")));
-        EXPECT_EQ(waiting.running, 0);
-        EXPECT_EQ(waiting.gamestate, config.noGameCode);
-        EXPECT_EQ(waiting.fps, 1);
-        EXPECT_TRUE(waiting.optionsShown);
-        EXPECT_EQ(waiting.checked, 2);
+        ASSERT_EQ(waiting.seen.modals, 1);
+        EXPECT_TRUE(waiting.seen.text.contains(QStringLiteral("could not be saved")));
+        EXPECT_EQ(waiting.seen.running, 0);
+        EXPECT_EQ(waiting.seen.gamestate, config.noGameCode);
+        EXPECT_EQ(waiting.seen.fps, 1);
+        EXPECT_TRUE(waiting.seen.optionsShown);
+        EXPECT_TRUE(waiting.seen.stopPressed);
+        // The ticks fired while it waited ended nothing a second time.
+        EXPECT_EQ(o.game.running, 0);
+        EXPECT_EQ(o.game.gamestate, config.noGameCode);
     }
 }
 

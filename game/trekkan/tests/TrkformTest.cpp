@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QDialog>
 #include <QDir>
 #include <QGroupBox>
 #include <QRadioButton>
@@ -16,6 +15,7 @@
 #include "runtime/Messages.h"
 #include "runtime/Twips.h"
 #include "testing/RecordingStageSite.h"
+#include "testing/TicksWhileModalWaits.h"
 #include "window/Trkform.h"
 
 namespace lexova::trekkan::testing {
@@ -34,6 +34,18 @@ class TrkformTest : public ::testing::Test {
     GameScript script() {
         return GameScript(
             w, [this] { w.Kinemo1_Timer(); }, [this](QPoint p) { press(p); });
+    }
+
+    // Loads, plays at skill level 5 and waits until both climbers have fallen.
+    GameScript playUntilBothFall() {
+        w.load();
+        GameScript s = script();
+        s.runWhile(state::kOpening);
+        w.opt[4]->click();
+        w.plopt_MouseDown(0);
+        s.runWhile(state::kWalkIn);
+        s.runWhile(state::kWaiting);  // both falls happen while waiting
+        return s;
     }
 
     std::string sound(const char* name) const {
@@ -118,13 +130,7 @@ TEST_F(TrkformTest, WonGameIsRecordedAndReported) {
 }
 
 TEST_F(TrkformTest, LostGameEndsAfterTwoFallsAndIsRecorded) {
-    w.load();
-    GameScript s = script();
-    s.runWhile(state::kOpening);
-    w.opt[4]->click();
-    w.plopt_MouseDown(0);
-    s.runWhile(state::kWalkIn);
-    s.runWhile(state::kWaiting);  // both falls happen while waiting
+    GameScript s = playUntilBothFall();
     EXPECT_EQ(w.gamestate, state::kGameOver);
     EXPECT_EQ(stage->countOf(sound("help")), 2);
     s.runWhile(state::kGameOver);
@@ -172,36 +178,17 @@ TEST_F(TrkformTest, PauseParksTheGameAndPlayResumesIt) {
 
 TEST_F(TrkformTest, AFailedSaveLeavesTheSceneStillWhileItsMessageWaits) {
     ASSERT_TRUE(QDir().mkpath(folder.progressFile()));  // a folder in its place: the save fails
-    w.load();
-    GameScript s = script();
-    s.runWhile(state::kOpening);
-    w.opt[4]->click();
-    w.plopt_MouseDown(0);
-    s.runWhile(state::kWalkIn);
-    s.runWhile(state::kWaiting);
+    GameScript s = playUntilBothFall();
     ASSERT_EQ(w.gamestate, state::kGameOver);
-
-    struct {
-        int boxes = 0;
-        short gamestate = 0;
-        short fps = 0;
-        size_t stageCalls = 0;
-    } waiting;
-    rt::setModalObserver([&](QWidget* modal) {
-        ++waiting.boxes;
-        waiting.gamestate = w.gamestate;
-        waiting.fps = stage->Fps();
-        stage->clear();
-        for (int i = 0; i < 10000; ++i) w.Kinemo1_Timer();  // minutes of ticks at any frame rate
-        waiting.stageCalls = stage->calls.size();
-        static_cast<QDialog*>(modal)->done(0);
-    });
-    s.runWhile(state::kGameOver);
-    rt::setModalObserver({});
-    EXPECT_EQ(waiting.boxes, 1);
-    EXPECT_EQ(waiting.gamestate, state::kIdle);
-    EXPECT_EQ(waiting.fps, 1);
-    EXPECT_EQ(waiting.stageCalls, 0u);
+    {
+        // Minutes of ticks at any frame rate: the game-over banner must not come round again.
+        lexova::testing::TicksWhileModalWaits waiting(w, *stage, 10000);
+        s.runWhile(state::kGameOver);
+        EXPECT_EQ(waiting.seen.modals, 1);
+        EXPECT_EQ(waiting.seen.gamestate, state::kIdle);
+        EXPECT_EQ(waiting.seen.fps, 1);
+        EXPECT_EQ(waiting.seen.stageCalls, 0u);
+    }
     EXPECT_EQ(w.running, 0);
     EXPECT_TRUE(w.Frame5->isVisible());
 }
