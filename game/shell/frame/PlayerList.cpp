@@ -1,10 +1,16 @@
 #include "frame/PlayerList.h"
 
 #include <QAbstractItemView>
+#include <QStyledItemDelegate>
 
 namespace lexova {
 
-PlayerList::PlayerList(QWidget* parent) : QComboBox(parent) {}
+PlayerList::PlayerList(QWidget* parent) : QComboBox(parent) {
+    // Entries are cut at the list's right edge, like the box's own text: the menu look of the
+    // style would shorten them with an ellipsis in the middle, which brings the number into view.
+    setItemDelegate(new QStyledItemDelegate(this));
+    view()->setTextElideMode(Qt::ElideNone);
+}
 
 void PlayerList::showPopup() {
     QComboBox::showPopup();

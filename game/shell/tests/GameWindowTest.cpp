@@ -492,13 +492,22 @@ TEST(GameWindowLayout, TheOpenPlayerListIsAsWideAsTheBox) {
                     {roster::makeEntry("Ann", "1"), roster::makeEntry(QString(32, u'W'), "2"),
                      roster::makeEntry("Bo", "12345678")});
         Opened o(config);
-        o.game.Combo1->showPopup();
-        QWidget* list = o.game.Combo1->view()->window();
-        ASSERT_NE(list, static_cast<QWidget*>(&o.game));
-        ASSERT_TRUE(list->isVisible());
-        EXPECT_EQ(list->width(), o.game.Combo1->width());
-        EXPECT_EQ(list->x(), o.game.Combo1->mapToGlobal(QPoint(0, 0)).x());
-        o.game.Combo1->hidePopup();
+        const auto openList = [&o] {
+            o.game.Combo1->showPopup();
+            QWidget* list = o.game.Combo1->view()->window();
+            EXPECT_NE(list, static_cast<QWidget*>(&o.game));
+            EXPECT_TRUE(list->isVisible());
+            EXPECT_EQ(list->width(), o.game.Combo1->width());
+            EXPECT_EQ(list->x(), o.game.Combo1->mapToGlobal(QPoint(0, 0)).x());
+            const QImage shown = o.game.Combo1->view()->grab().toImage();
+            o.game.Combo1->hidePopup();
+            return shown;
+        };
+        const QImage entries = openList();
+        // The open list looks exactly as it would if the entries held the names alone.
+        for (int i = 0; i < o.game.Combo1->count(); ++i)
+            o.game.Combo1->setItemText(i, roster::namePart(o.game.Combo1->itemText(i)));
+        EXPECT_TRUE(entries == openList()) << "a player's number shows in the open list";
     }
 }
 
