@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
+#include <QDir>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -14,6 +15,7 @@
 #include "records/ProgressFile.h"
 #include "runtime/Twips.h"
 #include "testing/RecordingStageSite.h"
+#include "testing/TicksWhileModalWaits.h"
 
 namespace lexova::dabbit::testing {
 namespace {
@@ -181,6 +183,19 @@ TEST(Dabform, WholeGameEndsWonAndRecordsTheWordsAndPairs) {
     for (const std::string& w : r.words)
         EXPECT_TRUE(report.contains(QString::fromStdString(w.substr(0, 4))));
     EXPECT_TRUE(report.contains("y\ty\ty\tn\tn\ty\tn\t")) << report.toStdString();
+}
+
+TEST(Dabform, AFailedSaveLeavesTheSceneStillWhileItsMessageWaits) {
+    DabformOnRecordingStage t;
+    // A folder where the progress file belongs: the save at the end of the game fails.
+    ASSERT_TRUE(QDir().mkpath(t.folder.path(QStringLiteral("/pupils/1"))));
+    lexova::testing::TicksWhileModalWaits waiting(t.w, *t.stage, 1000);
+    playWholeGame(t.w, t.script());
+    EXPECT_EQ(waiting.seen.modals, 1);
+    EXPECT_EQ(waiting.seen.gamestate, nogame);
+    EXPECT_EQ(waiting.seen.fps, 1);
+    EXPECT_EQ(waiting.seen.stageCalls, 0u) << "the dolphin swam on behind the message";
+    EXPECT_EQ(t.w.running, 0);
 }
 
 TEST(Dabform, GameLostOnTimeEndsWithGameOver) {

@@ -14,6 +14,8 @@ void GameWindow::plopt_MouseDown(int Index) {
     switch (Index) {
         case 0:  // Play
             if (running == 0) {
+                // An unfinished Add or Alter ends as when the focus moves away from it.
+                if (editmode != 0) Combo2_LostFocus();
                 gamerec.clearWords();
                 Frame5->hide();
                 if (trekkan) Kinemo1.setFps(25);
@@ -59,15 +61,16 @@ void GameWindow::plopt_MouseDown(int Index) {
 }
 
 void GameWindow::endofgame(short /*reas*/) {
-    // The game is over from here: a failed save shows a message box, and the stage's timer goes
-    // on while it waits; a tick meanwhile must not end the same game again.
+    // The window is in its no-game state before the save: a failed save shows a message box, and
+    // the stage's timer goes on while it waits; a tick meanwhile must neither move the scene nor
+    // end the same game again. The record reads none of this state.
     if (running == 0) return;
     running = 0;
-    finsave();
     gamestate = config_.noGameCode;
     Kinemo1.setFps(1);
     Frame5->show();
     plopt[2]->setChecked(true);
+    finsave();
 }
 
 void GameWindow::opt_Click(int Index) { skill = static_cast<short>(Index); }

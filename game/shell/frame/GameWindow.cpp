@@ -15,6 +15,7 @@
 #include "art/Art.h"
 #include "frame/HatchShape.h"
 #include "frame/PictureButton.h"
+#include "frame/PlayerList.h"
 #include "runtime/ProgramDir.h"
 #include "runtime/Twips.h"
 
@@ -47,6 +48,15 @@ QGroupBox* panel(QWidget* window) {
         "QToolButton { border: 1px solid #9a9488; border-radius: 4px; background: #fffdf7; }"
         "QToolButton:checked { border: 2px solid #1d2a3a; background: #ffd84d; }"));
     return box;
+}
+
+// A label of the play bar. A player's name is shown as typed, never taken as markup.
+QLabel* playBarLabel(QWidget* parent) {
+    auto* label = new QLabel(parent);
+    label->setTextFormat(Qt::PlainText);
+    label->setFont(sansSerif12());
+    label->setToolTip(QStringLiteral("Player Name"));
+    return label;
 }
 
 PictureButton* pictureOption(QWidget* parent, const QString& picture, const QString& toolTip,
@@ -124,15 +134,11 @@ GameWindow::GameWindow(GameConfig config, StageSiteFactory site)
         plopt[static_cast<size_t>(i)] = button;
     }
     plopt[2]->setChecked(true);  // no game yet: Stop shows pressed
-    plabel = new QLabel(Frame6);
-    plabel->setFont(sansSerif12());
-    plabel->setToolTip(QStringLiteral("Player Name"));
+    plabel = playBarLabel(Frame6);
     placeTwips(plabel, config_.plabel);
     Label1 = nullptr;
     if (config_.label1) {
-        Label1 = new QLabel(Frame6);
-        Label1->setFont(sansSerif12());
-        Label1->setToolTip(QStringLiteral("Player Name"));
+        Label1 = playBarLabel(Frame6);
         placeTwips(Label1, *config_.label1);
     }
 
@@ -152,7 +158,7 @@ GameWindow::GameWindow(GameConfig config, StageSiteFactory site)
     Command2 = new QPushButton(QStringLiteral("Delete"), Frame4);
     Command2->setToolTip(QStringLiteral("Delete Player's Name and Report"));
     placeTwips(Command2, 1950, 270, 1185, 405);
-    Combo1 = new QComboBox(Frame4);
+    Combo1 = new PlayerList(Frame4);
     Combo1->setFont(sansSerif12());
     Combo1->setToolTip(QStringLiteral("Player List (Click down arrow to show list)"));
     Combo1->addItem(QStringLiteral("Player ?"));
@@ -232,6 +238,13 @@ GameWindow::GameWindow(GameConfig config, StageSiteFactory site)
 GameWindow::~GameWindow() = default;
 
 void GameWindow::load() {
+    // Without its stage the window would open as a dead black rectangle: say why, in the manner
+    // of the error report, and close it again, which brings the menu back.
+    if (const std::optional<StageFailure> failure = site_->failure()) {
+        showErrorReport(failure->number, QString::fromStdString(failure->description));
+        close();
+        return;
+    }
     Form_Load();
     show();
 }
@@ -263,12 +276,17 @@ void GameWindow::Form_Resize() {
     };
     moveTwips(Frame5, left + config_.frame5DX, top + config_.frame5DY);
     moveTwips(Frame6, left + config_.frame6DX, top + config_.frame6DY);
-    // The report window follows the game window: its corner relative to the client area.
-    const QPoint corner =
-        mapToGlobal(QPoint(static_cast<int>(std::floor(left / T)),
-                           static_cast<int>(std::floor((top + config_.repFormDY) / T_y))));
-    repForm->move(corner);
+    placeRepForm();
     Shape1->setGeometry(rect());
+}
+
+void GameWindow::placeRepForm() {
+    // The report window follows the game window where it is now (it may have been dragged since
+    // its last resize): its corner relative to the stage's place in the client area.
+    const double left = kinemoLeft();
+    const double top = kinemoTop() + config_.repFormDY;
+    repForm->move(mapToGlobal(QPoint(static_cast<int>(std::floor(left / rt::TwipsPerPixelX())),
+                                     static_cast<int>(std::floor(top / rt::TwipsPerPixelY())))));
 }
 
 void GameWindow::resizeEvent(QResizeEvent* event) {

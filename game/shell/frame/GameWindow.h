@@ -103,7 +103,8 @@ class GameWindow : public QWidget, public KinemoEvents {
     GameWindow(GameConfig config, StageSiteFactory site = makeLiveStageSite);
     ~GameWindow() override;
 
-    // Load and show, as the menu does: Form_Load() once, then show.
+    // Load and show, as the menu does: Form_Load() once, then show. When the stage control could
+    // not be loaded, the error report says why and the window closes without loading.
     void load();
     // Runs when the window closes (Form_Unload): the menu shows itself again.
     std::function<void()> onUnload;
@@ -244,7 +245,12 @@ class GameWindow : public QWidget, public KinemoEvents {
     void readOnlyRoster(const rt::FileError& error);
     // False, with a message, when the roster is read-only.
     bool rosterMayChange();
+    // The error report's message box; doerr then ends the program.
+    void showErrorReport(int number, const QString& description);
     [[noreturn]] void doerr(const rt::FileError& error);
+    // RepForm at the game window's current place, showing reporttext modally under caption.
+    void placeRepForm();
+    void showRepForm(const QString& caption);
 
     struct Private;
     std::unique_ptr<Private> d_;

@@ -79,9 +79,7 @@ void GameWindow::pupreport() {
     input.wordcount = wordcount();
     input.locale = QLocale::system();
     reporttext = report::buildReport(input);
-    repForm->setWindowTitle(QStringLiteral("Quillon Report"));
-    repForm->Text->setPlainText(forDisplay(reporttext));
-    rt::showModal(*repForm);
+    showRepForm(QStringLiteral("Quillon Report"));
 }
 
 void GameWindow::Command4_MouseDown() { dohelp(); }
@@ -89,8 +87,13 @@ void GameWindow::Command4_MouseDown() { dohelp(); }
 void GameWindow::dohelp() {
     loadhelp();
     if (rt::Trim(reporttext).isEmpty()) return;
-    repForm->setWindowTitle(config_.helpCaption);
+    showRepForm(config_.helpCaption);
+}
+
+void GameWindow::showRepForm(const QString& caption) {
+    repForm->setWindowTitle(caption);
     repForm->Text->setPlainText(forDisplay(reporttext));
+    placeRepForm();
     rt::showModal(*repForm);
 }
 
@@ -122,10 +125,13 @@ bool GameWindow::isfile(const QString& f) {
     return probe.exists;
 }
 
+void GameWindow::showErrorReport(int number, const QString& description) {
+    rt::MsgBox(this, rt::errorReportText(number, description, config_.title), rt::MsgButtons::OK,
+               rt::MsgDefault::First, rt::MsgIcon::Critical, QStringLiteral("Lexova"));
+}
+
 void GameWindow::doerr(const rt::FileError& error) {
-    rt::MsgBox(this, rt::errorReportText(error.number, error.description, config_.title),
-               rt::MsgButtons::OK, rt::MsgDefault::First, rt::MsgIcon::Critical,
-               QStringLiteral("Lexova"));
+    showErrorReport(error.number, error.description);
     rt::EndProgram();
 }
 

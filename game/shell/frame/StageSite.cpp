@@ -14,8 +14,9 @@ constexpr int kStageHeight = 600;
 // An empty black area where the stage goes; Left and Top move it like the control's extender.
 class PlaceholderSite : public StageSite {
   public:
-    PlaceholderSite(QWidget* parent, std::unique_ptr<KinemoStage> stage)
-        : stage_(std::move(stage)), widget_(new QWidget(parent)) {
+    PlaceholderSite(QWidget* parent, std::unique_ptr<KinemoStage> stage,
+                    std::optional<StageFailure> failure)
+        : stage_(std::move(stage)), widget_(new QWidget(parent)), failure_(std::move(failure)) {
         widget_->setObjectName(QStringLiteral("Kinemo1"));
         widget_->setAutoFillBackground(true);
         QPalette palette = widget_->palette();
@@ -23,6 +24,7 @@ class PlaceholderSite : public StageSite {
         widget_->setPalette(palette);
         widget_->resize(kStageWidth, kStageHeight);
     }
+    std::optional<StageFailure> failure() const override { return failure_; }
     KinemoStage& stage() override { return *stage_; }
     QWidget* widget() override { return widget_; }
     double Left() const override { return left_; }
@@ -39,19 +41,25 @@ class PlaceholderSite : public StageSite {
   private:
     std::unique_ptr<KinemoStage> stage_;
     QWidget* widget_;
+    std::optional<StageFailure> failure_;
     double left_ = 0;
     double top_ = 0;
 };
 }  // namespace
 
 std::unique_ptr<StageSite> makePlaceholderStageSite(QWidget* parent,
-                                                    std::unique_ptr<KinemoStage> stage) {
-    return std::make_unique<PlaceholderSite>(parent, std::move(stage));
+                                                    std::unique_ptr<KinemoStage> stage,
+                                                    std::optional<StageFailure> failure) {
+    return std::make_unique<PlaceholderSite>(parent, std::move(stage), std::move(failure));
 }
 
 #ifndef LEXOVA_HAVE_HOST
 std::unique_ptr<StageSite> makeLiveStageSite(QWidget* parent, KinemoEvents*) {
-    return makePlaceholderStageSite(parent, std::make_unique<NullStage>());
+    constexpr auto classNotAvailable = static_cast<std::int32_t>(0x80040111u);
+    return makePlaceholderStageSite(
+        parent, std::make_unique<NullStage>(),
+        StageFailure{classNotAvailable,
+                     "this build of Lexova cannot host the stage control Kinemo"});
 }
 #endif
 

@@ -16,6 +16,7 @@ struct KinemoHost::Impl final : kinemo::IKinemoSite, kinemo::IKinemoEventSink {
     kinemo::IKinemoControl* control = nullptr;
     KinemoDispatchStage stage;
     std::string error;
+    kinemo::HRESULT errorNumber = kinemo::S_OK;
     double left = 0;
     double top = 0;
 
@@ -51,14 +52,15 @@ KinemoHost::KinemoHost(QWidget* parent, KinemoEvents* events) : impl_(std::make_
     impl_->parent = parent;
     impl_->events = events;
     kinemo::LoadedServer server;
-    if (kinemo::LoadKinemoServer(kinemo::CLSID_Kinemo,
-                                 QCoreApplication::applicationDirPath().toStdString(), &server,
-                                 &impl_->error) != kinemo::S_OK)
-        return;
+    impl_->errorNumber = kinemo::LoadKinemoServer(
+        kinemo::CLSID_Kinemo, QCoreApplication::applicationDirPath().toStdString(), &server,
+        &impl_->error);
+    if (impl_->errorNumber != kinemo::S_OK) return;
     const kinemo::HRESULT hr =
         server.controls->CreateControl(impl_.get(), impl_.get(), &impl_->control);
     if (hr != kinemo::S_OK || !impl_->control) {
         impl_->control = nullptr;
+        impl_->errorNumber = hr != kinemo::S_OK ? hr : kinemo::E_FAIL;
         impl_->error = "the Kinemo control could not be created (" + server.path + ")";
         return;
     }
@@ -74,6 +76,8 @@ KinemoHost::~KinemoHost() {
 bool KinemoHost::ok() const { return impl_->control != nullptr; }
 
 const std::string& KinemoHost::error() const { return impl_->error; }
+
+std::int32_t KinemoHost::errorNumber() const { return impl_->errorNumber; }
 
 KinemoStage& KinemoHost::stage() { return impl_->stage; }
 

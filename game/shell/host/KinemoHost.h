@@ -6,6 +6,7 @@
 // Timer and MouseDown events to the window that owns it. MouseDown positions reach the window in
 // twips, as the original container delivered them.
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -36,6 +37,8 @@ public:
 
     bool ok() const;
     const std::string& error() const;
+    // The loader's result code of the failure (an HRESULT), 0 when the control was created.
+    std::int32_t errorNumber() const;
 
     KinemoStage& stage();   // the dispatch proxy: Kinemo1.CreateSprite(...) and so on
     QWidget* widget();      // the control's window, a child of parent (nullptr when !ok())

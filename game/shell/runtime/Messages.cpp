@@ -30,6 +30,8 @@ MsgResult MsgBox(QWidget* parent, const QString& text, MsgButtons buttons, MsgDe
                  MsgIcon icon, const QString& title) {
     QMessageBox box(parent);
     box.setWindowTitle(title.isEmpty() ? QStringLiteral("Lexova") : title);
+    // Names, words and file paths are shown as they are typed or stored, never as markup.
+    box.setTextFormat(Qt::PlainText);
     box.setText(text);
     box.setIcon(icon == MsgIcon::Critical ? QMessageBox::Critical : QMessageBox::NoIcon);
     if (buttons == MsgButtons::YesNo) {

@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <QAbstractItemView>
+#include <QApplication>
 #include <QComboBox>
+#include <QDir>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -13,7 +17,10 @@
 #include "ShellTestSupport.h"
 #include "records/ProgressFile.h"
 #include "roster/Roster.h"
+#include "runtime/Files.h"
+#include "runtime/Messages.h"
 #include "runtime/Twips.h"
+#include "testing/TicksWhileModalWaits.h"
 
 using namespace lexova;
 using namespace lexova::testsupport;
@@ -400,4 +407,131 @@ TEST(PlayPauseStop, AFullProgressFileIsReportedAndKept) {
     EXPECT_TRUE(answers.seen[0].text.contains(QStringLiteral("32767 games")));
     EXPECT_EQ(t.game.running, 0);
     EXPECT_EQ(fileBytes(p.path("/trk/pupils/trk1")), full);
+}
+
+namespace {
+// Writes a names file as the program does.
+void writeRoster(const QString& path, const std::vector<QString>& entries) {
+    ASSERT_FALSE(rt::writeLines(path, roster::namesFileLines(entries)).failed());
+}
+
+std::vector<QString> rosterItems(const GameWindow& w) {
+    std::vector<QString> items;
+    for (int i = 0; i < w.Combo1->count(); ++i) items.push_back(w.Combo1->itemText(i));
+    return items;
+}
+}  // namespace
+
+TEST(PlayPauseStop, PlayEndsAnUnfinishedAddOrAlter) {
+    const struct {
+        GameKind kind;
+        bool alter;
+    } cases[] = {{GameKind::Trekkan, false},
+                 {GameKind::Trekkan, true},
+                 {GameKind::Dabbit, false},
+                 {GameKind::Dabbit, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.alter ? "Alter" : "Add");
+        ProgramDirFixture p;
+        const GameConfig config =
+            c.kind == GameKind::Trekkan ? GameConfig::trekkan() : GameConfig::dabbit();
+        const std::vector<QString> roster = {roster::makeEntry("Ann", "1"),
+                                             roster::makeEntry("Bob", "2")};
+        writeRoster(p.path(config.namesFile), roster);
+        const QByteArray names = fileBytes(p.path(config.namesFile));
+        Opened o(config);
+        QApplication::setActiveWindow(&o.game);
+        QTest::mouseClick(c.alter ? o.game.Command3 : o.game.Command1, Qt::LeftButton);
+        ASSERT_TRUE(o.game.Combo2->isVisible());
+        QTest::keyClicks(o.game.Combo2->lineEdit(), QStringLiteral("Cy"));
+
+        perform(o.game, "play");
+        EXPECT_EQ(o.game.running, 1);
+        EXPECT_EQ(o.game.editmode, 0);
+        EXPECT_FALSE(o.game.Combo2->isVisibleTo(o.game.Frame4));
+        perform(o.game, "stop");
+        EXPECT_TRUE(o.game.Frame5->isVisible());
+        EXPECT_FALSE(o.game.Combo2->isVisible());
+        EXPECT_EQ(rosterItems(o.game), roster);
+        EXPECT_EQ(fileBytes(p.path(config.namesFile)), names);
+
+        // The roster buttons work again after the game.
+        QTest::mouseClick(o.game.Command1, Qt::LeftButton);
+        EXPECT_EQ(o.game.editmode, 1);
+        o.game.Combo2->lineEdit()->setText(QStringLiteral("Dot"));
+        QTest::keyClick(o.game.Combo2->lineEdit(), Qt::Key_Return);
+        EXPECT_EQ(o.game.Combo1->itemText(2), roster::makeEntry("Dot", "3"));
+    }
+}
+
+TEST(PlayPauseStop, AFailedSaveWaitsWithTheGameAlreadyOver) {
+    for (GameConfig config : {GameConfig::trekkan(), GameConfig::dabbit()}) {
+        ProgramDirFixture p;
+        // A folder where the progress file of player 1 belongs: the save fails.
+        ASSERT_TRUE(QDir().mkpath(p.path(config.pupilPrefix + "1")));
+        Opened o(config);
+        o.game.startedState = 5;
+        perform(o.game, "play state=7");
+        lexova::testing::TicksWhileModalWaits waiting(o.game, *o.stage, 100);
+        perform(o.game, "stop");
+        ASSERT_EQ(waiting.seen.modals, 1);
+        EXPECT_TRUE(waiting.seen.text.contains(QStringLiteral("could not be saved")));
+        EXPECT_EQ(waiting.seen.running, 0);
+        EXPECT_EQ(waiting.seen.gamestate, config.noGameCode);
+        EXPECT_EQ(waiting.seen.fps, 1);
+        EXPECT_TRUE(waiting.seen.optionsShown);
+        EXPECT_TRUE(waiting.seen.stopPressed);
+        // The ticks fired while it waited ended nothing a second time.
+        EXPECT_EQ(o.game.running, 0);
+        EXPECT_EQ(o.game.gamestate, config.noGameCode);
+    }
+}
+
+TEST(GameWindowLayout, TheOpenPlayerListIsAsWideAsTheBox) {
+    for (GameConfig config : {GameConfig::trekkan(), GameConfig::dabbit()}) {
+        ProgramDirFixture p;
+        writeRoster(p.path(config.namesFile),
+                    {roster::makeEntry("Ann", "1"), roster::makeEntry(QString(32, u'W'), "2"),
+                     roster::makeEntry("Bo", "12345678")});
+        Opened o(config);
+        const auto openList = [&o] {
+            o.game.Combo1->showPopup();
+            QWidget* list = o.game.Combo1->view()->window();
+            EXPECT_NE(list, static_cast<QWidget*>(&o.game));
+            EXPECT_TRUE(list->isVisible());
+            EXPECT_EQ(list->width(), o.game.Combo1->width());
+            EXPECT_EQ(list->x(), o.game.Combo1->mapToGlobal(QPoint(0, 0)).x());
+            const QImage shown = o.game.Combo1->view()->grab().toImage();
+            o.game.Combo1->hidePopup();
+            return shown;
+        };
+        const QImage entries = openList();
+        // The open list looks exactly as it would if the entries held the names alone.
+        for (int i = 0; i < o.game.Combo1->count(); ++i)
+            o.game.Combo1->setItemText(i, roster::namePart(o.game.Combo1->itemText(i)));
+        EXPECT_TRUE(entries == openList()) << "a player's number shows in the open list";
+    }
+}
+
+TEST(GameWindowLayout, TheReportOpensWhereTheWindowIsNow) {
+    for (GameConfig config : {GameConfig::trekkan(), GameConfig::dabbit()}) {
+        ProgramDirFixture p;
+        writeBytes(p.path(config.helpFile), "Help\r\n");
+        Opened o(config);  // the first start's player "?" has number 1
+        records::appendProgress(o.game.pupilprefix + "1", o.game.reclen, GameRecord());
+        const QPoint before = o.game.repForm->pos();
+        o.game.move(o.game.pos() + QPoint(150, 80));  // dragged: moved, not resized
+        ModalAnswers answers;
+        QTest::mouseClick(o.game.repcom, Qt::LeftButton);
+        QTest::mousePress(o.game.Command4, Qt::LeftButton);
+        const QPoint expected = o.game.mapToGlobal(
+            QPoint(static_cast<int>(std::floor(o.game.kinemoLeft() / 15)),
+                   static_cast<int>(std::floor((o.game.kinemoTop() + config.repFormDY) / 15))));
+        EXPECT_NE(expected, before);  // the window did move
+        ASSERT_EQ(answers.seen.size(), 2u);
+        EXPECT_EQ(answers.seen[0].title, QStringLiteral("Quillon Report"));
+        EXPECT_EQ(answers.seen[0].position, expected);
+        EXPECT_EQ(answers.seen[1].title, config.helpCaption);
+        EXPECT_EQ(answers.seen[1].position, expected);
+    }
 }

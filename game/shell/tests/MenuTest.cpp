@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QFile>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include "ShellTestSupport.h"
@@ -64,6 +66,38 @@ TEST(Menu, OpensFreshGameWindowsAndComesBack) {
     EXPECT_TRUE(ended);
     registerGameWindow(0, {});
     registerGameWindow(1, {});
+}
+
+TEST(Menu, AMissingStageControlIsReportedAndTheMenuComesBack) {
+    ProgramDirFixture p;
+    // No control is registered, and the tests' folder holds no libkinemo.so.
+    QTemporaryDir registryHome;
+    const QByteArray oldHome = qgetenv("XDG_DATA_HOME");
+    qputenv("XDG_DATA_HOME", registryHome.path().toUtf8());
+    registerGameWindow(
+        0, [] { return std::make_unique<TestGame>(GameConfig::trekkan(), makeLiveStageSite); });
+    Menuform menu;
+    menu.show();
+    ModalAnswers answers({Answer::Ok});
+    QTest::mouseClick(menu.Image1[0], Qt::LeftButton);
+    registerGameWindow(0, {});
+    qputenv("XDG_DATA_HOME", oldHome);
+
+    ASSERT_EQ(answers.seen.size(), 1u);
+    const SeenModal& box = answers.seen[0];
+    EXPECT_EQ(box.title, QStringLiteral("Lexova"));
+    EXPECT_TRUE(box.critical);
+    EXPECT_FALSE(box.yesNo);
+    // The loader's result code (the class is not available) and its text, naming the library.
+    EXPECT_TRUE(box.text.startsWith(QStringLiteral("Unexpected error :-2147221231 occurred: ")))
+        << box.text.toStdString();
+    EXPECT_TRUE(box.text.contains(QStringLiteral("libkinemo.so"))) << box.text.toStdString();
+    EXPECT_TRUE(box.text.endsWith(QStringLiteral("before attempting to reload Trekkan.")));
+    EXPECT_TRUE(menu.isVisible());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(menu.gameWindow(), nullptr);
+    // The game never loaded: its first start would have written the names file.
+    EXPECT_FALSE(QFile::exists(p.path("/trk/pupils/trknames.txt")));
 }
 
 TEST(Menu, AnUnbuiltGameLeavesTheMenuOpen) {

@@ -36,10 +36,12 @@ ModalAnswers::ModalAnswers(std::deque<Answer> answers) : answers_(std::move(answ
     rt::setModalObserver([this](QWidget* modal) {
         SeenModal s;
         s.title = modal->windowTitle();
+        s.position = modal->pos();
         const Answer a = answers_.empty() ? Answer::Close : answers_.front();
         if (!answers_.empty()) answers_.pop_front();
         if (auto* box = qobject_cast<QMessageBox*>(modal)) {
             s.text = box->text();
+            s.plainText = box->textFormat() == Qt::PlainText;
             s.critical = box->icon() == QMessageBox::Critical;
             s.yesNo = box->button(QMessageBox::Yes) != nullptr;
             s.defaultIsNo = box->defaultButton() == box->button(QMessageBox::No);
@@ -136,7 +138,10 @@ std::string wordtextOf(const std::vector<std::string>& words) {
 }
 
 TestGame::TestGame(GameConfig config, lexova::testing::RecordingStage** stage)
-    : GameWindow(std::move(config), testing::recordingStageSite(stage)) {
+    : TestGame(std::move(config), testing::recordingStageSite(stage)) {}
+
+TestGame::TestGame(GameConfig config, StageSiteFactory site)
+    : GameWindow(std::move(config), std::move(site)) {
     words = wordtextOf(this->config().kind == GameKind::Trekkan ? trekkanWords() : dabbitWords());
 }
 

@@ -3,6 +3,7 @@
 // fixtures, the games' word lists and a minimal game window.
 
 #include <QByteArray>
+#include <QPoint>
 #include <QString>
 #include <QTemporaryDir>
 #include <deque>
@@ -46,6 +47,8 @@ struct SeenModal {
     bool critical = false;
     bool yesNo = false;
     bool defaultIsNo = false;
+    bool plainText = false;  // a message box's text is never taken as markup
+    QPoint position;         // of the window on the screen
 };
 
 enum class Answer { Yes, No, Ok, Enter, Close };
@@ -75,6 +78,7 @@ std::string wordtextOf(const std::vector<std::string>& words);
 class TestGame : public GameWindow {
   public:
     TestGame(GameConfig config, testing::RecordingStage** stage);
+    TestGame(GameConfig config, StageSiteFactory site);
 
     std::vector<std::string> hooks;
     short startedState = 0;  // the gamestate startgame sets

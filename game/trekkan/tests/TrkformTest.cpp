@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDir>
 #include <QGroupBox>
 #include <QRadioButton>
 
@@ -14,6 +15,7 @@
 #include "runtime/Messages.h"
 #include "runtime/Twips.h"
 #include "testing/RecordingStageSite.h"
+#include "testing/TicksWhileModalWaits.h"
 #include "window/Trkform.h"
 
 namespace lexova::trekkan::testing {
@@ -32,6 +34,18 @@ class TrkformTest : public ::testing::Test {
     GameScript script() {
         return GameScript(
             w, [this] { w.Kinemo1_Timer(); }, [this](QPoint p) { press(p); });
+    }
+
+    // Loads, plays at skill level 5 and waits until both climbers have fallen.
+    GameScript playUntilBothFall() {
+        w.load();
+        GameScript s = script();
+        s.runWhile(state::kOpening);
+        w.opt[4]->click();
+        w.plopt_MouseDown(0);
+        s.runWhile(state::kWalkIn);
+        s.runWhile(state::kWaiting);  // both falls happen while waiting
+        return s;
     }
 
     std::string sound(const char* name) const {
@@ -115,13 +129,7 @@ TEST_F(TrkformTest, WonGameIsRecordedAndReported) {
 }
 
 TEST_F(TrkformTest, LostGameEndsAfterTwoFallsAndIsRecorded) {
-    w.load();
-    GameScript s = script();
-    s.runWhile(state::kOpening);
-    w.opt[4]->click();
-    w.plopt_MouseDown(0);
-    s.runWhile(state::kWalkIn);
-    s.runWhile(state::kWaiting);  // both falls happen while waiting
+    GameScript s = playUntilBothFall();
     EXPECT_EQ(w.gamestate, state::kGameOver);
     EXPECT_EQ(stage->countOf(sound("help")), 2);
     s.runWhile(state::kGameOver);
@@ -165,6 +173,23 @@ TEST_F(TrkformTest, PauseParksTheGameAndPlayResumesIt) {
     const std::vector<GameRecord> games = folder.games();
     ASSERT_EQ(games.size(), 1u);
     EXPECT_EQ(games[0].pauses, 1);
+}
+
+TEST_F(TrkformTest, AFailedSaveLeavesTheSceneStillWhileItsMessageWaits) {
+    ASSERT_TRUE(QDir().mkpath(folder.progressFile()));  // a folder in its place: the save fails
+    GameScript s = playUntilBothFall();
+    ASSERT_EQ(w.gamestate, state::kGameOver);
+    {
+        // Minutes of ticks at any frame rate: the game-over banner must not come round again.
+        lexova::testing::TicksWhileModalWaits waiting(w, *stage, 10000);
+        s.runWhile(state::kGameOver);
+        EXPECT_EQ(waiting.seen.modals, 1);
+        EXPECT_EQ(waiting.seen.gamestate, state::kIdle);
+        EXPECT_EQ(waiting.seen.fps, 1);
+        EXPECT_EQ(waiting.seen.stageCalls, 0u);
+    }
+    EXPECT_EQ(w.running, 0);
+    EXPECT_TRUE(w.Frame5->isVisible());
 }
 
 }  // namespace
