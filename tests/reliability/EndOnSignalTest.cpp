@@ -16,6 +16,7 @@
 
 #include "ChildRuns.h"
 #include "LiveStage.h"
+#include "PlayerFiles.h"
 #include "Players.h"
 #include "ProgramUnderTest.h"
 #include "Progress.h"
@@ -34,17 +35,6 @@ constexpr int kEndBoundMs = 5000;
 #else
 constexpr int kEndBoundMs = 1000;
 #endif
-
-struct GamePaths {
-    int menuIndex;
-    const char* names;
-    const char* progress;  // player 1's progress file
-    int reclen;
-};
-const GamePaths kGames[] = {
-    {0, "/trk/pupils/trknames.txt", "/trk/pupils/trk1", kTrekkanReclen},
-    {1, "/pupils/names.txt", "/pupils/1", kDabbitReclen},
-};
 
 // The child: starts a game in the prepared folder and waits for the signal in the event loop.
 int playUntilSignalled(const QStringList& args) {

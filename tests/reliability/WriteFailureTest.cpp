@@ -24,6 +24,7 @@
 #include "ChildRuns.h"
 #include "LiveStage.h"
 #include "ModalAnswers.h"
+#include "PlayerFiles.h"
 #include "Players.h"
 #include "ProgramUnderTest.h"
 #include "Progress.h"
@@ -38,17 +39,6 @@ namespace {
 
 constexpr uid_t kNobody = 65534;
 constexpr int kTicksWhileABoxWaits = 25;  // one second of the stage's timer
-
-struct GamePaths {
-    int menuIndex;
-    const char* names;
-    const char* progress;  // player 1's progress file
-    int reclen;
-};
-const GamePaths kGames[] = {
-    {0, "/trk/pupils/trknames.txt", "/trk/pupils/trk1", kTrekkanReclen},
-    {1, "/pupils/names.txt", "/pupils/1", kDabbitReclen},
-};
 
 QString oneLine(QString text) { return text.replace(QLatin1Char('\n'), QLatin1String("\\n")); }
 
