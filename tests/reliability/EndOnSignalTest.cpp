@@ -15,8 +15,8 @@
 #include <map>
 
 #include "ChildRuns.h"
+#include "GameFiles.h"
 #include "LiveStage.h"
-#include "PlayerFiles.h"
 #include "Players.h"
 #include "ProgramUnderTest.h"
 #include "Progress.h"
@@ -38,7 +38,7 @@ constexpr int kEndBoundMs = 1000;
 
 // The child: starts a game in the prepared folder and waits for the signal in the event loop.
 int playUntilSignalled(const QStringList& args) {
-    const GamePaths& game = kGames[args.value(0).toInt()];
+    const GameFiles& game = kGameFiles[args.value(0).toInt()];
     ProgramUnderTest program(QStringLiteral(LEXOVA_PROGRAM_DIR), args.value(1));
     if (!program.problem().isEmpty()) {
         std::cerr << program.problem().toStdString();
@@ -83,11 +83,11 @@ TEST(EndOnSignal, AGameInProgressIsAbandonedAndEveryFileKept) {
     struct Case {
         const char* name;
         int signal;
-        const GamePaths& game;
+        const GameFiles& game;
     };
-    for (const Case& c : {Case{"SIGTERM in Trekkan", SIGTERM, kGames[0]},
-                          Case{"SIGINT in Dabbit", SIGINT, kGames[1]},
-                          Case{"SIGTERM in Dabbit", SIGTERM, kGames[1]}}) {
+    for (const Case& c : {Case{"SIGTERM in Trekkan", SIGTERM, kGameFiles[0]},
+                          Case{"SIGINT in Dabbit", SIGINT, kGameFiles[1]},
+                          Case{"SIGTERM in Dabbit", SIGTERM, kGameFiles[1]}}) {
         SCOPED_TRACE(c.name);
         ProgramUnderTest program(QStringLiteral(LEXOVA_PROGRAM_DIR));
         ASSERT_TRUE(program.problem().isEmpty()) << program.problem().toStdString();
@@ -96,10 +96,9 @@ TEST(EndOnSignal, AGameInProgressIsAbandonedAndEveryFileKept) {
                          .failed());
         GameRecord saved;
         saved.setWord(0, "that");
-        ASSERT_EQ(records::appendProgress(program.path(QLatin1String(c.game.progress)),
-                                          c.game.reclen, saved)
-                      .status,
-                  records::AppendStatus::Saved);
+        ASSERT_EQ(
+            records::appendProgress(program.path(c.game.progress(1)), c.game.reclen, saved).status,
+            records::AppendStatus::Saved);
         const auto before = playerFiles(program);
 
         QProcess child;

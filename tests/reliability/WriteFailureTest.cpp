@@ -22,9 +22,9 @@
 #include <iostream>
 
 #include "ChildRuns.h"
+#include "GameFiles.h"
 #include "LiveStage.h"
 #include "ModalAnswers.h"
-#include "PlayerFiles.h"
 #include "Players.h"
 #include "ProgramUnderTest.h"
 #include "Progress.h"
@@ -44,7 +44,7 @@ QString oneLine(QString text) { return text.replace(QLatin1Char('\n'), QLatin1St
 
 // The child: plays in the prepared program folder and prints every modal window it met.
 int playUnderTheRestriction(const QStringList& args) {
-    const GamePaths& game = kGames[args.value(0).toInt()];
+    const GameFiles& game = kGameFiles[args.value(0).toInt()];
     ProgramUnderTest program(QStringLiteral(LEXOVA_PROGRAM_DIR), args.value(1));
     if (!program.problem().isEmpty()) {
         std::cerr << program.problem().toStdString();
@@ -137,7 +137,7 @@ void setReadOnly(const QString& pupils, const QStringList& files, bool readOnly)
 }
 
 TEST(WriteFailures, AreReportedOnceAndLoseNothing) {
-    for (const GamePaths& game : kGames) {
+    for (const GameFiles& game : kGameFiles) {
         for (const Restriction& restriction : kRestrictions) {
             SCOPED_TRACE(std::string(game.names) + " under " + restriction.name);
             ProgramUnderTest program(QStringLiteral(LEXOVA_PROGRAM_DIR));
@@ -151,10 +151,9 @@ TEST(WriteFailures, AreReportedOnceAndLoseNothing) {
             for (const char* word : {"that", "chat"}) {
                 GameRecord r;
                 r.setWord(0, word);
-                ASSERT_EQ(records::appendProgress(program.path(QLatin1String(game.progress)),
-                                                  game.reclen, r)
-                              .status,
-                          records::AppendStatus::Saved);
+                ASSERT_EQ(
+                    records::appendProgress(program.path(game.progress(1)), game.reclen, r).status,
+                    records::AppendStatus::Saved);
             }
             const QString pupils = program.path(QLatin1String(game.names)).section('/', 0, -2);
             const QStringList before = filesUnder(pupils);
@@ -168,11 +167,9 @@ TEST(WriteFailures, AreReportedOnceAndLoseNothing) {
             ASSERT_TRUE(shared.problem().isEmpty()) << shared.problem().toStdString();
             if (restriction.readOnly) setReadOnly(pupils, before, true);
 
-            const ChildResult child =
-                runChild("write-failure", {QString::number(game.menuIndex), program.root()},
-                         restriction.limit(saved[program.path(QLatin1String(game.progress))].size(),
-                                           largest),
-                         600000);
+            const ChildResult child = runChild(
+                "write-failure", {QString::number(game.menuIndex), program.root()},
+                restriction.limit(saved[program.path(game.progress(1))].size(), largest), 600000);
             if (restriction.readOnly) setReadOnly(pupils, before, false);
             ASSERT_TRUE(child.exitedNormally) << child.errors.toStdString();
             ASSERT_EQ(child.exitCode, 0) << child.errors.toStdString();

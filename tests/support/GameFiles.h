@@ -2,6 +2,8 @@
 // Where each game keeps its player files (relative to the player folder), its record length and
 // its button on the menu.
 
+#include <QString>
+
 #include "frame/GameConfig.h"
 #include "records/GameRecord.h"
 
@@ -13,6 +15,9 @@ struct GameFiles {
     const char* prefix;  // a progress file is the prefix and the player's number
     int reclen;
     GameKind kind;
+
+    // The progress file of player `number`, relative to the player folder.
+    QString progress(int number) const { return QLatin1String(prefix) + QString::number(number); }
 };
 
 inline constexpr GameFiles kGameFiles[] = {
