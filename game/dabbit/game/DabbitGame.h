@@ -6,16 +6,16 @@
 
 #include <string>
 
+#include "common/RandomSource.h"
 #include "dabbit/game/DabbitHost.h"
 #include "dabbit/game/DabbitVars.h"
-#include "dabbit/model/Randomizer.h"
 #include "host/KinemoStage.h"
 
 namespace lexova::dabbit {
 
 class DabbitGame : public DabbitVars {
   public:
-    DabbitGame(KinemoStage& stage, DabbitHost& host, FrameVars frame, Randomizer& random);
+    DabbitGame(KinemoStage& stage, DabbitHost& host, FrameVars frame, RandomSource& random);
 
     // The frame's variables, under the names the game uses.
     short& gamestate;
@@ -64,7 +64,7 @@ class DabbitGame : public DabbitVars {
 
     KinemoStage& Kinemo1;
     DabbitHost& host_;
-    Randomizer& random_;
+    RandomSource& random_;
 };
 
 }  // namespace lexova::dabbit

@@ -11,7 +11,7 @@ bool contains(const std::string& text, const std::string& part) {
 bool fitsPair(const std::string& fits, short d) { return contains(fits, std::to_string(d)); }
 }  // namespace
 
-DabbitGame::DabbitGame(KinemoStage& stage, DabbitHost& host, FrameVars frame, Randomizer& random)
+DabbitGame::DabbitGame(KinemoStage& stage, DabbitHost& host, FrameVars frame, RandomSource& random)
     : gamestate(frame.gamestate),
       running(frame.running),
       skill(frame.skill),

@@ -53,7 +53,7 @@ struct LoadedGame {
     lexova::testing::RecordingStage stage;
     FakeDabbitHost host{stage};
     std::uint32_t nextSeed;
-    Randomizer random{[this] { return nextSeed++; }};
+    RandomSource random{[this] { return nextSeed++; }};
     DabbitGame game{stage, host, host.frameVars(), random};
 
     // Ticks the pairs (and only those) and plays: Play's start of a game.

@@ -50,7 +50,7 @@ class Dabform::Host : public dabbit::DabbitHost {
     Dabform& w_;
 };
 
-Dabform::Dabform(StageSiteFactory site, dabbit::Randomizer::SeedSource seeds)
+Dabform::Dabform(StageSiteFactory site, RandomSource::SeedSource seeds)
     : GameWindow(GameConfig::dabbit(), std::move(site)),
       host_(std::make_unique<Host>(*this)),
       random_(std::move(seeds)),

@@ -18,7 +18,7 @@ namespace lexova {
 class Dabform : public GameWindow {
   public:
     explicit Dabform(StageSiteFactory site = makeLiveStageSite,
-                     dabbit::Randomizer::SeedSource seeds = dabbit::Randomizer::clockSeed);
+                     RandomSource::SeedSource seeds = RandomSource::clockSeed);
     ~Dabform() override;
 
     void Form_Load() override;
@@ -44,7 +44,7 @@ class Dabform : public GameWindow {
     void paintTimeBox(int box, bool red);
 
     std::unique_ptr<Host> host_;
-    dabbit::Randomizer random_;
+    RandomSource random_;
     std::unique_ptr<dabbit::DabbitGame> game_;
 };
 

@@ -1,18 +1,18 @@
 #pragma once
-// The game's random numbers: uniform in [0, 1), reseeded from the clock at every new game.
+// The games' random numbers: uniform in [0, 1), reseeded from the clock at every new game.
 // Tests hand in their own seed source so that draws repeat.
 
 #include <cstdint>
 #include <functional>
 #include <random>
 
-namespace lexova::dabbit {
+namespace lexova {
 
-class Randomizer {
+class RandomSource {
   public:
     using SeedSource = std::function<std::uint32_t()>;
 
-    explicit Randomizer(SeedSource seeds = clockSeed);
+    explicit RandomSource(SeedSource seeds = clockSeed);
 
     void Randomize();  // a fresh seed from the seed source
     double Rnd();      // uniform in [0, 1)
@@ -26,4 +26,4 @@ class Randomizer {
     std::mt19937 generator_;
 };
 
-}  // namespace lexova::dabbit
+}  // namespace lexova
