@@ -2,8 +2,9 @@
 
 #include <strings.h>
 
-#include <algorithm>
 #include <cstring>
+#include <tuple>
+#include <utility>
 
 #include "widget/KinemoCtrl.h"
 
@@ -11,50 +12,8 @@ namespace kinemo::dispatch {
 
 namespace {
 
-constexpr VarType S = VarType::Short;
-constexpr VarType B = VarType::Bool;
-constexpr VarType T = VarType::String;
-constexpr VarType N = VarType::Empty;
-
-constexpr MemberInfo kMembers[] = {
-    {DISPID_AutoSize, "AutoSize", true, B, 0, {}, {}},
-    {DISPID_Width, "Width", true, S, 0, {}, {}},
-    {DISPID_Height, "Height", true, S, 0, {}, {}},
-    {DISPID_Fps, "Fps", true, S, 0, {}, {}},
-    {DISPID_UpdateStage, "UpdateStage", false, B, 0, {}, {}},
-    {DISPID_CreateSprite, "CreateSprite", false, S, 3, {T, S, S}, {"picName", "width", "height"}},
-    {DISPID_HitTest, "HitTest", false, S, 2, {S, S}, {"x", "y"}},
-    {DISPID_MoveSprite, "MoveSprite", false, B, 4, {S, S, S, S}, {"index", "x", "y", "frame"}},
-    {DISPID_DeleteSprite, "DeleteSprite", false, B, 1, {S}, {"index"}},
-    {DISPID_CloneSprite, "CloneSprite", false, S, 3, {S, S, S}, {"src", "x", "y"}},
-    {DISPID_CollisionCheck,
-     "CollisionCheck",
-     false,
-     B,
-     3,
-     {S, S, B},
-     {"index1", "index2", "accurate"}},
-    {DISPID_PasteSprite, "PasteSprite", false, B, 4, {S, S, S, S}, {"index", "x", "y", "frame"}},
-    {DISPID_PlayMusicFile, "PlayMusicFile", false, N, 1, {T}, {"sndName"}},
-    {DISPID_PlaySoundFile, "PlaySoundFile", false, N, 1, {T}, {"sndName"}},
-    {DISPID_GetSpriteTotal, "GetSpriteTotal", false, S, 0, {}, {}},
-    {DISPID_DrawFullStage, "DrawFullStage", false, B, 0, {}, {}},
-    {DISPID_MoveBackground, "MoveBackground", false, B, 2, {S, S}, {"x", "y"}},
-    {DISPID_ScaleSprite, "ScaleSprite", false, B, 2, {S, S}, {"index", "percent"}},
-    {DISPID_LoadBackground, "LoadBackground", false, B, 2, {T, B}, {"bgName", "keepSprites"}},
-    {DISPID_LoadScrollingBackground,
-     "LoadScrollingBackground",
-     false,
-     B,
-     4,
-     {T, B, S, S},
-     {"bgName", "keepSprites", "width", "height"}},
-    {DISPID_ZOrderSprite, "ZOrderSprite", false, B, 2, {S, S}, {"index", "zorder"}},
-    {DISPID_ABOUTBOX, "AboutBox", false, N, 0, {}, {}},
-};
-
 const MemberInfo* Lookup(DISPID id) {
-    for (const MemberInfo& m : kMembers)
+    for (const MemberInfo& m : kMemberTable)
         if (m.id == id) return &m;
     return nullptr;
 }
@@ -87,96 +46,108 @@ HRESULT Convert(const MemberInfo& member, Variant* args, int argCount, Arguments
     return S_OK;
 }
 
-Variant Result(bool value) { return Variant::FromBool(value); }
-Variant Result(short value) { return Variant::FromShort(value); }
+// Argument i of a, as the C++ parameter type T of the member function.
+template <class T>
+T Argument(const Arguments& a, int i) {
+    if constexpr (std::is_same_v<T, bool>)
+        return a.Bool(i);
+    else if constexpr (std::is_same_v<T, short>)
+        return a.Short(i);
+    else
+        return a.text;
+}
+
+Variant ResultOf(bool value) { return Variant::FromBool(value); }
+Variant ResultOf(short value) { return Variant::FromShort(value); }
+
+// Calls function on target with the converted arguments. The member function must have exactly
+// the C++ shape of the member's entry in KINEMO_MEMBERS (the stage's may be const).
+template <class Signature, class Target, class Function>
+Variant Call(Target& target, Function function, const Arguments& a) {
+    using Shape = MemberFunction<std::remove_const_t<Target>, Signature>;
+    static_assert(std::is_same_v<Function, typename Shape::type> ||
+                      std::is_same_v<Function, typename Shape::constType>,
+                  "the member function does not have the shape of the member list's entry");
+    return [&]<class R, class... P>(R (*)(P...)) {
+        return [&]<std::size_t... I>(std::index_sequence<I...>)->Variant {
+            if constexpr (std::is_void_v<R>) {
+                (target.*function)(Argument<P>(a, static_cast<int>(I))...);
+                return {};
+            } else {
+                return ResultOf((target.*function)(Argument<P>(a, static_cast<int>(I))...));
+            }
+        }
+        (std::index_sequence_for<P...>{});
+    }(static_cast<Signature*>(nullptr));
+}
+
+// The control's window serves the methods that are its own (sound, the about box); the stage
+// serves every other member under the same name.
+template <DISPID Id>
+constexpr bool ServedByWindow =
+    Id == DISPID_PlayMusicFile || Id == DISPID_PlaySoundFile || Id == DISPID_AboutBox;
+
+template <DISPID Id>
+using ServerOf = std::conditional_t<ServedByWindow<Id>, widget::CKinemoCtrl, CKinemoStage>;
+
+template <DISPID Id>
+ServerOf<Id>& Server(widget::CKinemoCtrl& control) {
+    if constexpr (ServedByWindow<Id>)
+        return control;
+    else
+        return control.Stage();
+}
+
+#define KINEMO_IGNORE(...)
 
 HRESULT PutProperty(widget::CKinemoCtrl& control, DISPID id, const Arguments& a) {
     CKinemoStage& stage = control.Stage();
     switch (id) {
-        case DISPID_AutoSize:
-            stage.SetAutoSize(a.Bool(0));
-            break;
-        case DISPID_Width:
-            stage.SetWidth(a.Short(0));
-            break;
-        case DISPID_Height:
-            stage.SetHeight(a.Short(0));
-            break;
-        case DISPID_Fps:
-            stage.SetFps(a.Short(0));
-            break;
-        default:
-            return DISP_E_MEMBERNOTFOUND;
+#define KINEMO_PUT(name, number, type)                        \
+    case DISPID_##name:                                       \
+        Call<void(type)>(stage, &CKinemoStage::Set##name, a); \
+        return S_OK;
+        KINEMO_MEMBERS(KINEMO_PUT, KINEMO_IGNORE)
+#undef KINEMO_PUT
     }
-    return S_OK;
+    return DISP_E_MEMBERNOTFOUND;
 }
 
-Variant GetProperty(widget::CKinemoCtrl& control, DISPID id) {
+HRESULT GetProperty(widget::CKinemoCtrl& control, DISPID id, Variant* value) {
     const CKinemoStage& stage = control.Stage();
     switch (id) {
-        case DISPID_AutoSize:
-            return Result(stage.AutoSize());
-        case DISPID_Width:
-            return Result(stage.Width());
-        case DISPID_Height:
-            return Result(stage.Height());
-        default:
-            return Result(stage.Fps());
+#define KINEMO_GET(name, number, type)                         \
+    case DISPID_##name:                                        \
+        *value = Call<type()>(stage, &CKinemoStage::name, {}); \
+        return S_OK;
+        KINEMO_MEMBERS(KINEMO_GET, KINEMO_IGNORE)
+#undef KINEMO_GET
     }
+    return DISP_E_MEMBERNOTFOUND;
 }
 
-Variant CallMethod(widget::CKinemoCtrl& control, DISPID id, const Arguments& a) {
-    CKinemoStage& stage = control.Stage();
+HRESULT CallMethod(widget::CKinemoCtrl& control, DISPID id, const Arguments& a, Variant* value) {
     switch (id) {
-        case DISPID_UpdateStage:
-            return Result(stage.UpdateStage());
-        case DISPID_CreateSprite:
-            return Result(stage.CreateSprite(a.text, a.Short(1), a.Short(2)));
-        case DISPID_HitTest:
-            return Result(stage.HitTest(a.Short(0), a.Short(1)));
-        case DISPID_MoveSprite:
-            return Result(stage.MoveSprite(a.Short(0), a.Short(1), a.Short(2), a.Short(3)));
-        case DISPID_DeleteSprite:
-            return Result(stage.DeleteSprite(a.Short(0)));
-        case DISPID_CloneSprite:
-            return Result(stage.CloneSprite(a.Short(0), a.Short(1), a.Short(2)));
-        case DISPID_CollisionCheck:
-            return Result(stage.CollisionCheck(a.Short(0), a.Short(1), a.Bool(2)));
-        case DISPID_PasteSprite:
-            return Result(stage.PasteSprite(a.Short(0), a.Short(1), a.Short(2), a.Short(3)));
-        case DISPID_PlayMusicFile:
-            control.PlayMusicFile(a.text);
-            return {};
-        case DISPID_PlaySoundFile:
-            control.PlaySoundFile(a.text);
-            return {};
-        case DISPID_GetSpriteTotal:
-            return Result(stage.GetSpriteTotal());
-        case DISPID_DrawFullStage:
-            return Result(stage.DrawFullStage());
-        case DISPID_MoveBackground:
-            return Result(stage.MoveBackground(a.Short(0), a.Short(1)));
-        case DISPID_ScaleSprite:
-            return Result(stage.ScaleSprite(a.Short(0), a.Short(1)));
-        case DISPID_LoadBackground:
-            return Result(stage.LoadBackground(a.text, a.Bool(1)));
-        case DISPID_LoadScrollingBackground:
-            return Result(stage.LoadScrollingBackground(a.text, a.Bool(1), a.Short(2), a.Short(3)));
-        case DISPID_ZOrderSprite:
-            return Result(stage.ZOrderSprite(a.Short(0), a.Short(1)));
-        default:
-            control.AboutBox();
-            return {};
+#define KINEMO_CALL(name, number, signature, names)                                             \
+    case DISPID_##name:                                                                         \
+        *value =                                                                                \
+            Call<signature>(Server<DISPID_##name>(control), &ServerOf<DISPID_##name>::name, a); \
+        return S_OK;
+        KINEMO_MEMBERS(KINEMO_IGNORE, KINEMO_CALL)
+#undef KINEMO_CALL
     }
+    return DISP_E_MEMBERNOTFOUND;
 }
+
+#undef KINEMO_IGNORE
 
 }  // namespace
 
-std::span<const MemberInfo> Members() { return kMembers; }
+std::span<const MemberInfo> Members() { return kMemberTable; }
 
 HRESULT FindMember(const char* name, DISPID* id) {
     if (!name || !id) return E_POINTER;
-    for (const MemberInfo& m : kMembers) {
+    for (const MemberInfo& m : kMemberTable) {
         if (strcasecmp(m.name, name) == 0) {
             *id = m.id;
             return S_OK;
@@ -192,25 +163,24 @@ HRESULT Invoke(widget::CKinemoCtrl& control, DISPID id, std::uint16_t flags, Var
     if (argCount < 0 || (argCount > 0 && !args)) return E_INVALIDARG;
     Arguments arguments;
     Variant value;
+    HRESULT hr = DISP_E_MEMBERNOTFOUND;
     if (member->isProperty && (flags & DISPATCH_PROPERTYPUT)) {
         if (argCount != 1) return DISP_E_BADPARAMCOUNT;
-        const MemberInfo put{member->id, member->name, true, N, 1, {member->result}, {"value"}};
-        if (HRESULT hr = Convert(put, args, argCount, &arguments, argErr); hr != S_OK) return hr;
+        const MemberInfo put{member->id, member->name,     true,     VarType::Empty,
+                             1,          {member->result}, {"value"}};
+        if (hr = Convert(put, args, argCount, &arguments, argErr); hr != S_OK) return hr;
         return PutProperty(control, id, arguments);
     }
     if (member->isProperty && (flags & DISPATCH_PROPERTYGET)) {
         if (argCount != 0) return DISP_E_BADPARAMCOUNT;
-        value = GetProperty(control, id);
+        hr = GetProperty(control, id, &value);
     } else if (!member->isProperty && (flags & DISPATCH_METHOD)) {
         if (argCount != member->paramCount) return DISP_E_BADPARAMCOUNT;
-        if (HRESULT hr = Convert(*member, args, argCount, &arguments, argErr); hr != S_OK)
-            return hr;
-        value = CallMethod(control, id, arguments);
-    } else {
-        return DISP_E_MEMBERNOTFOUND;
+        if (hr = Convert(*member, args, argCount, &arguments, argErr); hr != S_OK) return hr;
+        hr = CallMethod(control, id, arguments, &value);
     }
-    if (result) *result = std::move(value);
-    return S_OK;
+    if (hr == S_OK && result) *result = std::move(value);
+    return hr;
 }
 
 }  // namespace kinemo::dispatch

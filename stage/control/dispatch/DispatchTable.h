@@ -1,6 +1,7 @@
 #pragma once
-// The dispatch table of _DKinemo: every member's DISPID, name, kind, parameter types and result
-// type, the name lookup, and Invoke on a control window.
+// The dispatch table of _DKinemo: the contract's member table (kMemberTable, made from
+// KINEMO_MEMBERS), the name lookup, and Invoke on a control window. A DISPID outside the table,
+// or a member called in a way it does not serve, gives DISP_E_MEMBERNOTFOUND.
 
 #include <span>
 

@@ -123,6 +123,65 @@ TEST_F(Methods, MisusedInvokeIsRefusedWithACode) {
     EXPECT_EQ(result.vt, VarType::Bool);
 }
 
+// Only the members of the table answer, and each only in its own kind: anything else is "member
+// not found", never another member's result or action (a property get of a method must not read
+// Fps, a method that is not in the table must not open the about box).
+TEST_F(Methods, WhatTheTableDoesNotServeIsNotFoundAndDoesNothing) {
+    struct Case {
+        const char* what;
+        DISPID id;
+        std::uint16_t flags;
+        std::vector<Variant> args;
+    };
+    const Case cases[] = {
+        {"a number between the members", 22, DISPATCH_METHOD, {}},
+        {"a number between the members, read", 22, DISPATCH_PROPERTYGET, {}},
+        {"a number between the members, written", 22, DISPATCH_PROPERTYPUT, {S(25)}},
+        {"no number at all", 0, DISPATCH_METHOD, {}},
+        {"a stock number beside AboutBox", DISPID_AboutBox - 1, DISPATCH_METHOD, {}},
+        {"AboutBox read as a property", DISPID_AboutBox, DISPATCH_PROPERTYGET, {}},
+        {"a method read as a property", DISPID_GetSpriteTotal, DISPATCH_PROPERTYGET, {}},
+        {"a method written as a property", DISPID_MoveSprite, DISPATCH_PROPERTYPUT, {S(1)}},
+        {"a property called as a method", DISPID_Fps, DISPATCH_METHOD, {}},
+        {"no kind of call", DISPID_Fps, 0, {}},
+    };
+    ModalAnswer noDialog([](QWidget* modal) {
+        ADD_FAILURE() << "a dialog opened: " << modal->windowTitle().toStdString();
+        modal->close();
+    });
+    const short fps = h.Get("Fps").iVal;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Variant result = S(12345);
+        EXPECT_EQ(h.Invoke(c.id, c.flags, c.args, &result), DISP_E_MEMBERNOTFOUND);
+        EXPECT_EQ(result.vt, VarType::Short);
+        EXPECT_EQ(result.iVal, 12345);
+    }
+    EXPECT_EQ(h.Get("Fps").iVal, fps);
+    EXPECT_EQ(h.Call("GetSpriteTotal").iVal, 2);
+    EXPECT_FALSE(noDialog.Answered());
+}
+
+// The module describes exactly the table of the header its host was built with.
+TEST_F(Methods, TheModuleDescribesTheHeadersTable) {
+    ASSERT_EQ(h.control->GetMemberCount(), static_cast<int>(std::size(kMemberTable)));
+    for (int i = 0; i < h.control->GetMemberCount(); ++i) {
+        const MemberInfo& expected = kMemberTable[i];
+        SCOPED_TRACE(expected.name);
+        MemberInfo info{};
+        ASSERT_EQ(h.control->GetMemberInfo(i, &info), S_OK);
+        EXPECT_EQ(info.id, expected.id);
+        EXPECT_STREQ(info.name, expected.name);
+        EXPECT_EQ(info.isProperty, expected.isProperty);
+        EXPECT_EQ(info.result, expected.result);
+        ASSERT_EQ(info.paramCount, expected.paramCount);
+        for (int p = 0; p < info.paramCount; ++p) {
+            EXPECT_EQ(info.params[p], expected.params[p]);
+            EXPECT_STREQ(info.paramNames[p], expected.paramNames[p]);
+        }
+    }
+}
+
 TEST(ControlMessages, CreateSpriteBeforeABackgroundWarnsAndCreates) {
     ControlHarness h;
     WriteBmp(TempPath("w-sheet.bmp"), 20, 10, TestPalette(), [](int, int) { return 3; });

@@ -25,14 +25,17 @@
 //
 // Everything runs on the thread that owns the widgets (the Qt GUI thread). No call throws: every
 // failure is a result code. Strings cross the boundary as copies.
+//
+// This header only declares. The functions it declares (the text forms of identities and
+// versions, the registry lookups and the loader) are in the static library kinemo_hosting,
+// which the build target kinemo_contract brings along.
 
-#include <dlfcn.h>
-
+#include <cstddef>
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
-#include <fstream>
+#include <initializer_list>
+#include <iterator>
 #include <string>
+#include <type_traits>
 
 class QImage;
 class QWidget;
@@ -82,10 +85,7 @@ inline constexpr bool IsCompatibleVersion(const KinemoVersion& module) {
 }
 
 // "1.5.0.1"
-inline std::string VersionToString(const KinemoVersion& v) {
-    return std::to_string(v.major) + "." + std::to_string(v.minor) + "." + std::to_string(v.build) +
-           "." + std::to_string(v.revision);
-}
+std::string VersionToString(const KinemoVersion& v);
 
 // ---------------------------------------------------------------------------------------------
 // Identities.
@@ -105,13 +105,9 @@ inline constexpr bool operator==(const GUID& a, const GUID& b) {
 }
 
 // "{32ACDEC3-C52B-11D0-9227-444553540000}", upper-case hex, as the registry file writes it.
-inline std::string GuidToString(const GUID& g) {
-    char text[39];
-    std::snprintf(text, sizeof text, "{%08X-%04X-%04X-%02X%02X-%02X%02X%02X%02X%02X%02X}",
-                  static_cast<unsigned>(g.Data1), g.Data2, g.Data3, g.Data4[0], g.Data4[1],
-                  g.Data4[2], g.Data4[3], g.Data4[4], g.Data4[5], g.Data4[6], g.Data4[7]);
-    return text;
-}
+std::string GuidToString(const GUID& g);
+// "{...}" -> GUID; false when the text is not a class identity.
+bool GuidFromString(const std::string& text, GUID* guid);
 
 // Type library KINEMOLib, version 1.0, "Kinemo OLE Control module".
 inline constexpr GUID LIBID_KINEMOLib = {
@@ -142,31 +138,44 @@ inline constexpr const char* TypeLibHelpString = "Kinemo OLE Control module";
 
 using DISPID = std::int32_t;
 
-enum : DISPID {
-    DISPID_AutoSize = 1,         // property, BOOL
-    DISPID_Width = 2,            // property, short
-    DISPID_Height = 3,           // property, short
-    DISPID_Fps = 4,              // property, short
-    DISPID_UpdateStage = 5,      // () -> BOOL
-    DISPID_CreateSprite = 6,     // (picName: string, width, height: short) -> short
-    DISPID_HitTest = 7,          // (x, y: short) -> short
-    DISPID_MoveSprite = 8,       // (index, x, y, frame: short) -> BOOL
-    DISPID_DeleteSprite = 9,     // (index: short) -> BOOL
-    DISPID_CloneSprite = 10,     // (src, x, y: short) -> short
-    DISPID_CollisionCheck = 11,  // (index1, index2: short, accurate: BOOL) -> BOOL
-    DISPID_PasteSprite = 12,     // (index, x, y, frame: short) -> BOOL
-    DISPID_PlayMusicFile = 13,   // (sndName: string) -> nothing
-    DISPID_PlaySoundFile = 14,   // (sndName: string) -> nothing
-    DISPID_GetSpriteTotal = 15,  // () -> short
-    DISPID_DrawFullStage = 16,   // () -> BOOL
-    DISPID_MoveBackground = 17,  // (x, y: short) -> BOOL
-    DISPID_ScaleSprite = 18,     // (index, percent: short) -> BOOL
-    DISPID_LoadBackground = 19,  // (bgName: string, keepSprites: BOOL) -> BOOL
-    DISPID_LoadScrollingBackground =
-        20,                    // (bgName: string, keepSprites: BOOL, width, height: short) -> BOOL
-    DISPID_ZOrderSprite = 21,  // (index, zorder: short) -> BOOL
-    DISPID_ABOUTBOX = -552,    // () -> nothing; shows the about box modally
-};
+// The members of _DKinemo: the one list from which the DISPIDs below, the member table
+// (kMemberTable), the control's Invoke and the hosts' checks of their proxies are all made.
+//   PROPERTY(name, DISPID, type)                           read (get) and written (put)
+//   METHOD(name, DISPID, result(parameters), (parameter names))
+// Types are those of the variants, written as C++ types: short (Short), bool (BOOL, -1/0),
+// std::string (String, a file name); a void result is none. Adding a member here makes the
+// compiler name every place that does not serve it yet.
+#define KINEMO_MEMBERS(PROPERTY, METHOD)                                                      \
+    PROPERTY(AutoSize, 1, bool)                                                               \
+    PROPERTY(Width, 2, short)                                                                 \
+    PROPERTY(Height, 3, short)                                                                \
+    PROPERTY(Fps, 4, short)                                                                   \
+    METHOD(UpdateStage, 5, bool(), ())                                                        \
+    METHOD(CreateSprite, 6, short(std::string, short, short), ("picName", "width", "height")) \
+    METHOD(HitTest, 7, short(short, short), ("x", "y"))                                       \
+    METHOD(MoveSprite, 8, bool(short, short, short, short), ("index", "x", "y", "frame"))     \
+    METHOD(DeleteSprite, 9, bool(short), ("index"))                                           \
+    METHOD(CloneSprite, 10, short(short, short, short), ("src", "x", "y"))                    \
+    METHOD(CollisionCheck, 11, bool(short, short, bool), ("index1", "index2", "accurate"))    \
+    METHOD(PasteSprite, 12, bool(short, short, short, short), ("index", "x", "y", "frame"))   \
+    METHOD(PlayMusicFile, 13, void(std::string), ("sndName"))                                 \
+    METHOD(PlaySoundFile, 14, void(std::string), ("sndName"))                                 \
+    METHOD(GetSpriteTotal, 15, short(), ())                                                   \
+    METHOD(DrawFullStage, 16, bool(), ())                                                     \
+    METHOD(MoveBackground, 17, bool(short, short), ("x", "y"))                                \
+    METHOD(ScaleSprite, 18, bool(short, short), ("index", "percent"))                         \
+    METHOD(LoadBackground, 19, bool(std::string, bool), ("bgName", "keepSprites"))            \
+    METHOD(LoadScrollingBackground, 20, bool(std::string, bool, short, short),                \
+           ("bgName", "keepSprites", "width", "height"))                                      \
+    METHOD(ZOrderSprite, 21, bool(short, short), ("index", "zorder"))                         \
+    METHOD(AboutBox, -552, void(), ()) /* shows the about box modally */
+
+#define KINEMO_DISPID_ENUMERATOR(name, id, ...) DISPID_##name = id,
+enum : DISPID { KINEMO_MEMBERS(KINEMO_DISPID_ENUMERATOR, KINEMO_DISPID_ENUMERATOR) };
+#undef KINEMO_DISPID_ENUMERATOR
+
+// The stock name of AboutBox's number.
+inline constexpr DISPID DISPID_ABOUTBOX = DISPID_AboutBox;
 
 enum : DISPID {
     DISPID_Timer = 1,        // ()
@@ -227,6 +236,85 @@ struct MemberInfo {
     int paramCount;
     VarType params[4];          // declaration order
     const char* paramNames[4];  // declaration order
+};
+
+// The variant type of each C++ type of the member list.
+template <class T>
+struct VariantTypeOf;
+template <>
+struct VariantTypeOf<void> : std::integral_constant<VarType, VarType::Empty> {};
+template <>
+struct VariantTypeOf<short> : std::integral_constant<VarType, VarType::Short> {};
+template <>
+struct VariantTypeOf<bool> : std::integral_constant<VarType, VarType::Bool> {};
+template <>
+struct VariantTypeOf<std::string> : std::integral_constant<VarType, VarType::String> {};
+
+template <class T>
+constexpr MemberInfo PropertyInfo(DISPID id, const char* name) {
+    return {id, name, true, VariantTypeOf<T>::value, 0, {}, {}};
+}
+
+template <class Signature>
+struct MethodDescription;
+template <class R, class... P>
+struct MethodDescription<R(P...)> {
+    static constexpr MemberInfo Describe(DISPID id, const char* name,
+                                         std::initializer_list<const char*> names) {
+        MemberInfo info{
+            id, name, false, VariantTypeOf<R>::value, sizeof...(P), {VariantTypeOf<P>::value...},
+            {}};
+        // A name list that does not fit the parameters leaves a count IsWellFormed refuses.
+        if (names.size() != sizeof...(P)) info.paramCount = -1;
+        std::size_t i = 0;
+        for (const char* parameter : names)
+            if (i < 4) info.paramNames[i++] = parameter;
+        return info;
+    }
+};
+
+// The member table: every member of KINEMO_MEMBERS described, in the order of the list.
+#define KINEMO_UNPARENTHESIZE(...) __VA_ARGS__
+#define KINEMO_PROPERTY_INFO(name, id, type) PropertyInfo<type>(DISPID_##name, #name),
+#define KINEMO_METHOD_INFO(name, id, signature, names) \
+    MethodDescription<signature>::Describe(DISPID_##name, #name, {KINEMO_UNPARENTHESIZE names}),
+inline constexpr MemberInfo kMemberTable[] = {
+    KINEMO_MEMBERS(KINEMO_PROPERTY_INFO, KINEMO_METHOD_INFO)};
+#undef KINEMO_METHOD_INFO
+#undef KINEMO_PROPERTY_INFO
+#undef KINEMO_UNPARENTHESIZE
+
+// Numbers and names are unique (names whatever their case, as GetIDsOfNames looks them up), and
+// every parameter has one name.
+constexpr bool IsWellFormed(const MemberInfo* table, std::size_t count) {
+    const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c; };
+    const auto sameName = [lower](const char* a, const char* b) {
+        while (*a && lower(*a) == lower(*b)) ++a, ++b;
+        return lower(*a) == lower(*b);
+    };
+    for (std::size_t i = 0; i < count; ++i) {
+        const MemberInfo& m = table[i];
+        if (m.paramCount < 0 || m.paramCount > 4) return false;
+        for (int p = 0; p < 4; ++p)
+            if ((m.paramNames[p] != nullptr) != (p < m.paramCount)) return false;
+        for (std::size_t j = 0; j < i; ++j)
+            if (table[j].id == m.id || sameName(table[j].name, m.name)) return false;
+    }
+    return true;
+}
+static_assert(IsWellFormed(kMemberTable, std::size(kMemberTable)));
+
+// How a member looks as a C++ member function of Class: strings are passed by const reference.
+// Hosts check their proxies against it (static_assert(std::is_same_v<decltype(&Proxy::MoveSprite),
+// MemberFunction<Proxy, signature>::type>)).
+template <class T>
+using ParameterOf = std::conditional_t<std::is_same_v<T, std::string>, const std::string&, T>;
+template <class Class, class Signature>
+struct MemberFunction;
+template <class Class, class R, class... P>
+struct MemberFunction<Class, R(P...)> {
+    using type = R (Class::*)(ParameterOf<P>...);
+    using constType = R (Class::*)(ParameterOf<P>...) const;
 };
 
 class IKinemoDispatch {
@@ -333,6 +421,9 @@ using PFN_DllUnregisterServer = HRESULT (*)();
 using PFN_DllGetVersion = HRESULT (*)(KinemoVersion* version);
 
 // ---------------------------------------------------------------------------------------------
+// Finding and loading the module. These helpers are the hosts' side of the contract; the
+// kinemo_hosting library (stage/hosting) implements them.
+//
 // The per-user registry file: $XDG_DATA_HOME/kinemo/registry.ini ($HOME/.local/share when
 // XDG_DATA_HOME is unset or empty; none at all when both are unset or empty: nothing is then
 // registered or found). Sections are registry keys, "@" is a key's default value:
@@ -344,61 +435,18 @@ using PFN_DllGetVersion = HRESULT (*)(KinemoVersion* version);
 //   [KINEMO.KinemoCtrl.1\CLSID]
 //   @={32ACDEC3-C52B-11D0-9227-444553540000}
 
-inline std::string RegistryFilePath() {
-    const char* data = std::getenv("XDG_DATA_HOME");
-    if (data && *data) return std::string(data) + "/kinemo/registry.ini";
-    const char* home = std::getenv("HOME");
-    if (home && *home) return std::string(home) + "/.local/share/kinemo/registry.ini";
-    return {};
-}
+std::string RegistryFilePath();
 
 // The value of name in section key of the registry file; empty when absent.
-inline std::string ReadRegistryValue(const std::string& key, const std::string& name = "@") {
-    const std::string path = RegistryFilePath();
-    if (path.empty()) return {};
-    std::ifstream in(path);
-    std::string line;
-    bool inKey = false;
-    while (std::getline(in, line)) {
-        if (!line.empty() && line.back() == '\r') line.pop_back();
-        if (!line.empty() && line.front() == '[') {
-            inKey = line == "[" + key + "]";
-        } else if (inKey && line.compare(0, name.size() + 1, name + "=") == 0) {
-            return line.substr(name.size() + 1);
-        }
-    }
-    return {};
-}
+std::string ReadRegistryValue(const std::string& key, const std::string& name = "@");
 
 // Path of the module that serves clsid, from the registry file; empty when not registered.
-inline std::string FindInprocServer(const GUID& clsid) {
-    return ReadRegistryValue("CLSID\\" + GuidToString(clsid) + "\\InprocServer32");
-}
-
-// "{...}" -> GUID; false when the text is not a class identity.
-inline bool GuidFromString(const std::string& text, GUID* guid) {
-    unsigned d1 = 0, d2 = 0, d3 = 0, b[8] = {};
-    char close = 0;
-    if (text.size() != 38 ||
-        std::sscanf(text.c_str(), "{%8x-%4x-%4x-%2x%2x-%2x%2x%2x%2x%2x%2x%c", &d1, &d2, &d3, &b[0],
-                    &b[1], &b[2], &b[3], &b[4], &b[5], &b[6], &b[7], &close) != 12 ||
-        close != '}')
-        return false;
-    guid->Data1 = d1;
-    guid->Data2 = static_cast<std::uint16_t>(d2);
-    guid->Data3 = static_cast<std::uint16_t>(d3);
-    for (int i = 0; i < 8; ++i) guid->Data4[i] = static_cast<std::uint8_t>(b[i]);
-    return true;
-}
+std::string FindInprocServer(const GUID& clsid);
 
 // ProgID ("KINEMO.KinemoCtrl.1") -> class identity; false when not registered.
-inline bool ClassIdFromProgId(const std::string& progId, GUID* clsid) {
-    return GuidFromString(ReadRegistryValue(progId + "\\CLSID"), clsid);
-}
+bool ClassIdFromProgId(const std::string& progId, GUID* clsid);
 
-// ---------------------------------------------------------------------------------------------
 // Loading the server: steps 1 to 3 of the top of this file in one call.
-
 struct LoadedServer {
     void* module = nullptr;  // stays loaded for the life of the process
     std::string path;
@@ -409,52 +457,11 @@ struct LoadedServer {
 
 // Loads the module of clsid (normally CLSID_Kinemo): programFolder + "/libkinemo.so" when that
 // file exists, otherwise the module the registry file names. Checks its version and asks it for
-// the control's and the property page's class factories. On failure *error names the module
-// tried and what is missing ("...: no DllGetVersion", "...: version 2.0.0.0, this program needs
-// 1.5 or a later 1.x"), or says that there was none to try.
-inline HRESULT LoadKinemoServer(const GUID& clsid, const std::string& programFolder,
-                                LoadedServer* server, std::string* error) {
-    const auto fail = [error](const std::string& why) {
-        if (error) *error = why;
-        return CLASS_E_CLASSNOTAVAILABLE;
-    };
-    std::string path = programFolder.empty() ? std::string() : programFolder + "/libkinemo.so";
-    if (path.empty() || !std::ifstream(path)) path = FindInprocServer(clsid);
-    if (path.empty())
-        return fail((programFolder.empty() ? std::string()
-                                           : "no libkinemo.so in " + programFolder + " and ") +
-                    "Kinemo is not registered");
-    void* module = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
-    if (!module) {
-        const char* why = dlerror();
-        return fail(path + ": " + (why ? why : "cannot load"));
-    }
-    const auto refuse = [&](const std::string& why) {
-        dlclose(module);
-        return fail(path + ": " + why);
-    };
-    auto getVersion = reinterpret_cast<PFN_DllGetVersion>(dlsym(module, "DllGetVersion"));
-    KinemoVersion version = {};
-    if (!getVersion || getVersion(&version) != S_OK) return refuse("no DllGetVersion");
-    if (!IsCompatibleVersion(version))
-        return refuse("version " + VersionToString(version) + ", this program needs " +
-                      std::to_string(KINEMO_VERSION.major) + "." +
-                      std::to_string(KINEMO_VERSION.minor) + " or a later " +
-                      std::to_string(KINEMO_VERSION.major) + ".x");
-    auto getClassObject =
-        reinterpret_cast<PFN_DllGetClassObject>(dlsym(module, "DllGetClassObject"));
-    void* controls = nullptr;
-    void* pages = nullptr;
-    if (!getClassObject || getClassObject(&clsid, &IID_IKinemoControlFactory, &controls) != S_OK ||
-        getClassObject(&CLSID_KinemoPropPage, &IID_IKinemoPropPageFactory, &pages) != S_OK)
-        return refuse("no Kinemo class factory");
-    server->module = module;
-    server->path = path;
-    server->version = version;
-    server->controls = static_cast<IKinemoControlFactory*>(controls);
-    server->pages = static_cast<IKinemoPropPageFactory*>(pages);
-    return S_OK;
-}
+// the control's and the property page's class factories. On failure the module is closed again
+// and *error names the module tried and what is missing ("...: no DllGetVersion", "...: version
+// 2.0.0.0, this program needs 1.5 or a later 1.x"), or says that there was none to try.
+HRESULT LoadKinemoServer(const GUID& clsid, const std::string& programFolder, LoadedServer* server,
+                         std::string* error);
 
 }  // namespace kinemo
 
