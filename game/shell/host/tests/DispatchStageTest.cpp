@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <set>
 #include <sstream>
 
 #include "host/KinemoDispatchStage.h"
@@ -80,11 +81,16 @@ TEST(DispatchStage, EachMethodIsOneInvokeByNumber) {
         {[&] { stage.ZOrderSprite(1, 9); }, "21 m S9 S1"},
         {[&] { stage.AboutBox(); }, "-552 m"},
     };
+    std::set<kinemo::DISPID> covered;
     for (const Case& c : cases) {
         control.last.clear();
         c.call();
         EXPECT_EQ(control.last, c.invoke);
+        covered.insert(std::stoi(c.invoke));
     }
+    // A member added to the contract needs its case here too.
+    for (const kinemo::MemberInfo& member : kinemo::kMemberTable)
+        EXPECT_TRUE(covered.count(member.id)) << member.name << " has no case";
 }
 
 TEST(DispatchStage, ResultsComeBackAndFailuresReadAsFalseOrZero) {

@@ -1,5 +1,6 @@
 // The host creates the real control by class identity through the registry file, places it in
 // twips, and hands Timer and MouseDown (in twips) to the game window.
+#include <dlfcn.h>
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -112,6 +113,8 @@ TEST_F(Host, TheProgramFolderComesFirstThenTheRegistry) {
         {"a file that is no module", notAModule, registered, false, "program-5/libkinemo.so: "},
         {"another contract version", OTHER_VERSION_MODULE_PATH, registered, false,
          "program-6/libkinemo.so: version 2.0.0.0, this program needs 1.5 or a later 1.x"},
+        {"a module without the class factory", NO_FACTORY_MODULE_PATH, registered, false,
+         "program-7/libkinemo.so: no Kinemo class factory"},
     };
     int n = 0;
     for (const Case& c : cases) {
@@ -132,9 +135,44 @@ TEST_F(Host, TheProgramFolderComesFirstThenTheRegistry) {
         } else {
             EXPECT_NE(error.find(c.pathOrError), std::string::npos) << error;
             EXPECT_EQ(server.controls, nullptr);
+            EXPECT_EQ(server.module, nullptr);
+            // A refused module is not left loaded.
+            if (!c.programModule.empty()) {
+                EXPECT_EQ(dlopen(c.programModule.c_str(), RTLD_NOW | RTLD_NOLOAD), nullptr);
+            }
         }
     }
     fs::remove_all(root);
+}
+// Through the real control, a DISPID the table does not have, or a member called in a kind it
+// does not serve, is "member not found" and leaves the result alone.
+TEST_F(Host, TheControlFindsNoMemberOutsideItsTable) {
+    UseRegistry(KINEMO_MODULE_PATH);
+    kinemo::LoadedServer server;
+    std::string error;
+    ASSERT_EQ(kinemo::LoadKinemoServer(kinemo::CLSID_Kinemo, "", &server, &error), kinemo::S_OK)
+        << error;
+    kinemo::IKinemoControl* control = nullptr;
+    ASSERT_EQ(server.controls->CreateControl(nullptr, nullptr, &control), kinemo::S_OK);
+    struct Case {
+        kinemo::DISPID id;
+        std::uint16_t flags;
+    };
+    for (const Case& c : {Case{99, kinemo::DISPATCH_METHOD}, Case{0, kinemo::DISPATCH_PROPERTYGET},
+                          Case{kinemo::DISPID_AboutBox, kinemo::DISPATCH_PROPERTYGET},
+                          Case{kinemo::DISPID_Fps, kinemo::DISPATCH_METHOD}}) {
+        kinemo::Variant result;
+        EXPECT_EQ(control->Invoke(c.id, c.flags, nullptr, 0, &result, nullptr),
+                  kinemo::DISP_E_MEMBERNOTFOUND)
+            << c.id;
+        EXPECT_EQ(result.vt, kinemo::VarType::Empty) << c.id;
+    }
+    kinemo::Variant fps;
+    EXPECT_EQ(control->Invoke(kinemo::DISPID_Fps, kinemo::DISPATCH_PROPERTYGET, nullptr, 0, &fps,
+                              nullptr),
+              kinemo::S_OK);
+    EXPECT_EQ(fps.iVal, 50);
+    control->Release();
 }
 #endif
 
