@@ -88,50 +88,6 @@ LzwOutcome DecodeLzw(const std::uint8_t* data, std::size_t dataBytes, int minimu
         return outcome;
     };
 
-    // While pixels still land in the output, strings are written and remembered.
-    while (written < outputSize) {
-        unsigned c;
-        if (!reader.Next(code.width, code.mask, c)) {
-            return finish(GifDecodeResult::DataEnded);
-        }
-        std::size_t length;
-        if (c < clear) {
-            out[written] = static_cast<std::uint8_t>(c);
-            length = 1;
-        } else if (c == clear) {
-            next = clear + 2;
-            code.Reset();
-            hasPrevious = false;
-            continue;
-        } else if (c == end) {
-            return finish(GifDecodeResult::Ok);
-        } else if (c > next) {
-            return finish(GifDecodeResult::CodeOutOfRange);
-        } else if (c == next) {
-            // The code being defined: the previous string and its own first byte.
-            if (!hasPrevious) {
-                return finish(GifDecodeResult::FirstCodeUndefined);
-            }
-            length = previousLength + 1;
-            CopyString(out, written, previousPosition, previousLength);
-            out[written + previousLength] = out[previousPosition];
-        } else {
-            length = g_length[c];
-            CopyString(out, written, g_position[c], length);
-        }
-        if (hasPrevious && next < kMaxCodes) {
-            g_position[next] = static_cast<std::uint32_t>(previousPosition);
-            g_length[next] = static_cast<std::uint16_t>(previousLength + 1);
-            ++next;
-            code.Grow(next);
-        }
-        hasPrevious = true;
-        previousPosition = written;
-        previousLength = length;
-        written += length;
-    }
-
-    // The picture is full: the remaining codes are only checked, their pixels discarded.
     for (;;) {
         unsigned c;
         if (!reader.Next(code.width, code.mask, c)) {
@@ -152,11 +108,33 @@ LzwOutcome DecodeLzw(const std::uint8_t* data, std::size_t dataBytes, int minimu
         if (c == next && !hasPrevious) {
             return finish(GifDecodeResult::FirstCodeUndefined);
         }
+        // Once the output is full the codes are only checked: nothing is written, and the table
+        // entries added from then on are never emitted.
+        std::size_t length = 0;
+        if (written < outputSize) {
+            if (c < clear) {
+                out[written] = static_cast<std::uint8_t>(c);
+                length = 1;
+            } else if (c == next) {
+                // The code being defined: the previous string and its own first byte.
+                length = previousLength + 1;
+                CopyString(out, written, previousPosition, previousLength);
+                out[written + previousLength] = out[previousPosition];
+            } else {
+                length = g_length[c];
+                CopyString(out, written, g_position[c], length);
+            }
+        }
         if (hasPrevious && next < kMaxCodes) {
+            g_position[next] = static_cast<std::uint32_t>(previousPosition);
+            g_length[next] = static_cast<std::uint16_t>(previousLength + 1);
             ++next;
             code.Grow(next);
         }
         hasPrevious = true;
+        previousPosition = written;
+        previousLength = length;
+        written += length;
     }
 }
 

@@ -8,8 +8,7 @@
 // then decoded; broken image data leaves the rows decoded so far (the rest stay 0) and reading
 // goes on with the next block. The decoder's code tables are fixed-size and shared by the whole
 // process: decoding is not re-entrant (everything runs on the UI thread). Its picture-sized
-// scratch is kept between decodes only up to a small bound (2 MiB); larger blocks are freed when
-// their image is decoded.
+// scratch belongs to the image being decoded and is freed when that image is done.
 
 #include <cstdint>
 
