@@ -4,6 +4,7 @@
 #include <cstring>
 #include <memory>
 #include <new>
+#include <vector>
 
 #include "DibHeader.h"
 #include "GifBlocks.h"
@@ -13,21 +14,66 @@ namespace kinemo {
 
 namespace {
 
-// Everything one image's decode needs besides the process-wide LZW code tables: its data's
-// sub-blocks joined into one run, and its pixels decoded in data order (rows top to bottom or in
-// interlace order) before they go to their rows. Made for each image and freed with it, so a
-// large picture's scratch never outlives its decode and nothing of it is shared between calls.
-struct GifScratch {
-    GifImageData data;
-    // Left uninitialised: only bytes the decoder wrote are ever copied out.
-    std::unique_ptr<std::uint8_t[]> decoded;
+// Scratch blocks up to this size stay for the next decode (every picture of the games fits);
+// larger ones are given back as soon as their image is decoded, so one huge picture does not
+// hold its size in memory for the rest of the process.
+constexpr std::size_t kKeptScratchBytes = std::size_t{2} << 20;
 
-    // Room for `pixels` decoded bytes and the string the decoder may write past them.
-    std::uint8_t* ReserveDecoded(std::size_t pixels) {
-        decoded.reset(new (std::nothrow) std::uint8_t[pixels + kLzwOutputSlack]);
-        return decoded.get();
+template <typename T>
+void FreeIfLarge(std::vector<T>& block) {
+    if (block.capacity() * sizeof(T) > kKeptScratchBytes) {
+        std::vector<T>().swap(block);
     }
+}
+
+// All the working memory of the GIF decoder besides the LZW code tables (LzwDecoder.cpp): the
+// image data's sub-blocks joined into one run, and the pixels decoded in data order (rows top to
+// bottom, or in interlace order) before they go to their rows. Like the code tables, one
+// instance serves every decode, so that a picture's worth of memory is not allocated and faulted
+// in afresh for each picture; decoding is therefore not re-entrant. Blocks above
+// kKeptScratchBytes are given back when their image is done.
+class GifScratch {
+  public:
+    // The scratch of one image's decode: trimmed to the kept size when the decode ends, however
+    // it ends.
+    class Lease {
+      public:
+        explicit Lease(GifScratch& scratch) : m_scratch(scratch) {}
+        Lease(const Lease&) = delete;
+        Lease& operator=(const Lease&) = delete;
+        ~Lease() { m_scratch.ShrinkToKept(); }
+
+      private:
+        GifScratch& m_scratch;
+    };
+
+    GifImageData data;
+
+    // Room for `pixels` decoded bytes and the string the decoder may write past them; nullptr
+    // when out of memory. Left uninitialised: only bytes the decoder wrote are ever copied out.
+    std::uint8_t* ReserveDecoded(std::size_t pixels) {
+        const std::size_t size = pixels + kLzwOutputSlack;
+        if (size > m_decodedCapacity) {
+            m_decoded.reset(new (std::nothrow) std::uint8_t[size]);
+            m_decodedCapacity = m_decoded ? size : 0;
+        }
+        return m_decoded.get();
+    }
+
+  private:
+    void ShrinkToKept() {
+        if (m_decodedCapacity > kKeptScratchBytes) {
+            m_decoded.reset();
+            m_decodedCapacity = 0;
+        }
+        FreeIfLarge(data.bytes);
+        FreeIfLarge(data.blockEnds);
+    }
+
+    std::unique_ptr<std::uint8_t[]> m_decoded;
+    std::size_t m_decodedCapacity = 0;
 };
+GifScratch g_scratch;
 
 // Picture rows in the order the data fills them: top to bottom, or the four interlace passes.
 class RowOrder {
@@ -98,12 +144,12 @@ GifDecodeResult DecodeGifImage(CDIB& picture, ByteReader& file, std::uint8_t pac
     if (pixels > CDIB::PixelBlockLimit()) {
         return GifDecodeResult::OutOfMemory;
     }
-    GifScratch scratch;
-    std::uint8_t* const decoded = scratch.ReserveDecoded(pixels);
+    const GifScratch::Lease lease(g_scratch);
+    std::uint8_t* const decoded = g_scratch.ReserveDecoded(pixels);
     if (decoded == nullptr) {
         return GifDecodeResult::OutOfMemory;
     }
-    GifImageData& data = scratch.data;
+    GifImageData& data = g_scratch.data;
     try {
         data.Gather(file, kLzwInputSlack);
     } catch (const std::bad_alloc&) {

@@ -88,40 +88,42 @@ LzwOutcome DecodeLzw(const std::uint8_t* data, std::size_t dataBytes, int minimu
         return outcome;
     };
 
+    // Once the output is full the codes are only checked, up to the end code: nothing more is
+    // written, and the table entries added from then on are never emitted.
     for (;;) {
         unsigned c;
         if (!reader.Next(code.width, code.mask, c)) {
             return finish(GifDecodeResult::DataEnded);
         }
-        if (c == clear) {
+        const bool room = written < outputSize;
+        std::size_t length;
+        if (c < clear) {
+            if (room) {
+                out[written] = static_cast<std::uint8_t>(c);
+            }
+            length = 1;
+        } else if (c == clear) {
             next = clear + 2;
             code.Reset();
             hasPrevious = false;
             continue;
-        }
-        if (c == end) {
+        } else if (c == end) {
             return finish(GifDecodeResult::Ok);
-        }
-        if (c > next) {
+        } else if (c > next) {
             return finish(GifDecodeResult::CodeOutOfRange);
-        }
-        if (c == next && !hasPrevious) {
-            return finish(GifDecodeResult::FirstCodeUndefined);
-        }
-        // Once the output is full the codes are only checked: nothing is written, and the table
-        // entries added from then on are never emitted.
-        std::size_t length = 0;
-        if (written < outputSize) {
-            if (c < clear) {
-                out[written] = static_cast<std::uint8_t>(c);
-                length = 1;
-            } else if (c == next) {
-                // The code being defined: the previous string and its own first byte.
-                length = previousLength + 1;
+        } else if (c == next) {
+            // The code being defined: the previous string and its own first byte.
+            if (!hasPrevious) {
+                return finish(GifDecodeResult::FirstCodeUndefined);
+            }
+            length = previousLength + 1;
+            if (room) {
                 CopyString(out, written, previousPosition, previousLength);
                 out[written + previousLength] = out[previousPosition];
-            } else {
-                length = g_length[c];
+            }
+        } else {
+            length = g_length[c];
+            if (room) {
                 CopyString(out, written, g_position[c], length);
             }
         }
