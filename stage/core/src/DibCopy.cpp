@@ -7,8 +7,19 @@
 
 #include "RowCopy.h"
 #include "kinemo_core/Dib.h"
+#include "kinemo_core/StretchScratch.h"
 
 namespace kinemo {
+
+struct StretchScratch::Buffers {
+    std::vector<std::int64_t> columns;       // source column of each destination column
+    std::vector<std::int32_t> validColumns;  // the run of them inside the source
+    RowGather gather;                        // planned over validColumns
+    std::vector<std::uint8_t> scaledRow;     // one source row gathered to the valid columns
+};
+
+StretchScratch::StretchScratch() : m_buffers(std::make_unique<Buffers>()) {}
+StretchScratch::~StretchScratch() = default;
 
 namespace {
 
@@ -23,11 +34,14 @@ std::int64_t Trunc(float value) {
 
 // Bytes of one row, copied left to right one by one; the only exact order when a picture copies
 // onto itself.
-void CopyRowInOrder(std::uint8_t* dst, const std::uint8_t* src, int count, int transparent) {
-    for (int i = 0; i < count; ++i) {
-        if (transparent == -1 || src[i] != static_cast<std::uint8_t>(transparent)) {
-            dst[i] = src[i];
-        }
+void CopyRowInOrder(std::uint8_t* dst, const std::uint8_t* src, std::size_t count,
+                    int transparent) {
+    if (transparent != -1) {
+        CopyRowSkippingKeyScalar(dst, src, count, static_cast<std::uint8_t>(transparent));
+        return;
+    }
+    for (std::size_t i = 0; i < count; ++i) {
+        dst[i] = src[i];
     }
 }
 
@@ -99,7 +113,7 @@ void CDIB::CopyTo(CDIB& dest, int xd, int yd, int w, int h, int xs, int ys, int 
         std::uint8_t* const toRow = to - row * toStride;
         const std::uint8_t* const fromRow = from - row * fromStride;
         if (&dest == this) {
-            CopyRowInOrder(toRow, fromRow, static_cast<int>(count), transparent);
+            CopyRowInOrder(toRow, fromRow, count, transparent);
         } else if (transparent == -1) {
             std::memcpy(toRow, fromRow, count);
         } else {
@@ -110,6 +124,12 @@ void CDIB::CopyTo(CDIB& dest, int xd, int yd, int w, int h, int xs, int ys, int 
 
 void CDIB::StretchCopyTo(CDIB& dest, int xd, int yd, int wd, int hd, int xs, int ys, int ws, int hs,
                          int transparent) const {
+    StretchScratch scratch;
+    StretchCopyTo(dest, xd, yd, wd, hd, xs, ys, ws, hs, transparent, scratch);
+}
+
+void CDIB::StretchCopyTo(CDIB& dest, int xd, int yd, int wd, int hd, int xs, int ys, int ws, int hs,
+                         int transparent, StretchScratch& scratch) const {
     if (!Copyable(*this) || !Copyable(dest) || wd <= 0 || hd <= 0) {
         return;
     }
@@ -134,7 +154,8 @@ void CDIB::StretchCopyTo(CDIB& dest, int xd, int yd, int wd, int hd, int xs, int
 
     // Source column of every destination column, stepped exactly as the rows are; the valid
     // ones form one run because the steps all go the same way.
-    static std::vector<std::int64_t> columns;
+    StretchScratch::Buffers& buffers = scratch.Get();
+    std::vector<std::int64_t>& columns = buffers.columns;
     columns.resize(static_cast<std::size_t>(width));
     const std::int64_t sourceWidth = GetWidth();
     std::int64_t first = -1, last = -1;
@@ -156,12 +177,12 @@ void CDIB::StretchCopyTo(CDIB& dest, int xd, int yd, int wd, int hd, int xs, int
         StretchOntoItself(dest, x, y, height, sy, ry, columns, first, last, transparent);
         return;
     }
-    static std::vector<std::int32_t> validColumns;
+    std::vector<std::int32_t>& validColumns = buffers.validColumns;
     validColumns.assign(columns.begin() + first, columns.begin() + last + 1);
-    static RowGather gather;
+    RowGather& gather = buffers.gather;
     gather.Plan(validColumns, RowBytes());
     const std::size_t count = validColumns.size();
-    static std::vector<std::uint8_t> scaledRow;
+    std::vector<std::uint8_t>& scaledRow = buffers.scaledRow;
     scaledRow.resize(count);
     std::uint8_t* const gathered = scaledRow.data();
 

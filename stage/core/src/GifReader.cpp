@@ -7,20 +7,12 @@
 #include <vector>
 
 #include "DibHeader.h"
-#include "LittleEndian.h"
+#include "GifBlocks.h"
 #include "LzwDecoder.h"
 
 namespace kinemo {
 
 namespace {
-
-constexpr std::uint8_t kImageDescriptor = 0x2C;
-constexpr std::uint8_t kExtension = 0x21;
-constexpr std::uint8_t kColorTableFlag = 0x80;
-constexpr std::uint8_t kInterlaceFlag = 0x40;
-constexpr std::size_t kColorBufferSize = 768;
-
-std::size_t ColorTableBytes(std::uint8_t packed) { return 3u << ((packed & 7) + 1); }
 
 // Scratch blocks up to this size stay for the next decode (every picture of the games fits);
 // larger ones are given back as soon as their image is decoded, so one huge picture does not
@@ -34,62 +26,54 @@ void FreeIfLarge(std::vector<T>& block) {
     }
 }
 
-// The image data's sub-blocks joined into one run, with where each one ends in the run and in
-// the file, so that the reader can be left just where a byte-by-byte reader would stop.
-struct JoinedData {
-    std::vector<std::uint8_t> bytes;
-    struct BlockEnd {
-        std::size_t joined;
-        std::size_t file;
+// All the working memory of the GIF decoder besides the LZW code tables (LzwDecoder.cpp): the
+// image data's sub-blocks joined into one run, and the pixels decoded in data order (rows top to
+// bottom, or in interlace order) before they go to their rows. Like the code tables, one
+// instance serves every decode, so that a picture's worth of memory is not allocated and faulted
+// in afresh for each picture; decoding is therefore not re-entrant. Blocks above
+// kKeptScratchBytes are given back when their image is done.
+class GifScratch {
+  public:
+    // The scratch of one image's decode: trimmed to the kept size when the decode ends, however
+    // it ends.
+    class Lease {
+      public:
+        explicit Lease(GifScratch& scratch) : m_scratch(scratch) {}
+        Lease(const Lease&) = delete;
+        Lease& operator=(const Lease&) = delete;
+        ~Lease() { m_scratch.ShrinkToKept(); }
+
+      private:
+        GifScratch& m_scratch;
     };
-    std::vector<BlockEnd> blockEnds;
-    bool terminated = false;  // a 0 size byte ended the run (else the file did)
-    std::size_t endPosition = 0;
 
-    void Gather(ByteReader& file) {
-        bytes.clear();
-        blockEnds.clear();
-        terminated = false;
-        std::uint8_t size;
-        while (file.ReadByte(size)) {
-            if (size == 0) {
-                terminated = true;
-                break;
-            }
-            const std::size_t start = bytes.size();
-            bytes.resize(start + size);
-            const std::size_t got = file.Read(bytes.data() + start, size);
-            bytes.resize(start + got);
-            blockEnds.push_back({bytes.size(), file.Position()});
-            if (got < size) {
-                break;
-            }
+    GifImageData data;
+
+    // Room for `pixels` decoded bytes and the string the decoder may write past them; nullptr
+    // when out of memory. Left uninitialised: only bytes the decoder wrote are ever copied out.
+    std::uint8_t* ReserveDecoded(std::size_t pixels) {
+        const std::size_t size = pixels + kLzwOutputSlack;
+        if (size > m_decodedCapacity) {
+            m_decoded.reset(new (std::nothrow) std::uint8_t[size]);
+            m_decodedCapacity = m_decoded ? size : 0;
         }
-        endPosition = file.Position();
-        bytes.resize(bytes.size() + kLzwInputSlack, 0);
+        return m_decoded.get();
     }
 
+  private:
     void ShrinkToKept() {
-        FreeIfLarge(bytes);
-        FreeIfLarge(blockEnds);
+        if (m_decodedCapacity > kKeptScratchBytes) {
+            m_decoded.reset();
+            m_decodedCapacity = 0;
+        }
+        FreeIfLarge(data.bytes);
+        FreeIfLarge(data.blockEnds);
     }
 
-    std::size_t DataBytes() const { return bytes.size() - kLzwInputSlack; }
-
-    // File position after the sub-block holding the last bit read.
-    std::size_t PositionAfterBit(std::size_t bitsRead) const {
-        if (bitsRead == 0) {
-            return blockEnds.empty() ? endPosition : blockEnds.front().file;
-        }
-        const std::size_t lastByte = (bitsRead - 1) / 8;
-        for (const BlockEnd& end : blockEnds) {
-            if (lastByte < end.joined) {
-                return end.file;
-            }
-        }
-        return endPosition;
-    }
+    std::unique_ptr<std::uint8_t[]> m_decoded;
+    std::size_t m_decodedCapacity = 0;
 };
+GifScratch g_scratch;
 
 // Picture rows in the order the data fills them: top to bottom, or the four interlace passes.
 class RowOrder {
@@ -122,41 +106,6 @@ class RowOrder {
     bool m_interlaced;
     int m_pass = 0;
     int m_row = 0;
-};
-
-// The decoded pixels in data order; reused by every decode, like the code tables. Left
-// uninitialised: only bytes the decoder wrote are ever copied out.
-struct DecodeBuffer {
-    std::unique_ptr<std::uint8_t[]> bytes;
-    std::size_t capacity = 0;
-
-    std::uint8_t* Reserve(std::size_t size) {
-        if (size > capacity) {
-            bytes.reset(new (std::nothrow) std::uint8_t[size]);
-            capacity = bytes ? size : 0;
-        }
-        return bytes.get();
-    }
-
-    void ShrinkToKept() {
-        if (capacity > kKeptScratchBytes) {
-            bytes.reset();
-            capacity = 0;
-        }
-    }
-};
-DecodeBuffer g_decoded;
-JoinedData g_joined;
-
-// Ends every decode, however it ends.
-struct ScratchRelease {
-    ScratchRelease() = default;
-    ScratchRelease(const ScratchRelease&) = delete;
-    ScratchRelease& operator=(const ScratchRelease&) = delete;
-    ~ScratchRelease() {
-        g_decoded.ShrinkToKept();
-        g_joined.ShrinkToKept();
-    }
 };
 
 // Starts a new picture for an image descriptor: header, the colour buffer as colour table, and
@@ -195,14 +144,14 @@ GifDecodeResult DecodeGifImage(CDIB& picture, ByteReader& file, std::uint8_t pac
     if (pixels > CDIB::PixelBlockLimit()) {
         return GifDecodeResult::OutOfMemory;
     }
-    const ScratchRelease release;
-    JoinedData& data = g_joined;
-    std::uint8_t* decoded = g_decoded.Reserve(pixels + kLzwOutputSlack);
+    const GifScratch::Lease lease(g_scratch);
+    std::uint8_t* const decoded = g_scratch.ReserveDecoded(pixels);
     if (decoded == nullptr) {
         return GifDecodeResult::OutOfMemory;
     }
+    GifImageData& data = g_scratch.data;
     try {
-        data.Gather(file);
+        data.Gather(file, kLzwInputSlack);
     } catch (const std::bad_alloc&) {
         return GifDecodeResult::OutOfMemory;
     }
@@ -211,7 +160,7 @@ GifDecodeResult DecodeGifImage(CDIB& picture, ByteReader& file, std::uint8_t pac
         DecodeLzw(data.bytes.data(), data.DataBytes(), minimumCodeSize, decoded, pixels);
 
     // Whole rows only reach the picture, as each is finished.
-    RowOrder order(height, (packed & kInterlaceFlag) != 0);
+    RowOrder order(height, (packed & kGifInterlaceFlag) != 0);
     const std::size_t rows = width == 0 ? 0 : outcome.produced / static_cast<std::size_t>(width);
     for (std::size_t k = 0; k < rows; ++k, order.Advance()) {
         std::memcpy(picture.PixelAddress(0, order.Row()), decoded + k * width, width);
@@ -226,60 +175,35 @@ GifDecodeResult DecodeGifImage(CDIB& picture, ByteReader& file, std::uint8_t pac
 }
 
 bool ReadGif(CDIB& picture, ByteReader& file) {
-    std::uint8_t screen[13];
-    if (file.Read(screen, sizeof screen) != sizeof screen || std::memcmp(screen, "GIF", 3) != 0) {
+    GifScreenDescriptor screen;
+    if (!ReadGifHeader(file) || !ReadScreenDescriptor(file, screen)) {
         return false;
     }
-    // Entries the file's tables do not fill stay 0.
-    std::uint8_t colors[kColorBufferSize] = {};
-    if ((screen[10] & kColorTableFlag) != 0) {
-        const std::size_t size = ColorTableBytes(screen[10]);
-        if (file.Read(colors, size) != size) {
-            return false;
-        }
+    // Entries the file's tables do not fill stay 0; a local table overwrites the start of the
+    // global one for this image and every later one.
+    std::uint8_t colors[kGifColorBufferSize] = {};
+    if (!ReadColorTable(file, screen.packed, colors)) {
+        return false;
     }
     for (;;) {
         std::uint8_t introducer;
         if (!file.ReadByte(introducer)) {
             return false;
         }
-        if (introducer == kImageDescriptor) {
-            std::uint8_t descriptor[9];
-            if (file.Read(descriptor, sizeof descriptor) != sizeof descriptor) {
-                return false;
-            }
-            const int width = ReadU16(descriptor + 4);
-            const int height = ReadU16(descriptor + 6);
-            const std::uint8_t packed = descriptor[8];
-            if ((packed & kColorTableFlag) != 0) {
-                const std::size_t size = ColorTableBytes(packed);
-                if (file.Read(colors, size) != size) {
-                    return false;
-                }
-            }
-            if (!InstallImage(picture, width, height, colors)) {
+        if (introducer == kGifImageSeparator) {
+            GifImageDescriptor image;
+            if (!ReadImageDescriptor(file, image) || !ReadColorTable(file, image.packed, colors) ||
+                !InstallImage(picture, image.width, image.height, colors)) {
                 return false;
             }
             // A broken image keeps what was decoded; the file's next block is read all the same.
-            DecodeGifImage(picture, file, packed);
-        } else if (introducer == kExtension) {
-            std::uint8_t label;
-            if (!file.ReadByte(label)) {
+            DecodeGifImage(picture, file, image.packed);
+        } else if (introducer == kGifExtensionIntroducer) {
+            if (!SkipExtension(file)) {
                 return false;
-            }
-            if (label == 0) {
-                continue;
-            }
-            std::uint8_t size;
-            if (!file.ReadByte(size)) {
-                return false;
-            }
-            while (size != 0) {
-                if (!file.Skip(size) || !file.ReadByte(size)) {
-                    return false;
-                }
             }
         } else if (introducer != 0) {
+            // The trailer (0x3B), or any other byte, ends the file.
             return true;
         }
     }

@@ -233,8 +233,8 @@ bool CKinemoStage::PasteSprite(short index, short, short, short frame) {
         return false;
     }
     if (sprite->HasPixels()) {
-        sprite->DrawInto(*m_background);
-        m_viewValid = false;
+        sprite->DrawInto(*m_background, m_stretchScratch);
+        InvalidateView();
         const DirtyRect r = sprite->ErasureRect();
         m_dirtyRects.push_back(r);
         RestoreFromBackground(r);
@@ -260,7 +260,7 @@ bool CKinemoStage::LoadScrollingBackground(const std::string& bgName, bool keepS
         return false;
     }
     m_background = std::move(loaded);
-    m_viewValid = false;
+    InvalidateView();
     m_width = width != 0 ? width : static_cast<short>(m_background->GetWidth());
     m_height = height != 0 ? height : static_cast<short>(m_background->GetHeight());
     m_scrollX = 0;
@@ -313,26 +313,35 @@ bool CKinemoStage::MoveBackground(short x, short y) {
 
 void CKinemoStage::RestoreFromBackground(const DirtyRect& r) {
     m_background->CopyTo(*m_stage, r.x, r.y, r.width, r.height, r.x, r.y, -1);
-    if (m_scrolling && m_viewValid) {
-        m_viewDamage.push_back(r);
+    NoteViewDamage(r);
+}
+
+void CKinemoStage::InvalidateView() {
+    m_view.valid = false;
+    m_view.damage.clear();
+}
+
+void CKinemoStage::NoteViewDamage(const DirtyRect& r) {
+    if (m_scrolling && m_view.valid && !r.Empty()) {
+        m_view.damage.push_back(r);
     }
 }
 
 void CKinemoStage::RebuildView() {
-    const bool sameView = m_viewValid && m_viewX == m_scrollX && m_viewY == m_scrollY &&
-                          m_viewWidth == m_width && m_viewHeight == m_height;
+    const bool sameView = m_view.valid && m_view.x == m_scrollX && m_view.y == m_scrollY &&
+                          m_view.width == m_width && m_view.height == m_height;
     if (!sameView) {
         m_background->CopyTo(*m_stage, 0, 0, m_width, m_height, m_scrollX, m_scrollY, -1);
-        m_viewValid = true;
-        m_viewX = m_scrollX;
-        m_viewY = m_scrollY;
-        m_viewWidth = m_width;
-        m_viewHeight = m_height;
+        m_view.valid = true;
+        m_view.x = m_scrollX;
+        m_view.y = m_scrollY;
+        m_view.width = m_width;
+        m_view.height = m_height;
     } else {
         // Everything outside the damaged areas already shows this view: restoring those areas
         // gives the very pixels a whole copy would.
         const DirtyRect view{0, 0, m_width, m_height};
-        for (const DirtyRect& damaged : m_viewDamage) {
+        for (const DirtyRect& damaged : m_view.damage) {
             const DirtyRect r = Intersect(damaged, view);
             if (!r.Empty()) {
                 m_background->CopyTo(*m_stage, r.x, r.y, r.width, r.height, m_scrollX + r.x,
@@ -340,7 +349,7 @@ void CKinemoStage::RebuildView() {
             }
         }
     }
-    m_viewDamage.clear();
+    m_view.damage.clear();
 }
 
 bool CKinemoStage::UpdateStage() {
@@ -362,10 +371,7 @@ bool CKinemoStage::UpdateStage() {
         if (!sprite->HasPixels()) {
             continue;
         }
-        const DirtyRect drawn = sprite->DrawInto(*m_stage);
-        if (m_scrolling && !drawn.Empty()) {
-            m_viewDamage.push_back(drawn);
-        }
+        NoteViewDamage(sprite->DrawInto(*m_stage, m_stretchScratch));
         m_dirtyRects.push_back(sprite->PlacedRect());
         sprite->MarkDrawn();
     }

@@ -88,15 +88,19 @@ LzwOutcome DecodeLzw(const std::uint8_t* data, std::size_t dataBytes, int minimu
         return outcome;
     };
 
-    // While pixels still land in the output, strings are written and remembered.
-    while (written < outputSize) {
+    // Once the output is full the codes are only checked, up to the end code: nothing more is
+    // written, and the table entries added from then on are never emitted.
+    for (;;) {
         unsigned c;
         if (!reader.Next(code.width, code.mask, c)) {
             return finish(GifDecodeResult::DataEnded);
         }
+        const bool room = written < outputSize;
         std::size_t length;
         if (c < clear) {
-            out[written] = static_cast<std::uint8_t>(c);
+            if (room) {
+                out[written] = static_cast<std::uint8_t>(c);
+            }
             length = 1;
         } else if (c == clear) {
             next = clear + 2;
@@ -113,11 +117,15 @@ LzwOutcome DecodeLzw(const std::uint8_t* data, std::size_t dataBytes, int minimu
                 return finish(GifDecodeResult::FirstCodeUndefined);
             }
             length = previousLength + 1;
-            CopyString(out, written, previousPosition, previousLength);
-            out[written + previousLength] = out[previousPosition];
+            if (room) {
+                CopyString(out, written, previousPosition, previousLength);
+                out[written + previousLength] = out[previousPosition];
+            }
         } else {
             length = g_length[c];
-            CopyString(out, written, g_position[c], length);
+            if (room) {
+                CopyString(out, written, g_position[c], length);
+            }
         }
         if (hasPrevious && next < kMaxCodes) {
             g_position[next] = static_cast<std::uint32_t>(previousPosition);
@@ -129,34 +137,6 @@ LzwOutcome DecodeLzw(const std::uint8_t* data, std::size_t dataBytes, int minimu
         previousPosition = written;
         previousLength = length;
         written += length;
-    }
-
-    // The picture is full: the remaining codes are only checked, their pixels discarded.
-    for (;;) {
-        unsigned c;
-        if (!reader.Next(code.width, code.mask, c)) {
-            return finish(GifDecodeResult::DataEnded);
-        }
-        if (c == clear) {
-            next = clear + 2;
-            code.Reset();
-            hasPrevious = false;
-            continue;
-        }
-        if (c == end) {
-            return finish(GifDecodeResult::Ok);
-        }
-        if (c > next) {
-            return finish(GifDecodeResult::CodeOutOfRange);
-        }
-        if (c == next && !hasPrevious) {
-            return finish(GifDecodeResult::FirstCodeUndefined);
-        }
-        if (hasPrevious && next < kMaxCodes) {
-            ++next;
-            code.Grow(next);
-        }
-        hasPrevious = true;
     }
 }
 

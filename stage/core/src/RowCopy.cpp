@@ -1,104 +1,34 @@
 #include "RowCopy.h"
 
-#include <cstring>
-
-// The vector helpers below are always inlined into their callers, so no vector ever crosses a
-// call with a different ABI; the compilers warn about the possibility all the same.
-#if defined(__GNUC__)
-#pragma GCC diagnostic ignored "-Wpsabi"
+#ifdef KINEMO_VECTOR_COPIES
+#include "VectorCopy.h"
 #endif
 
 namespace kinemo {
 
 namespace {
 
-using Bytes16 = std::uint8_t __attribute__((vector_size(16)));
-using Bytes32 = std::uint8_t __attribute__((vector_size(32)));
-
-template <class Vector>
-[[gnu::always_inline]] inline Vector Load(const std::uint8_t* p) {
-    Vector v;
-    std::memcpy(&v, p, sizeof v);
-    return v;
-}
-
-template <class Vector>
-[[gnu::always_inline]] inline void Store(std::uint8_t* p, Vector v) {
-    std::memcpy(p, &v, sizeof v);
-}
-
-// Lanes equal to the key keep the destination byte.
-template <class Vector>
-[[gnu::always_inline]] inline Vector Select(Vector dst, Vector src, Vector keys) {
-    const auto keep = reinterpret_cast<Vector>(src == keys);
-    return (dst & keep) | (src & ~keep);
-}
-
-template <class Vector>
-[[gnu::always_inline]] inline void CopyRowWith(std::uint8_t* dst, const std::uint8_t* src,
-                                               std::size_t count, std::uint8_t key) {
-    constexpr std::size_t kWidth = sizeof(Vector);
-    if (count < kWidth) {
-        for (std::size_t i = 0; i < count; ++i) {
-            if (src[i] != key) {
-                dst[i] = src[i];
-            }
-        }
-        return;
-    }
-    const Vector keys = Vector{} + key;
-    // The last vector is selected from the untouched destination before anything is stored;
-    // storing it last may overlap bytes already done, with the same values.
-    const std::size_t last = count - kWidth;
-    const Vector tail = Select(Load<Vector>(dst + last), Load<Vector>(src + last), keys);
-    for (std::size_t i = 0; i + kWidth <= count; i += kWidth) {
-        Store(dst + i, Select(Load<Vector>(dst + i), Load<Vector>(src + i), keys));
-    }
-    Store(dst + last, tail);
-}
-
-void CopyRowBaseline(std::uint8_t* dst, const std::uint8_t* src, std::size_t count,
-                     std::uint8_t key) {
-    CopyRowWith<Bytes16>(dst, src, count, key);
-}
-
-using RowCopyFunction = void (*)(std::uint8_t*, const std::uint8_t*, std::size_t, std::uint8_t);
-
-#if defined(__x86_64__) || defined(__i386__)
-#define KINEMO_X86 1
-
-[[gnu::target("avx2")]] void CopyRowAvx2(std::uint8_t* dst, const std::uint8_t* src,
-                                         std::size_t count, std::uint8_t key) {
-    CopyRowWith<Bytes32>(dst, src, count, key);
-}
-
-using Chars16 = char __attribute__((vector_size(16)));
-
-#endif
-
 RowCopyFunction ChooseRowCopy() {
-#ifdef KINEMO_X86
-    __builtin_cpu_init();
-    if (__builtin_cpu_supports("avx2")) {
-        return CopyRowAvx2;
-    }
-#endif
-    return CopyRowBaseline;
-}
-
-bool HasByteShuffle() {
-#ifdef KINEMO_X86
-    __builtin_cpu_init();
-    return __builtin_cpu_supports("ssse3");
+#ifdef KINEMO_VECTOR_COPIES
+    return ChooseVectorRowCopy();
 #else
-    return false;
+    return CopyRowSkippingKeyScalar;
 #endif
 }
 
+// Chosen once at start-up.
 const RowCopyFunction g_copyRow = ChooseRowCopy();
-const bool g_byteShuffle = HasByteShuffle();
 
 }  // namespace
+
+void CopyRowSkippingKeyScalar(std::uint8_t* dst, const std::uint8_t* src, std::size_t count,
+                              std::uint8_t key) {
+    for (std::size_t i = 0; i < count; ++i) {
+        if (src[i] != key) {
+            dst[i] = src[i];
+        }
+    }
+}
 
 void CopyRowSkippingKey(std::uint8_t* dst, const std::uint8_t* src, std::size_t count,
                         std::uint8_t key) {
@@ -109,44 +39,17 @@ void RowGather::Plan(const std::vector<std::int32_t>& columns, std::int32_t rowB
     m_columns = columns;
     m_chunks.clear();
     m_shuffled = 0;
-    if (!g_byteShuffle) {
-        return;
-    }
-    for (std::size_t i = 0; i + 8 <= columns.size(); i += 8) {
-        GatherChunk chunk{columns[i], {}};
-        bool fits = chunk.base + 16 <= rowBytes;
-        for (std::size_t j = 0; j < 8 && fits; ++j) {
-            const std::int32_t offset = columns[i + j] - chunk.base;
-            fits = offset >= 0 && offset < 16;
-            chunk.offsets[j] = static_cast<std::uint8_t>(offset);
-        }
-        if (!fits) {
-            break;
-        }
-        m_chunks.push_back(chunk);
-        m_shuffled = i + 8;
-    }
-}
-
-#ifdef KINEMO_X86
-namespace {
-[[gnu::target("ssse3")]] void GatherChunks(const std::uint8_t* row, std::uint8_t* out,
-                                           const GatherChunk* chunk, std::size_t count) {
-    for (std::size_t k = 0; k < count; ++k, ++chunk, out += 8) {
-        Chars16 bytes, offsets;
-        std::memcpy(&bytes, row + chunk->base, 16);
-        std::memcpy(&offsets, chunk->offsets, 16);
-        const Chars16 picked = __builtin_ia32_pshufb128(bytes, offsets);
-        std::memcpy(out, &picked, 8);
-    }
-}
-}  // namespace
+#ifdef KINEMO_VECTOR_COPIES
+    m_shuffled = PlanShuffledGather(columns, rowBytes, m_chunks);
+#else
+    static_cast<void>(rowBytes);
 #endif
+}
 
 void RowGather::Gather(const std::uint8_t* row, std::uint8_t* out) const {
-#ifdef KINEMO_X86
+#ifdef KINEMO_VECTOR_COPIES
     if (!m_chunks.empty()) {
-        GatherChunks(row, out, m_chunks.data(), m_chunks.size());
+        GatherShuffled(row, out, m_chunks.data(), m_chunks.size());
     }
 #endif
     const std::int32_t* columns = m_columns.data();

@@ -47,7 +47,7 @@ int CSprite::FrameTop(int frame) const {
     return m_frameHeight * (frame / columns);
 }
 
-DirtyRect CSprite::DrawInto(CDIB& target) const {
+DirtyRect CSprite::DrawInto(CDIB& target, StretchScratch& scratch) const {
     if (!HasValidFrame()) {
         return {};
     }
@@ -58,7 +58,7 @@ DirtyRect CSprite::DrawInto(CDIB& target) const {
         return DirtyRect{m_x, m_y, m_frameWidth, m_frameHeight};
     }
     StretchCopyTo(target, m_x, m_y, ScaledWidth(), ScaledHeight(), fx, fy, m_frameWidth,
-                  m_frameHeight, m_transparent);
+                  m_frameHeight, m_transparent, scratch);
     return DirtyRect{m_x, m_y, ScaledWidth(), ScaledHeight()};
 }
 

@@ -9,6 +9,7 @@
 #include "TestPictures.h"
 #include "kinemo_core/Dib.h"
 #include "kinemo_core/PictureUi.h"
+#include "kinemo_core/StretchScratch.h"
 
 namespace kinemo {
 namespace {
@@ -180,6 +181,30 @@ TEST(DibCopy, RandomCopiesMatchThePixelByPixelRules) {
             ReferenceStretch(source, slow, xd, yd, w, h, xs, ys, ws, hs, t);
         }
         ASSERT_TRUE(SamePixels(fast, slow)) << "round " << round;
+    }
+}
+
+// One scratch kept through stretches of every size and direction gives what buffers made for
+// each call give.
+TEST(DibCopy, KeptStretchScratchMatchesFreshBuffers) {
+    std::mt19937 random(5);
+    CDIB source;
+    test::Paint(source, 53, 41,
+                [&](int x, int y) { return static_cast<std::uint8_t>((x * 5 + y * 11) % 13); });
+    std::uniform_int_distribution<int> position(-70, 90), size(-5, 160), key(-1, 12);
+    StretchScratch scratch;
+    for (int round = 0; round < 1000; ++round) {
+        CDIB kept, fresh;
+        test::Paint(kept, 67, 37,
+                    [](int x, int) { return static_cast<std::uint8_t>(200 + x % 7); });
+        test::Paint(fresh, 67, 37,
+                    [](int x, int) { return static_cast<std::uint8_t>(200 + x % 7); });
+        const int xd = position(random), yd = position(random), xs = position(random) / 2,
+                  ys = position(random) / 2, w = size(random), h = size(random),
+                  ws = size(random) - 40, hs = size(random), t = key(random);
+        source.StretchCopyTo(kept, xd, yd, w, h, xs, ys, ws, hs, t, scratch);
+        source.StretchCopyTo(fresh, xd, yd, w, h, xs, ys, ws, hs, t);
+        ASSERT_TRUE(SamePixels(kept, fresh)) << "round " << round;
     }
 }
 

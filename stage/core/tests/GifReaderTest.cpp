@@ -194,6 +194,17 @@ TEST(GifReader, BlocksBetweenImages) {
     EXPECT_EQ(untouched.GetWidth(), 16);
 }
 
+// The decoder alone, on a file of one image with a four-colour global table: the file is read
+// once to install the picture, then its image data is decoded again from just after the image
+// descriptor; `image` is left where the decoder stops.
+GifDecodeResult DecodeImageAgain(const std::vector<std::uint8_t>& bytes, CDIB& decoded,
+                                 ByteReader& image) {
+    ByteReader head(bytes);
+    EXPECT_TRUE(ReadGif(decoded, head));
+    image.Seek(13 + 12 + 10);
+    return DecodeGifImage(decoded, image, 0);
+}
+
 // Broken image data: the decoder names the fault, the rows decoded before it stay, the rest are
 // 0, and the reader goes on to the trailer.
 TEST(GifReader, BrokenImageData) {
@@ -227,15 +238,50 @@ TEST(GifReader, BrokenImageData) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const auto bytes = test::AssembleGif(width, 2, test::RandomColors(4, 1), 0, c.data);
-        // The decoder alone, positioned after the image descriptor.
         CDIB decoded;
-        ByteReader head(bytes);
-        ASSERT_TRUE(ReadGif(decoded, head));
         ByteReader image(bytes);
-        image.Seek(13 + 12 + 10);
-        EXPECT_EQ(DecodeGifImage(decoded, image, 0), c.result);
+        EXPECT_EQ(DecodeImageAgain(bytes, decoded, image), c.result);
         EXPECT_EQ(*decoded.PixelAddress(1, 0), c.firstRowKept ? 2 : 0);
         EXPECT_EQ(*decoded.PixelAddress(1, 1), 0);
+    }
+}
+
+// Codes after the picture is full are checked to the end code but write nothing: a row of four
+// pixels fed seven, then each way the data can go on.
+TEST(GifReader, CodesPastAFullPicture) {
+    const std::vector<std::uint8_t> pixels{1, 2, 3, 1, 2, 3, 1};
+    std::vector<int> codes = test::EncodeLzw(pixels, 2, true);
+    codes.pop_back();  // drop the end code
+    const auto followedBy = [&](std::vector<int> tail) {
+        std::vector<int> all = codes;
+        all.insert(all.end(), tail.begin(), tail.end());
+        return all;
+    };
+    const struct {
+        const char* name;
+        std::vector<int> codes;
+        GifDecodeResult result;
+        std::uint8_t nextByte;  // where the reader is left: the terminator, or the trailer after it
+    } cases[] = {
+        {"end code", followedBy({5}), GifDecodeResult::Ok, 0},
+        {"code above the next free one", followedBy({15}), GifDecodeResult::CodeOutOfRange, 0},
+        {"free code right after a clear", followedBy({4, 6}), GifDecodeResult::FirstCodeUndefined,
+         0},
+        {"clear, a pixel and the end code", followedBy({4, 2, 5}), GifDecodeResult::Ok, 0},
+        {"terminator before the end code", codes, GifDecodeResult::DataEnded, 0x3B},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto bytes =
+            test::AssembleGif(4, 1, test::RandomColors(4, 1), 0, test::PackCodes(c.codes, 2));
+        CDIB decoded;
+        ByteReader image(bytes);
+        EXPECT_EQ(DecodeImageAgain(bytes, decoded, image), c.result);
+        EXPECT_EQ(PictureRows(decoded),
+                  std::vector<std::uint8_t>(pixels.begin(), pixels.begin() + 4));
+        std::uint8_t next = 0xFF;
+        EXPECT_TRUE(image.ReadByte(next));
+        EXPECT_EQ(next, c.nextByte);
     }
 }
 

@@ -274,7 +274,9 @@ bool MatchesFreshComposition(const CKinemoStage& stage) {
     expected.Create(buffer.GetWidth(), buffer.GetHeight(), 8);
     stage.Background()->CopyTo(expected, 0, 0, stage.Width(), stage.Height(), stage.ScrollX(),
                                stage.ScrollY(), -1);
-    for (short i = 1; i <= stage.GetSpriteTotal(); ++i) stage.FindSprite(i)->DrawInto(expected);
+    StretchScratch scratch;
+    for (short i = 1; i <= stage.GetSpriteTotal(); ++i)
+        stage.FindSprite(i)->DrawInto(expected, scratch);
     for (int y = 0; y < std::min<int>(stage.Height(), buffer.GetHeight()); ++y)
         for (int x = 0; x < std::min<int>(stage.Width(), buffer.GetWidth()); ++x)
             if (*expected.PixelAddress(x, y) != *buffer.PixelAddress(x, y)) return false;

@@ -22,6 +22,8 @@
 
 namespace kinemo {
 
+class StretchScratch;
+
 struct RgbQuad {
     std::uint8_t blue = 0;
     std::uint8_t green = 0;
@@ -101,6 +103,9 @@ class CDIB {
     void CopyTo(CDIB& dest, int xd, int yd, int w, int h, int xs, int ys, int transparent) const;
     // Nearest-neighbour scaling of (xs, ys, ws, hs) onto (xd, yd, wd, hd), stepping through the
     // source with a 32-bit float ratio added once per row and column; same transparency rule.
+    // The working buffers come from `scratch` (StretchScratch.h), or are made for the one call.
+    void StretchCopyTo(CDIB& dest, int xd, int yd, int wd, int hd, int xs, int ys, int ws, int hs,
+                       int transparent, StretchScratch& scratch) const;
     void StretchCopyTo(CDIB& dest, int xd, int yd, int wd, int hd, int xs, int ys, int ws, int hs,
                        int transparent) const;
 

@@ -7,9 +7,9 @@
 // images leaves the last one. Once an image descriptor is met the new picture is installed and
 // then decoded; broken image data leaves the rows decoded so far (the rest stay 0) and reading
 // goes on with the next block. The decoder's code tables are fixed-size and shared by the whole
-// process: decoding is not re-entrant (everything runs on the UI thread). Its picture-sized
-// scratch is kept between decodes only up to a small bound (2 MiB); larger blocks are freed when
-// their image is decoded.
+// process, and so is its one scratch object: decoding is not re-entrant (everything runs on the
+// UI thread). The picture-sized scratch is kept between decodes only up to a small bound
+// (2 MiB); larger blocks are freed when their image is decoded.
 
 #include <cstdint>
 

@@ -31,6 +31,7 @@
 #include "kinemo_core/Palette.h"
 #include "kinemo_core/Sprite.h"
 #include "kinemo_core/StageHost.h"
+#include "kinemo_core/StretchScratch.h"
 
 namespace kinemo {
 
@@ -134,15 +135,26 @@ class CKinemoStage {
     int m_scrollY = 0;
     bool m_scrolling = false;
 
-    // Scrolling mode rebuilds the view at each update. The stage buffer is known to equal the
-    // view (m_viewX, m_viewY, m_viewWidth, m_viewHeight) of the background except inside
-    // m_viewDamage while m_viewValid holds, so only those areas need restoring.
-    bool m_viewValid = false;
-    int m_viewX = 0;
-    int m_viewY = 0;
-    int m_viewWidth = 0;
-    int m_viewHeight = 0;
-    std::vector<DirtyRect> m_viewDamage;
+    // Scrolling mode rebuilds the view at each update, from this record of what the stage buffer
+    // shows. Invariant: while `valid` holds, the stage buffer equals the background's rectangle
+    // (x, y, width, height) everywhere outside the rectangles in `damage`, so RebuildView needs
+    // to restore only those. InvalidateView() is the one place that drops it (the background's
+    // pixels changed); RebuildView() establishes it again.
+    struct ScrollingView {
+        bool valid = false;
+        int x = 0;
+        int y = 0;
+        int width = 0;
+        int height = 0;
+        std::vector<DirtyRect> damage;
+    };
+    void InvalidateView();
+    // Records a stage-buffer rectangle that no longer shows the view.
+    void NoteViewDamage(const DirtyRect& r);
+    ScrollingView m_view;
+
+    // The working buffers of the scaled sprites' stretch copies.
+    StretchScratch m_stretchScratch;
 };
 
 }  // namespace kinemo

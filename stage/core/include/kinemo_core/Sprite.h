@@ -5,6 +5,7 @@
 
 #include "kinemo_core/Dib.h"
 #include "kinemo_core/Geometry.h"
+#include "kinemo_core/StretchScratch.h"
 
 namespace kinemo {
 
@@ -28,8 +29,8 @@ class CSprite : public CDIB {
 
     // Draws the current frame into target at (m_x, m_y): unscaled at 100 %, otherwise
     // stretched to m_scale percent; transparent pixels skipped. Returns the rectangle it
-    // covered (before clipping), empty when nothing was drawn.
-    DirtyRect DrawInto(CDIB& target) const;
+    // covered (before clipping), empty when nothing was drawn. Stretching works in `scratch`.
+    DirtyRect DrawInto(CDIB& target, StretchScratch& scratch) const;
 
     // The rectangle erased and queued for a sprite last drawn at (m_drawnX, m_drawnY): the frame
     // size, widened to the size it was last drawn at when that was larger (scales above 100 %).
