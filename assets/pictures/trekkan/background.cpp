@@ -3,11 +3,13 @@
 #include <cmath>
 #include <numbers>
 
+#include "scene/TrekkanLayout.h"
 #include "shapes.h"
 #include "trekkan/art_palette.h"
-#include "trekkan/scene_layout.h"
 
 namespace trekkan {
+
+namespace scene = lexova::trekkan::scene;
 
 namespace {
 
@@ -38,7 +40,7 @@ void drawSky(cairo_t* cr) {
     // Every pixel of the background is covered: start from the horizon's colour.
     picgen::setColour(cr, snap(colour::skyHorizon));
     cairo_paint(cr);
-    cairo_rectangle(cr, 0, 0, kWidth, kHorizonY + 2);
+    cairo_rectangle(cr, 0, 0, lexova::kStageWidth, kHorizonY + 2);
     verticalGradient(cr, 0, kHorizonY, colour::skyTop, colour::skyHorizon);
     // The sun.
     picgen::ellipse(cr, 730, 68, 30, 30);
@@ -259,7 +261,7 @@ void drawHillAndSlope(cairo_t* cr) {
 }  // namespace
 
 picgen::IndexedImage drawBackground(picgen::PictureSet& set) {
-    picgen::Canvas canvas(kWidth, kHeight);
+    picgen::Canvas canvas(lexova::kStageWidth, lexova::kStageHeight);
     cairo_t* cr = canvas.cr();
     drawSky(cr);
     drawDesert(cr);
