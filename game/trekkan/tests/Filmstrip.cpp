@@ -24,7 +24,7 @@ namespace {
 
 using lexova::Trkform;
 using lexova::trekkan::testing::GameScript;
-namespace state = lexova::trekkan::state;
+using lexova::trekkan::State;
 
 class Strip {
   public:
