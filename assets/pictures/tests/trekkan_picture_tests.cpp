@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "kinemo_core/Dib.h"
+#include "scene/TrekkanLayout.h"
 #include "trekkan/art_palette.h"
 
 namespace {
@@ -25,16 +26,25 @@ struct Picture {
 };
 
 // The pictures with the frame sizes the game passes to CreateSprite and the frames it shows.
+using namespace lexova::trekkan::scene;
 const Picture kPictures[] = {
-    {"trke.gif", 800, 600, 1, false},     {"gover.gif", 303, 47, 1, true},
-    {"lets1b.gif", 50, 35, 18, true},     {"lets2b.gif", 70, 35, 58, true},
-    {"trkquest.gif", 39, 27, 2, true, 1}, {"rope1.gif", 172, 172, 1, true},
-    {"lropeb.gif", 231, 216, 1, true},    {"rope2.gif", 176, 176, 1, true},
-    {"climb2cop.gif", 72, 80, 18, true},  {"wheel2.gif", 35, 70, 5, true},
-    {"trees.gif", 472, 218, 1, true},     {"camg.gif", 175, 140, 19, true},
-    {"th.gif", 72, 36, 1, true},          {"ch.gif", 72, 36, 1, true},
-    {"sh.gif", 72, 36, 1, true},          {"wh.gif", 72, 36, 1, true},
-    {"allboy1.gif", 84, 150, 144, true},
+    {"trke.gif", lexova::kStageWidth, lexova::kStageHeight, 1, false},
+    {"gover.gif", kBannerW, kBannerH, 1, true},
+    {"lets1b.gif", kEndingW, kEndingH, 18, true},
+    {"lets2b.gif", kLongEndingW, kEndingH, 58, true},
+    {"trkquest.gif", kQuestW, kQuestH, 2, true, 1},
+    {"rope1.gif", kRope1Size, kRope1Size, 1, true},
+    {"lropeb.gif", kLowRopeW, kLowRopeH, 1, true},
+    {"rope2.gif", kRope2Size, kRope2Size, 1, true},
+    {"climb2cop.gif", kClimberW, kClimberH, 18, true},
+    {"wheel2.gif", kWheelW, kWheelH, 5, true},
+    {"trees.gif", kTreesW, kTreesH, 1, true},
+    {"camg.gif", kCamelW, kCamelH, kLastCamelFrame + 1, true},
+    {"th.gif", kBlockW, kBlockH, 1, true},
+    {"ch.gif", kBlockW, kBlockH, 1, true},
+    {"sh.gif", kBlockW, kBlockH, 1, true},
+    {"wh.gif", kBlockW, kBlockH, 1, true},
+    {"allboy1.gif", kBoyW, kBoyH, 144, true},
 };
 
 void PrintTo(const Picture& pic, std::ostream* os) { *os << pic.name; }

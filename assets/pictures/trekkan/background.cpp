@@ -3,15 +3,19 @@
 #include <cmath>
 #include <numbers>
 
+#include "scene/TrekkanLayout.h"
 #include "shapes.h"
 #include "trekkan/art_palette.h"
-#include "trekkan/scene_layout.h"
 
 namespace trekkan {
+
+namespace scene = lexova::trekkan::scene;
 
 namespace {
 
 using namespace scene;
+using lexova::kStageHeight;
+using lexova::kStageWidth;
 using picgen::mix;
 using picgen::Rgb;
 
@@ -38,7 +42,7 @@ void drawSky(cairo_t* cr) {
     // Every pixel of the background is covered: start from the horizon's colour.
     picgen::setColour(cr, snap(colour::skyHorizon));
     cairo_paint(cr);
-    cairo_rectangle(cr, 0, 0, kWidth, kHorizonY + 2);
+    cairo_rectangle(cr, 0, 0, kStageWidth, kHorizonY + 2);
     verticalGradient(cr, 0, kHorizonY, colour::skyTop, colour::skyHorizon);
     // The sun.
     picgen::ellipse(cr, 730, 68, 30, 30);
@@ -86,17 +90,17 @@ void drawDesert(cairo_t* cr) {
     // Dunes from the horizon to the front.
     cairo_move_to(cr, 0, kHorizonY + 4);
     cairo_curve_to(cr, 200, kHorizonY - 14, 330, kHorizonY + 12, 480, kHorizonY + 2);
-    cairo_curve_to(cr, 600, kHorizonY - 6, 720, kHorizonY + 10, 800, kHorizonY);
-    cairo_line_to(cr, 800, 600);
-    cairo_line_to(cr, 0, 600);
+    cairo_curve_to(cr, 600, kHorizonY - 6, 720, kHorizonY + 10, kStageWidth, kHorizonY);
+    cairo_line_to(cr, kStageWidth, kStageHeight);
+    cairo_line_to(cr, 0, kStageHeight);
     cairo_close_path(cr);
-    verticalGradient(cr, kHorizonY - 14, 600, colour::sandDark, colour::sandLight);
+    verticalGradient(cr, kHorizonY - 14, kStageHeight, colour::sandDark, colour::sandLight);
     // Soft dune ridges in the middle distance.
     picgen::setColour(cr, snap(mix(colour::sandDark, colour::sandLight, 0.55)));
     cairo_move_to(cr, 380, 400);
     cairo_curve_to(cr, 470, 380, 560, 385, 640, 398);
-    cairo_curve_to(cr, 700, 390, 760, 392, 800, 396);
-    cairo_line_to(cr, 800, 410);
+    cairo_curve_to(cr, 700, 390, 760, 392, kStageWidth, 396);
+    cairo_line_to(cr, kStageWidth, 410);
     cairo_curve_to(cr, 640, 404, 520, 396, 380, 400);
     cairo_fill(cr);
 }
@@ -259,7 +263,7 @@ void drawHillAndSlope(cairo_t* cr) {
 }  // namespace
 
 picgen::IndexedImage drawBackground(picgen::PictureSet& set) {
-    picgen::Canvas canvas(kWidth, kHeight);
+    picgen::Canvas canvas(kStageWidth, kStageHeight);
     cairo_t* cr = canvas.cr();
     drawSky(cr);
     drawDesert(cr);

@@ -6,11 +6,13 @@
 #include <stdexcept>
 #include <string>
 
+#include "scene/TrekkanLayout.h"
 #include "trekkan/art_palette.h"
 #include "trekkan/boy_rig.h"
-#include "trekkan/scene_layout.h"
 
 namespace trekkan {
+
+namespace scene = lexova::trekkan::scene;
 
 namespace {
 

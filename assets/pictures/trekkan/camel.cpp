@@ -6,11 +6,13 @@
 #include <string>
 
 #include "rig.h"
+#include "scene/TrekkanLayout.h"
 #include "shapes.h"
 #include "trekkan/art_palette.h"
-#include "trekkan/scene_layout.h"
 
 namespace trekkan {
+
+namespace scene = lexova::trekkan::scene;
 
 namespace {
 
@@ -19,10 +21,11 @@ using picgen::Pose;
 using picgen::Rgb;
 using picgen::Vec;
 constexpr double kPi = std::numbers::pi;
-constexpr int kFrames = 19;
+constexpr int kFrames = scene::kLastCamelFrame + 1;
 constexpr double kLine = 2;
 // The block rides with its bottom edge this far below the frame's top (stage y 433).
-constexpr double kSaddleTop = scene::kCamelBlockY + scene::kBlockH * 120 / 100 - scene::kCamelY;
+constexpr double kSaddleTop =
+    scene::kCamelBlockY + scene::kBlockH * scene::kCamelBlockScale / 100 - scene::kCamelY;
 constexpr double kGround = scene::kCamelFeetY - scene::kCamelY - 1;
 constexpr double kUpperLeg = 34, kLowerLeg = 30, kHoof = 5;
 constexpr double kHipY = 72;

@@ -3,22 +3,26 @@
 #include <algorithm>
 #include <string>
 
+#include "scene/TrekkanLayout.h"
 #include "shapes.h"
 #include "text.h"
 #include "trekkan/art_palette.h"
-#include "trekkan/word_tables.h"
+#include "words/LetterTables.h"
 
 namespace trekkan {
 
+using lexova::trekkan::kBeginningLetters;
+using lexova::trekkan::kEndingLetters;
+using lexova::trekkan::kFirstSheetEndings;
+
 namespace {
 
+using namespace lexova::trekkan::scene;
 using picgen::Rgb;
 
-constexpr int kBlockW = 72, kBlockH = 36;
-constexpr int kEndingH = 35;
 // An ending is drawn 3 px lower than its block (the game puts it at the slot's y + 3), so its
 // baseline sits 3 px higher in its frame for the word to share one baseline.
-constexpr int kBaselineShift = 3;
+constexpr int kBaselineShift = endingY(0) - slotY(0);
 constexpr double kOutline = 2.0;
 
 const std::array<Rgb, 4> kBlockColours = {colour::red, colour::blue, colour::green, colour::purple};
@@ -35,14 +39,15 @@ LetterStyle chooseLettering(cairo_t* cr) {
     for (; style.size > 8; style.size -= 0.5) {
         double ascent = 0, descent = 0;
         bool fits = true;
-        for (std::string_view b : kBeginnings) {
+        for (std::string_view b : kBeginningLetters) {
             const picgen::TextBox box = picgen::measureText(cr, std::string(b), style);
             fits = fits && box.width + 2 * kOutline <= kBlockW - 10;
             ascent = std::max(ascent, -box.bearingY);
         }
-        for (int i = 0; i < static_cast<int>(kEndings.size()); ++i) {
-            const picgen::TextBox box = picgen::measureText(cr, std::string(kEndings[i]), style);
-            const int frameW = i < kFirstSheetEndings ? 50 : 70;
+        for (int i = 0; i < static_cast<int>(kEndingLetters.size()); ++i) {
+            const picgen::TextBox box =
+                picgen::measureText(cr, std::string(kEndingLetters[i]), style);
+            const int frameW = i < kFirstSheetEndings ? kEndingW : kLongEndingW;
             fits = fits && box.width + 2 * kOutline <= frameW - 4;
             ascent = std::max(ascent, -box.bearingY);
             descent = std::max(descent, box.height + box.bearingY);
@@ -122,33 +127,34 @@ Lettering drawLettering(picgen::PictureSet& set) {
     picgen::Canvas scratch(1, 1);
     const LetterStyle lettering = chooseLettering(scratch.cr());
 
-    for (std::size_t b = 0; b < kBeginnings.size(); ++b) {
+    for (std::size_t b = 0; b < kBeginningLetters.size(); ++b) {
         picgen::Sheet block({kBlockW, kBlockH});
         block.drawFrame(0, [&](cairo_t* cr, int) {
-            drawBlock(cr, kBlockColours[b], std::string(kBeginnings[b]), lettering);
+            drawBlock(cr, kBlockColours[b], std::string(kBeginningLetters[b]), lettering);
         });
-        out.blocks[b] = set.writeSprite(std::string(kBeginnings[b]) + ".gif", block, 4);
+        out.blocks[b] = set.writeSprite(std::string(kBeginningLetters[b]) + ".gif", block, 4);
     }
 
-    picgen::Sheet first({50, kEndingH, 6, 3});
+    picgen::Sheet first({kEndingW, kEndingH, 6, 3});
     for (int i = 0; i < kFirstSheetEndings; ++i)
-        first.drawFrame(
-            i, [&](cairo_t* cr, int) { drawEnding(cr, std::string(kEndings[i]), lettering); });
+        first.drawFrame(i, [&](cairo_t* cr, int) {
+            drawEnding(cr, std::string(kEndingLetters[i]), lettering);
+        });
     out.endings1 = set.writeSprite("lets1b.gif", first, 3);
 
-    picgen::Sheet second({70, kEndingH, 10, 6});
-    for (int i = kFirstSheetEndings; i < static_cast<int>(kEndings.size()); ++i)
+    picgen::Sheet second({kLongEndingW, kEndingH, 10, 6});
+    for (int i = kFirstSheetEndings; i < static_cast<int>(kEndingLetters.size()); ++i)
         second.drawFrame(i - kFirstSheetEndings, [&](cairo_t* cr, int) {
-            drawEnding(cr, std::string(kEndings[i]), lettering);
+            drawEnding(cr, std::string(kEndingLetters[i]), lettering);
         });
     out.endings2 = set.writeSprite("lets2b.gif", second, 2);
 
     // Frame 1 is the dark half of the blink: the game also shows it once a slot is answered.
-    picgen::Sheet quest({39, 27, 2, 1});
+    picgen::Sheet quest({kQuestW, kQuestH, 2, 1});
     quest.drawFrame(0, [](cairo_t* cr, int) { drawQuestionMark(cr); });
     out.quest = set.writeSprite("trkquest.gif", quest, 4);
 
-    picgen::Sheet gover({303, 47});
+    picgen::Sheet gover({kBannerW, kBannerH});
     gover.drawFrame(0, [](cairo_t* cr, int) { drawGameOver(cr); });
     out.gover = set.writeSprite("gover.gif", gover, 2);
     return out;

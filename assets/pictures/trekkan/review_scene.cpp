@@ -4,11 +4,16 @@
 #include <vector>
 
 #include "review.h"
+#include "scene/TrekkanLayout.h"
 #include "trekkan/art_palette.h"
-#include "trekkan/scene_layout.h"
-#include "trekkan/word_tables.h"
+#include "words/LetterTables.h"
 
 namespace trekkan {
+
+namespace scene = lexova::trekkan::scene;
+using lexova::trekkan::kBeginningLetters;
+using lexova::trekkan::kEndingLetters;
+using lexova::trekkan::kFirstSheetEndings;
 
 namespace {
 
@@ -29,9 +34,10 @@ class Game {
     explicit Game(const TrekkanArt& art)
         : art_(art),
           background_(art.background),
-          gover{&art.gover, {303, 47}},
-          letters{Sprite{&art.letters1, {50, 35, 6, 3}}, Sprite{&art.letters2, {70, 35, 10, 6}}},
-          quest{&art.quest, {39, 27, 2, 1}},
+          gover{&art.gover, {kBannerW, kBannerH}},
+          letters{Sprite{&art.letters1, {kEndingW, kEndingH, 6, 3}},
+                  Sprite{&art.letters2, {kLongEndingW, kEndingH, 10, 6}}},
+          quest{&art.quest, {kQuestW, kQuestH, 2, 1}},
           ropes{Sprite{&art.rope1, {kRope1Size, kRope1Size}},
                 Sprite{&art.lowRope, {kLowRopeW, kLowRopeH}},
                 Sprite{&art.rope2, {kRope2Size, kRope2Size}},
@@ -64,13 +70,13 @@ class Game {
         trees.scale = kTreesScale;
         trees.move(kTreesX, kTreesY, 0);
         paste(trees);
-        trees.move(800, 238, 0);
+        trees.move(kTreesParked.x, kTreesParked.y, 0);
         for (int i = 0; i < 4; ++i) {
-            blockX[i] = homeX(i) + 16;
-            blockY[i] = 390;
-            blocks[i].scale = 120;
-            blocks[i].move(homeX(i) + 32, 390, 0);
-            camel.move(homeX(i) - 12, kCamelY, 18 - i);
+            blockX[i] = blockOnCamelX(i);
+            blockY[i] = kCamelBlockY;
+            blocks[i].scale = kCamelBlockScale;
+            blocks[i].move(blockX[i] + kBlockDrawDx, kCamelBlockY, 0);
+            camel.move(camelX(i), kCamelY, 18 - i);
             paste(camel);
         }
         ropes[0].move(kRope1X, kRope1Y, 0);
@@ -78,24 +84,24 @@ class Game {
         ropes[2].move(kRope2X, kRope2Y, 0);
         ropes[3].move(kRope2X, kRope2Y, 0);
         wheel.move(kWheelX, kWheelY, 0);
-        climberFrame = 3;
+        climberFrame = kClimberRestFrame;
         climbdo();
         for (int i = 0; i < 4; ++i) {
             const int n = endingIndex[i];
             Sprite& sheet = letters[n < kFirstSheetEndings ? 0 : 1];
             sheet.move(endingX(i), endingY(i), n < kFirstSheetEndings ? n : n - kFirstSheetEndings);
             paste(sheet);
-            sheet.move(800, 600, 0);
+            sheet.move(kLettersParked.x, kLettersParked.y, 0);
         }
     }
 
     void walk(bool carrying) {
         if (boyscale != 100) boya.scale = boyb.scale = boyscale;
-        boya.move(boyx + kBoyA, boyy, rowa * 16 + phase);
-        boyb.move(boyx + kBoyB, boyy, rowb * 16 + phase);
+        boya.move(boyx + kBoyA, boyy, lexova::frameOf(rowa, phase));
+        boyb.move(boyx + kBoyB, boyy, lexova::frameOf(rowb, phase));
         if (carrying) {
             if (blockScale[active] != 100) blocks[active].scale = blockScale[active];
-            blocks[active].move(boyx + kCarryDx, boyy + kCarryDy, 0);
+            blocks[active].move(carriedBlockX(boyx), boyy + kCarryDy, 0);
         }
     }
     void walkinc() { phase = phase + 1 > 15 ? 0 : phase + 1; }
@@ -111,7 +117,7 @@ class Game {
     void climbdo() {
         for (int i = 0; i < 2; ++i) {
             if (i <= climbersLeft)
-                climbers[i].move(ropeX[3] + 100 + 32 * i, ropeY[3] + 114 + 32 * i, climberFrame);
+                climbers[i].move(climberX(i, ropeX[3]), climberY(i, ropeY[3]), climberFrame);
             ropes[2 * i + 1].move(ropeX[2 * i + 1], ropeY[2 * i + 1], 0);
         }
         wheel.move(kWheelX, kWheelY, wheelFrame);
@@ -134,7 +140,7 @@ class Game {
     std::array<int, 4> blockX{}, blockY{}, blockScale{120, 120, 120, 120};
     std::array<int, 4> ropeX{kRope1X, kLowRopeX, kRope2X, kRope2X};
     std::array<int, 4> ropeY{kRope1Y, kLowRopeY, kRope2Y, kRope2Y};
-    int wheelFrame = 0, climberFrame = 3, climbersLeft = 1, wound = 0;
+    int wheelFrame = 0, climberFrame = kClimberRestFrame, climbersLeft = 1, wound = 0;
 
   private:
     std::vector<const Sprite*> table() const {
@@ -156,8 +162,8 @@ class Game {
 };
 
 int endingIndex(std::string_view ending) {
-    for (int i = 0; i < static_cast<int>(kEndings.size()); ++i)
-        if (kEndings[i] == ending) return i;
+    for (int i = 0; i < static_cast<int>(kEndingLetters.size()); ++i)
+        if (kEndingLetters[i] == ending) return i;
     return 0;
 }
 
@@ -201,7 +207,7 @@ void writeGameFilmstrips(const picgen::PictureSet& set, const TrekkanArt& art) {
     g.stage();
     const auto& pal = set.palette();
 
-    picgen::Filmstrip rest(0, 0, kWidth, kHeight, 1);
+    picgen::Filmstrip rest(0, 0, lexova::kStageWidth, lexova::kStageHeight, 1);
     rest.add(g.stage(), "after Play, before the walk-in");
 
     picgen::Filmstrip walkIn(380, 400, 420, 200, 4);
@@ -215,7 +221,7 @@ void writeGameFilmstrips(const picgen::PictureSet& set, const TrekkanArt& art) {
     picgen::Filmstrip dance(0, 380, 800, 220, 3);
 
     // Walk-in from the right.
-    g.boyx = 738;
+    g.boyx = kBoyEntryX;
     g.phase = 1;
     for (int tick = 0;; ++tick) {
         g.boyx -= g.boystep;
@@ -229,7 +235,7 @@ void writeGameFilmstrips(const picgen::PictureSet& set, const TrekkanArt& art) {
         const int b = answers[word];
         g.active = b;
         g.phase = 15;
-        const int targetx = homeX(b) - 20;
+        const int targetx = liftX(b);
         const int walkdir = word > 0 ? 1 : -1;
         for (int tick = 0;
              (g.boyx > targetx && walkdir == -1) || (g.boyx < targetx && walkdir == 1); ++tick) {
@@ -240,9 +246,9 @@ void writeGameFilmstrips(const picgen::PictureSet& set, const TrekkanArt& art) {
                 walkRight.add(g.stage(), "to the block " + std::to_string(tick));
         }
         // Lift.
-        int targety = g.boyy + 19;
+        int targety = g.boyy + kHeldBlockDy;
         g.phase = 0;
-        g.rowa = g.rowb = 7;
+        g.rowa = g.rowb = row::kLift;
         int liftdir = 1;
         for (int tick = 0;; ++tick) {
             if (liftdir == 1 && g.phase >= 15) liftdir = -1;
@@ -250,7 +256,7 @@ void writeGameFilmstrips(const picgen::PictureSet& set, const TrekkanArt& art) {
             g.phase = std::max(0, g.phase + liftdir);
             if (liftdir == -1) {
                 g.blockY[b] += 4;
-                g.blocks[b].move(g.boyx + 48, g.blockY[b], 0);
+                g.blocks[b].move(liftedBlockX(g.boyx), g.blockY[b], 0);
             }
             g.walk(false);
             if (word == 0 && tick % 2 == 0) lift.add(g.stage(), "lift " + std::to_string(tick));
@@ -258,11 +264,12 @@ void writeGameFilmstrips(const picgen::PictureSet& set, const TrekkanArt& art) {
         g.rowa = g.rowb = 1;
         g.phase = 15;
         // Carry to the left edge.
-        for (int tick = 0; g.boyx > -30; ++tick) {
+        for (int tick = 0; g.boyx > kCarryEndX; ++tick) {
             g.boyx -= g.boystep;
-            if (g.boyx < 70) {
-                g.rowa = 4, g.rowb = 3, g.boystep = 2;
-                if (g.boyscale > 70) {
+            if (g.boyx < kBackOfSceneX) {
+                g.rowa = row::kCarryAtBackLeftBoy, g.rowb = row::kCarryAtBackRightBoy;
+                g.boystep = 2;
+                if (g.boyscale > kSmallestBoyScale) {
                     --g.boyscale;
                     if (g.blockScale[b] > 100) --g.blockScale[b];
                 }
@@ -276,21 +283,21 @@ void writeGameFilmstrips(const picgen::PictureSet& set, const TrekkanArt& art) {
                 carryBack.add(g.stage(), "back " + std::to_string(tick) + " scale " +
                                              std::to_string(g.boyscale));
         }
-        targety = g.boyy + 44;
-        g.blockX[b] = g.boyx + 44;
-        g.blockY[b] = g.boyy + 19;
+        targety = g.boyy + kLowerDepth;
+        g.blockX[b] = carriedBlockX(g.boyx);
+        g.blockY[b] = g.boyy + kHeldBlockDy;
         g.phase = 0;
         // Lower onto the rope (the rope is unwound: words are filmed one after the other).
         for (int tick = 0; g.blockY[b] < targety; ++tick) {
             g.walkinc();
-            g.rowa = 6, g.rowb = 5;
+            g.rowa = row::kLowerLeftBoy, g.rowb = row::kLowerRightBoy;
             g.blockY[b] += 2;
-            g.blocks[b].move(g.boyx + 44, g.blockY[b], 0);
+            g.blocks[b].move(carriedBlockX(g.boyx), g.blockY[b], 0);
             g.walk(false);
             if (word == 0) lower.add(g.stage(), "lower " + std::to_string(tick));
         }
         // Hoist.
-        g.blockX[b] = g.boyx + 44;
+        g.blockX[b] = carriedBlockX(g.boyx);
         for (int tick = 0; g.blockY[b] > slotY(word); ++tick) {
             g.blockY[b] -= 2, g.blockX[b] += 2;
             g.climbinc(1);
@@ -299,18 +306,17 @@ void writeGameFilmstrips(const picgen::PictureSet& set, const TrekkanArt& art) {
             if (word == 3 && tick % 8 == 0) hoist.add(g.stage(), "hoist " + std::to_string(tick));
         }
         // Into the slot.
-        g.blockX[b] = kBlockH * word + 64;
-        const int slotRight = g.blockX[b] + kBlockW + 4;
-        while (g.blockX[b] < slotRight) {
+        g.blockX[b] = slotEntryX(word);
+        while (g.blockX[b] < blockPlaceX(word)) {
             g.blockX[b] += 4;
             g.blocks[b].move(g.blockX[b], g.blockY[b], 0);
         }
         g.paste(g.blocks[b]);
         if (word == 3) hoist.add(g.stage(), "in the slot");
-        g.blockX[b] = homeX(b) + 10;
-        g.blockY[b] = 390;
-        g.blocks[b].scale = g.blockScale[b] = 120;
-        g.blocks[b].move(g.blockX[b] + 16, 390, 0);
+        g.blockX[b] = blockReturnedX(b);
+        g.blockY[b] = kCamelBlockY;
+        g.blocks[b].scale = g.blockScale[b] = kCamelBlockScale;
+        g.blocks[b].move(g.blockX[b] + kBlockDrawDx, kCamelBlockY, 0);
         // Rest.
         for (g.phase = 15; g.phase > 0;) {
             --g.phase;
@@ -318,8 +324,8 @@ void writeGameFilmstrips(const picgen::PictureSet& set, const TrekkanArt& art) {
             if (word == 0) lower.add(g.stage(), "rest " + std::to_string(g.phase));
         }
         // Walk back; the rope unwinds.
-        const int back = word >= 3 ? kBoyHomeX + 164 : kBoyHomeX - 408;
-        g.rowa = g.rowb = 2;
+        const int back = walkBackX(word);
+        g.rowa = g.rowb = row::kWalkRightAtBack;
         g.phase = 15;
         for (int tick = 0;; ++tick) {
             if (g.wound > 0) {
@@ -328,8 +334,8 @@ void writeGameFilmstrips(const picgen::PictureSet& set, const TrekkanArt& art) {
             }
             if (g.boyx >= back) break;
             g.boyx += g.boystep;
-            if (g.boyx >= 70) {
-                g.boyy = kBoyY, g.boyscale = 100, g.rowa = g.rowb = 0;
+            if (g.boyx >= kBackOfSceneX) {
+                g.boyy = kBoyY, g.boyscale = 100, g.rowa = g.rowb = row::kWalkRight;
             } else {
                 if (g.boyscale < 100)
                     ++g.boyscale;
@@ -346,14 +352,14 @@ void writeGameFilmstrips(const picgen::PictureSet& set, const TrekkanArt& art) {
     }
     g.quest.move(800, 800, 0);
     // Dance.
-    g.rowa = g.rowb = 8;
-    g.boyy += 12;
-    for (int count = 1; count <= 461; ++count) {
-        const int d = count < 248 ? 1 : -1;
+    g.rowa = g.rowb = row::kDance;
+    g.boyy += kDanceDrop;
+    for (int count = 1; count <= kDanceTicks + 1; ++count) {
+        const int d = danceStep(count);
         g.phase += d;
         if (g.phase > 15) g.phase = 0;
         if (g.phase < 0) g.phase = 15;
-        if (count > 48 && count < 440) g.boyx -= 3 * d;
+        if (danceMoves(count)) g.boyx -= kDanceStepX * d;
         g.walk(false);
         if (count > 50 && count % 25 == 0) dance.add(g.stage(), "dance " + std::to_string(count));
     }
@@ -403,10 +409,10 @@ void writeClimberFilmstrips(const picgen::PictureSet& set, const TrekkanArt& art
     for (int steps = 1;; ++steps) {
         g.climbinc(1);
         g.climberFrame = g.climberFrame - 1 < 0 ? 17 : g.climberFrame - 1;
-        const int x = g.ropeX[3] + 100 + 32 + 12 * steps, y = g.ropeY[3] + 109 + 32 + 10 * steps;
+        const int x = fallX(1, g.ropeX[3], steps), y = fallY(1, g.ropeY[3], steps);
         g.climbers[1].move(x, y, g.climberFrame);
         if (steps % 3 == 1) fall.add(g.stage(), "fall " + std::to_string(steps));
-        if (x > 800) break;
+        if (x > lexova::kStageWidth) break;
     }
     fall.write(set.reviewPath("climbers-fall.png"), set.palette());
 }

@@ -12,7 +12,6 @@
 #include "runtime/FileLock.h"
 #include "runtime/Files.h"
 #include "runtime/OleDate.h"
-#include "runtime/RandomNumbers.h"
 #include "runtime/Text.h"
 
 using namespace lexova;
@@ -82,17 +81,6 @@ TEST(TextHelpers, LeftCharactersKeepsCharactersWhole) {
         {QString(), 3, QString()},
     };
     for (const auto& c : cases) EXPECT_EQ(rt::LeftCharacters(c.text, c.n), c.left) << c.n;
-}
-
-TEST(RandomNumbers, StayInTheUnitInterval) {
-    rt::Randomize();
-    for (int i = 0; i < 1000; ++i) {
-        const double r = rt::Rnd();
-        ASSERT_GE(r, 0.0);
-        ASSERT_LT(r, 1.0);
-    }
-    EXPECT_EQ(rt::Int(-0.5), -1);
-    EXPECT_EQ(rt::Int(3.99), 3);
 }
 
 TEST(OleDates, CountDaysFromTheEndOf1899) {

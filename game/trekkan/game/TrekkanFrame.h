@@ -5,14 +5,16 @@
 
 #include <string>
 
+#include "game/TrekkanStates.h"
+
 namespace lexova::trekkan {
 
 class TrekkanFrame {
   public:
     virtual ~TrekkanFrame() = default;
 
-    virtual short gamestate() const = 0;
-    virtual void setgamestate(short code) = 0;
+    virtual State gamestate() const = 0;
+    virtual void setgamestate(State s) = 0;
     virtual short running() const = 0;
     virtual void setrunning(short value) = 0;
     virtual short skill() const = 0;

@@ -1,23 +1,31 @@
 #pragma once
 // The Trekkan game on its stage: the scene set-up, the question, the clicks and the tick-driven
-// animation, one branch per gamestate. It draws only through KinemoStage and reaches its window
-// only through TrekkanFrame, so it runs the same on the real control and on a recording stage.
+// animation. Every state is entered through enter(), which holds its entry actions, and runs one
+// tick function per timer tick. It draws only through KinemoStage and reaches its window only
+// through TrekkanFrame, so it runs the same on the real control and on a recording stage.
+//
+// Files: TrekkanGame.cpp (enter and the tick dispatch), TrekkanSetup.cpp (loading, Play, the
+// question, clicks), TrekkanOpening.cpp (the camels), TrekkanWordRun.cpp (from a right click to
+// the walk back), TrekkanBoys.cpp (walking and dancing), TrekkanRope.cpp (winch, climbers, falls
+// and the banner).
 
 #include <array>
 #include <cstdint>
 #include <string>
 
 #include "game/TrekkanFrame.h"
+#include "game/TrekkanStates.h"
 #include "host/KinemoStage.h"
+#include "scene/TrekkanLayout.h"
 #include "words/TrekkanWords.h"
 
 namespace lexova::trekkan {
 
 struct Block {
-    short x = 0;
+    short x = 0;  // drawn kBlockDrawDx to the right of this while on a camel
     short y = 0;
     short sprite = 0;
-    short scale = 0;
+    short scale = 0;  // percent
 };
 
 // A rope piece or a climber.
@@ -36,6 +44,7 @@ class TrekkanGame {
     // places, the frame rate 1 and a cleared clock. picsDir ends with '/'.
     void loadscene(const std::string& picsDir);
 
+    // again 0: the opening after loading; otherwise Play, followed by newgame and startboy.
     void startgame(short again);
     void newgame();
     void startboy();
@@ -46,18 +55,6 @@ class TrekkanGame {
 
     void Kinemo1_Timer();
 
-    // The shared steps of the animation.
-    void walkinc();
-    void walk(short walk);
-    void danceinc(short inc);
-    void climbinc(short st);
-    void climbdo();
-    void camelinc();
-    void camelwalk(short paste);
-    void nextcamel();
-    void losedo();
-    void waitforkey();
-
     // Scene places, fixed at load.
     std::array<short, 4> homex{};
     std::array<short, 4> slotx{};
@@ -65,13 +62,14 @@ class TrekkanGame {
     short blockw = 0;
     short blockh = 0;
     short boyhomex = 0;
-    short camely = 0;
 
     // Sprites.
     short gover = 0;
     std::array<short, 2> letters{};
     short questsprite = 0;
     std::array<Piece, 4> ropes{};
+    // climbers[0].x, .y also count the winding of the rope (scene::kRopeUnwoundX when unwound);
+    // climbers[0].frame is the frame both climbers show.
     std::array<Piece, 2> climbers{};
     short wheel = 0;
     short trees = 0;
@@ -80,7 +78,8 @@ class TrekkanGame {
     short boya = 0;
     short boyb = 0;
 
-    // The two boys.
+    // The two boys: boyx, boyy in stage pixels, the sheet row of each, the phase within it
+    // (phasefirst to phaselast), the scale in percent and the pixels per step.
     short boyx = 0;
     short boyy = 0;
     short boyrowa = 0;
@@ -90,10 +89,10 @@ class TrekkanGame {
     short phaselast = 0;
     short boyscale = 0;
     short boystep = 0;
-    short footsteps = 0;
-    short liftdir = 0;
+    bool footsteps = false;  // whether a finished walk cycle sounds a step
+    short liftdir = 0;       // +1 while the boys bend down, -1 while they raise the block
 
-    // The opening.
+    // The opening: the walking camel, its frame, which camel walks and the frame each stopped on.
     short camelx = 0;
     short camelframe = 0;
     short camelno = 0;
@@ -106,11 +105,11 @@ class TrekkanGame {
     short wheely = 0;
     short wheelframe = 0;
 
-    // Time limit and falls. The clock holds its cap of 20000 plus any penalties.
+    // Time limit and falls. The clock counts ticks up to its cap, plus any penalties.
     std::int64_t clock = 0;
     short timelimit = 0;
-    short losing = 0;
-    short climbersleft = 0;
+    bool losing = false;     // a climber is falling
+    short climbersleft = 0;  // the index of the lowest climber still hanging; -1 when none is
     short fallsteps = 0;
 
     short questframe = 0;
@@ -119,7 +118,8 @@ class TrekkanGame {
     short govery = 0;
     short dancecount = 0;
 
-    // The answer in progress.
+    // The answer in progress: the slot, the block clicked and the one carried, the walk's
+    // direction and its goal.
     short wordno = 0;
     short clicked = -1;
     short active = -1;
@@ -128,6 +128,36 @@ class TrekkanGame {
     short targety = -1;
 
   private:
+    void enter(State s);
+
+    // One tick of each moving state.
+    void tickOpening();
+    void tickWalkIn();
+    void tickWaiting();
+    void tickWalkToBlock();
+    void tickLift();
+    void tickCarry();
+    void tickLowerOntoRope();
+    void tickHoist();
+    void tickIntoSlot();
+    void tickRest();
+    void tickWalkBack();
+    void tickDance();
+    void tickGameOver();
+
+    // The shared steps of the animation.
+    void walkinc();
+    void walk(bool carrying);
+    void danceinc(short inc);
+    void climbinc(short st);
+    void climbdo();
+    void camelinc();
+    void camelwalk(bool paste);
+    void nextcamel();
+    void losedo();
+    // Takes a sprite off the stage to its parking place.
+    void hidesprite(short sprite, scene::Point parked, short frame);
+
     Block& activeblock() { return blocks[active]; }
     void bothrows(short row) { boyrowa = boyrowb = row; }
 

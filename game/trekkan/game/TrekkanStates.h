@@ -1,22 +1,35 @@
 #pragma once
-// The codes of gamestate in the Trekkan window.
+// The states of the Trekkan game. The window's frame stores the current one as its short code
+// (gamestate); the game enters a state only through TrekkanGame::enter.
 
-namespace lexova::trekkan::state {
+namespace lexova::trekkan {
 
-inline constexpr short kIdle = -4;
-inline constexpr short kPaused = -3;
-inline constexpr short kOpening = -2;
-inline constexpr short kWalkIn = -1;
-inline constexpr short kWaiting = 0;
-inline constexpr short kWalkToBlock = 1;
-inline constexpr short kLift = 2;
-inline constexpr short kCarry = 3;
-inline constexpr short kLowerOntoRope = 4;
-inline constexpr short kHoist = 5;
-inline constexpr short kIntoSlot = 6;
-inline constexpr short kRest = 7;
-inline constexpr short kWalkBack = 8;
-inline constexpr short kDance = 9;
-inline constexpr short kGameOver = 10;
+enum class State : short {
+    kIdle = -4,    // no game: the scene stands still until Play
+    kPaused = -3,  // nothing moves; Play restores the state the pause saved
+    kOpening = -2,
+    kWalkIn = -1,
+    kWaiting = 0,  // for a click on a block
+    kWalkToBlock = 1,
+    kLift = 2,
+    kCarry = 3,
+    kLowerOntoRope = 4,
+    kHoist = 5,
+    kIntoSlot = 6,
+    kRest = 7,
+    kWalkBack = 8,
+    kDance = 9,
+    kGameOver = 10,
+};
 
-}  // namespace lexova::trekkan::state
+constexpr short code(State s) { return static_cast<short>(s); }
+constexpr State stateOf(short stored) { return static_cast<State>(stored); }
+// The window and its tests compare the stored code with a state.
+constexpr bool operator==(short stored, State s) { return stored == code(s); }
+
+// The states by their short names, as the window's tests spell them.
+namespace state {
+using enum State;
+}
+
+}  // namespace lexova::trekkan

@@ -37,7 +37,7 @@ TEST(TrekkanEndToEnd, ScriptedGameEndsInTheRecordAndTheReport) {
     GameScript script(
         w, [&w] { w.Kinemo1_Timer(); },
         [kinemo](QPoint p) { QTest::mousePress(kinemo, Qt::LeftButton, {}, p); });
-    EXPECT_EQ(script.runWhile(state::kOpening), 8);
+    EXPECT_EQ(script.runWhile(State::kOpening), 8);
     EXPECT_TRUE(w.Frame5->isVisible());
 
     QTest::mousePress(w.plopt[0], Qt::LeftButton);
@@ -45,7 +45,7 @@ TEST(TrekkanEndToEnd, ScriptedGameEndsInTheRecordAndTheReport) {
     ASSERT_TRUE(script.answerAllFour());
 
     // endofgame(0): idle, no game, the options back, the stage at one tick a second.
-    EXPECT_EQ(w.gamestate, state::kIdle);
+    EXPECT_EQ(w.gamestate, State::kIdle);
     EXPECT_EQ(w.running, 0);
     EXPECT_TRUE(w.Frame5->isVisible());
     EXPECT_EQ(w.Kinemo1.Fps(), 1);

@@ -24,7 +24,7 @@ namespace {
 
 using lexova::Trkform;
 using lexova::trekkan::testing::GameScript;
-namespace state = lexova::trekkan::state;
+using lexova::trekkan::State;
 
 class Strip {
   public:
@@ -102,14 +102,14 @@ int main(int argc, char** argv) {
             [&w, &strip, n = 0, last = short(w->gamestate)]() mutable {
                 w->Kinemo1_Timer();
                 ++n;
-                const bool opening = w->gamestate == state::kOpening;
+                const bool opening = w->gamestate == State::kOpening;
                 if (opening || n % 12 == 0 || w->gamestate != last) {
                     strip.grab(QStringLiteral("%1: state %2").arg(n).arg(w->gamestate));
                 }
                 last = w->gamestate;
             },
             [kinemo](QPoint p) { QTest::mousePress(kinemo, Qt::LeftButton, {}, p); });
-        script.runWhile(state::kOpening);
+        script.runWhile(State::kOpening);
         w->grab().save(out + QStringLiteral("/trkform-window.png"));  // the panels over the stage
         QTest::mousePress(w->plopt[0], Qt::LeftButton);
         const bool won = script.answerAllFour();
@@ -130,18 +130,18 @@ int main(int argc, char** argv) {
             [&w, &strip, n = 0]() mutable {
                 w->Kinemo1_Timer();
                 ++n;
-                if (w->game().losing == 1 || w->gamestate == state::kGameOver) {
+                if (w->game().losing || w->gamestate == State::kGameOver) {
                     if (n % 3 == 0)
                         strip.grab(QStringLiteral("%1: state %2").arg(n).arg(w->gamestate));
                 }
             },
             [](QPoint) {});
-        script.runWhile(state::kOpening);
+        script.runWhile(State::kOpening);
         w->opt[4]->click();
         QTest::mousePress(w->plopt[0], Qt::LeftButton);
-        script.runWhile(state::kWalkIn);
-        script.runWhile(state::kWaiting);
-        script.runWhile(state::kGameOver);
+        script.runWhile(State::kWalkIn);
+        script.runWhile(State::kWaiting);
+        script.runWhile(State::kGameOver);
         strip.grab(QStringLiteral("end"));
         strip.writeSheet(out + QStringLiteral("/trekkan-lost.png"));
         std::printf("lost game: %d ticks\n", script.ticks);

@@ -4,9 +4,9 @@
 
 namespace lexova::trekkan::testing {
 
-int GameScript::runWhile(short code, int limit) {
+int GameScript::runWhile(State s, int limit) {
     int n = 0;
-    while (w_.gamestate == code && n < limit) {
+    while (w_.gamestate == s && n < limit) {
         tick_();
         ++n;
         ++ticks;
@@ -16,7 +16,7 @@ int GameScript::runWhile(short code, int limit) {
 
 QPoint GameScript::blockCentre(short j) const {
     const Block& block = w_.game().blocks[j];
-    return QPoint(block.x + 16 + 43, block.y + 21);
+    return QPoint(block.x + scene::kBlockDrawDx + 43, block.y + 21);
 }
 
 short GameScript::rightBlock() const {
@@ -27,21 +27,21 @@ short GameScript::rightBlock() const {
 }
 
 bool GameScript::answerAllFour() {
-    runWhile(state::kWalkIn);
+    runWhile(State::kWalkIn);
     for (int slot = 0; slot < 4; ++slot) {
-        if (w_.gamestate != state::kWaiting) return false;
+        if (w_.gamestate != State::kWaiting) return false;
         const short j = rightBlock();
         if (j < 0) return false;
         pressAt_(blockCentre(j));
-        if (w_.gamestate != state::kWalkToBlock) return false;
+        if (w_.gamestate != State::kWalkToBlock) return false;
         for (int t = 0; t < 5000; ++t) {
-            if (w_.gamestate == state::kWaiting || w_.gamestate == state::kDance) break;
+            if (w_.gamestate == State::kWaiting || w_.gamestate == State::kDance) break;
             tick_();
             ++ticks;
         }
     }
-    if (w_.gamestate != state::kDance) return false;
-    runWhile(state::kDance);
+    if (w_.gamestate != State::kDance) return false;
+    runWhile(State::kDance);
     return true;
 }
 

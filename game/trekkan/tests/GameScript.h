@@ -16,8 +16,8 @@ class GameScript {
     GameScript(Trkform& w, std::function<void()> tick, std::function<void(QPoint)> pressAt)
         : w_(w), tick_(std::move(tick)), pressAt_(std::move(pressAt)) {}
 
-    // Ticks while gamestate is `code`; returns the ticks fired (stops at `limit`).
-    int runWhile(short code, int limit = 100000);
+    // Ticks while the game is in state `s`; returns the ticks fired (stops at `limit`).
+    int runWhile(State s, int limit = 100000);
     // The stage pixel in the middle of block j as it stands on its camel.
     QPoint blockCentre(short j) const;
     // A beginning accepted for the current slot and not yet made, or -1.

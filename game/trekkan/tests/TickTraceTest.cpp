@@ -80,7 +80,7 @@ TEST_F(TrekkanTest, StartgameRebuildsTheSceneForTheOpening) {
         "UpdateStage",
     };
     EXPECT_EQ(stage.calls, expected);
-    EXPECT_EQ(frame.state, state::kOpening);
+    EXPECT_EQ(frame.state, State::kOpening);
     EXPECT_EQ(game.blocks[2].x, 28);
     EXPECT_EQ(frame.runningValue, 0);
     EXPECT_EQ(frame.errcount, 0);
@@ -109,7 +109,7 @@ TEST_F(TrekkanTest, OpeningTakesTwoTicksPerCamel) {
             << "camel " << camel << " is pasted";
     }
     EXPECT_EQ(game.camelframes, (std::array<short, 4>{18, 17, 16, 15}));
-    EXPECT_EQ(frame.state, state::kIdle);
+    EXPECT_EQ(frame.state, State::kIdle);
     EXPECT_EQ(frame.panelsShown, 1);
     EXPECT_EQ(frame.sounds, (std::vector<std::string>{"trkblank"}));
 
@@ -151,7 +151,7 @@ TEST_F(TrekkanTest, WalkInDrawsTwentyNineSteps) {
     play();
     stage.clear();
     frame.sounds.clear();
-    EXPECT_EQ(tickWhile(state::kWalkIn), 30);
+    EXPECT_EQ(tickWhile(State::kWalkIn), 30);
     const Calls boyA = stage.callsStartingWith("MoveSprite 18 ");
     ASSERT_EQ(boyA.size(), 29u);
     for (int step = 0; step < 29; ++step) {
@@ -162,7 +162,7 @@ TEST_F(TrekkanTest, WalkInDrawsTwentyNineSteps) {
     EXPECT_EQ(stage.callsStartingWith("MoveSprite 19 ").back(), move(kBoyB, 622 + 104, 422, 28));
     EXPECT_EQ(stage.countOf("UpdateStage"), 29);
     EXPECT_EQ(game.boyx, 618);
-    EXPECT_EQ(frame.state, state::kWaiting);
+    EXPECT_EQ(frame.state, State::kWaiting);
     EXPECT_EQ(frame.sounds, (std::vector<std::string>{"walk", "walk"}));
 }
 
@@ -180,7 +180,7 @@ TEST_F(TrekkanTest, WaitingBlinksTheQuestionMarkEveryFifteenTicks) {
     load();
     runOpening();
     play();
-    tickWhile(state::kWalkIn);
+    tickWhile(State::kWalkIn);
     stage.clear();
     tick(31);
     const Calls quest = stage.callsStartingWith("MoveSprite 4 ");
@@ -195,7 +195,7 @@ TEST_F(TrekkanTest, AcceptedAnswerRunsFromTheClickToRest) {
     load();
     runOpening();
     play();
-    tickWhile(state::kWalkIn);
+    tickWhile(State::kWalkIn);
     frame.sounds.clear();
     stage.clear();
 
@@ -204,28 +204,28 @@ TEST_F(TrekkanTest, AcceptedAnswerRunsFromTheClickToRest) {
     const std::string word = words.beginnings[j] + words.slotend[0];
     const short block = static_cast<short>(kFirstBlock + j);
     clickBlock(j);
-    EXPECT_EQ(frame.state, state::kWalkToBlock);
+    EXPECT_EQ(frame.state, State::kWalkToBlock);
     EXPECT_EQ(stage.calls, (Calls{move(kQuest, 162, 324, 1), "UpdateStage", "Fps 25"}));
     EXPECT_EQ(game.active, j);
     EXPECT_EQ(game.targetx, game.homex[j] - 20);
 
-    std::vector<short> visited = {frame.state};
+    std::vector<short> visited = {code(frame.state)};
     std::vector<int> ticksIn(11, 0);
-    for (int t = 0; t < 5000 && frame.state != state::kWaiting; ++t) {
-        ++ticksIn[frame.state];
+    for (int t = 0; t < 5000 && frame.state != State::kWaiting; ++t) {
+        ++ticksIn[code(frame.state)];
         tick();
-        if (frame.state != visited.back()) visited.push_back(frame.state);
+        if (code(frame.state) != visited.back()) visited.push_back(code(frame.state));
     }
     EXPECT_EQ(visited, (std::vector<short>{1, 2, 3, 4, 5, 6, 7, 8, 0}));
 
     // Lift: 15 bending ticks, 13 lowering ticks of 4 pixels, one tick that ends it.
-    EXPECT_EQ(ticksIn[state::kLift], 29);
+    EXPECT_EQ(ticksIn[code(State::kLift)], 29);
     // The boys carry from the block's place to -30, 4 pixels at the front, 2 at the back.
-    EXPECT_EQ(ticksIn[state::kCarry], (game.homex[j] - 20 - 70) / 4 + 1 + 48 + 1);
-    EXPECT_EQ(ticksIn[state::kLowerOntoRope], 13);
-    EXPECT_EQ(ticksIn[state::kHoist], 26);
-    EXPECT_EQ(ticksIn[state::kIntoSlot], 20);
-    EXPECT_EQ(ticksIn[state::kRest], 16);
+    EXPECT_EQ(ticksIn[code(State::kCarry)], (game.homex[j] - 20 - 70) / 4 + 1 + 48 + 1);
+    EXPECT_EQ(ticksIn[code(State::kLowerOntoRope)], 13);
+    EXPECT_EQ(ticksIn[code(State::kHoist)], 26);
+    EXPECT_EQ(ticksIn[code(State::kIntoSlot)], 20);
+    EXPECT_EQ(ticksIn[code(State::kRest)], 16);
 
     // The sounds in order: lift, brick, the word (footsteps in between).
     std::vector<std::string> events;
@@ -243,7 +243,7 @@ TEST_F(TrekkanTest, AcceptedAnswerRunsFromTheClickToRest) {
 
     // The hoist wound the rope 25 steps; the walk back unwound all of it.
     EXPECT_EQ(stage.countOf("MoveSprite 9 "), 2 * 25);
-    EXPECT_EQ(game.climbers[0].x, 250);
+    EXPECT_EQ(game.climbers[0].x, scene::kRopeUnwoundX);
     EXPECT_EQ(game.wheelframe, 0);
 
     // At rest: the boys stand at 210 or a little right of it, full size, ready for slot 1.
@@ -254,22 +254,22 @@ TEST_F(TrekkanTest, AcceptedAnswerRunsFromTheClickToRest) {
     EXPECT_EQ(game.boystep, 4);
     EXPECT_EQ(game.active, -1);
     EXPECT_EQ(game.wordno, 1);
-    EXPECT_EQ(frame.state, state::kWaiting);
+    EXPECT_EQ(frame.state, State::kWaiting);
 }
 
 TEST_F(TrekkanTest, WhBlockFirstLiftsAtTheNextTick) {
     load();
     runOpening();
     play();
-    tickWhile(state::kWalkIn);
+    tickWhile(State::kWalkIn);
     // A question whose first slot takes "wh": "what".
     words.slotend[0] = "at";
     words.slotbegins[0] = "chthwh";
     clickBlock(3);
-    ASSERT_EQ(frame.state, state::kWalkToBlock);
+    ASSERT_EQ(frame.state, State::kWalkToBlock);
     frame.sounds.clear();
     tick();
-    EXPECT_EQ(frame.state, state::kLift);
+    EXPECT_EQ(frame.state, State::kLift);
     EXPECT_EQ(frame.sounds, (std::vector<std::string>{"lift"}));
 }
 
@@ -279,10 +279,10 @@ TEST_F(TrekkanTest, ClicksThatAreNotAnswers) {
 
     // No game running: ignored.
     clickBlock(0);
-    EXPECT_EQ(frame.state, state::kIdle);
+    EXPECT_EQ(frame.state, State::kIdle);
 
     play();
-    tickWhile(state::kWalkIn);
+    tickWhile(State::kWalkIn);
     const std::int64_t clockBefore = game.clock;
     const struct {
         short x;
@@ -295,7 +295,7 @@ TEST_F(TrekkanTest, ClicksThatAreNotAnswers) {
     };
     for (const auto& m : misses) {
         game.clickstage(m.x, m.y);
-        EXPECT_EQ(frame.state, state::kWaiting) << m.x << "," << m.y;
+        EXPECT_EQ(frame.state, State::kWaiting) << m.x << "," << m.y;
     }
     EXPECT_TRUE(frame.sounds.empty() || frame.sounds.back() != "trkwrong");
     EXPECT_EQ(game.clock, clockBefore);
@@ -304,7 +304,7 @@ TEST_F(TrekkanTest, ClicksThatAreNotAnswers) {
     words.slotend[0] = "an";
     words.slotbegins[0] = "th";
     game.clickstage(263, 391);
-    EXPECT_EQ(frame.state, state::kWalkToBlock);
+    EXPECT_EQ(frame.state, State::kWalkToBlock);
     EXPECT_EQ(game.active, 0);
 
     // A block in motion: further clicks are ignored.
@@ -319,23 +319,23 @@ TEST_F(TrekkanTest, RefusedClicksCostTheirPenaltyAndStartAFallAtLevelFive) {
     load();
     runOpening();
     play();
-    tickWhile(state::kWalkIn);
+    tickWhile(State::kWalkIn);
     EXPECT_EQ(game.timelimit, 1600);
     const std::int64_t before = game.clock;
     const short wrong = wrongBlock();
     clickBlock(wrong);
     clickBlock(wrong);
     EXPECT_EQ(game.clock, before + 5000);
-    EXPECT_EQ(frame.state, state::kWaiting);
+    EXPECT_EQ(frame.state, State::kWaiting);
     EXPECT_EQ(std::count(frame.sounds.begin(), frame.sounds.end(), "trkwrong"), 2);
     frame.sounds.clear();
     tick();
-    EXPECT_EQ(game.losing, 1);
+    EXPECT_TRUE(game.losing);
     EXPECT_EQ(frame.sounds.front(), "help");
 
     // Clicks wait until the climber has gone.
     clickBlock(rightBlock());
-    EXPECT_EQ(frame.state, state::kWaiting);
+    EXPECT_EQ(frame.state, State::kWaiting);
     EXPECT_EQ(game.active, -1);
 }
 
@@ -344,24 +344,24 @@ TEST_F(TrekkanTest, ClockHoldsAnyNumberOfPenalties) {
     load();
     runOpening();
     play();
-    tickWhile(state::kWalkIn);
+    tickWhile(State::kWalkIn);
     const std::int64_t before = game.clock;
     for (int i = 0; i < 40; ++i) game.donewrong();  // 100000 ticks of penalty
     EXPECT_EQ(game.clock, before + 40 * 2500);
     tick();
-    EXPECT_EQ(game.losing, 1) << "the limit is passed, not wrapped below it";
+    EXPECT_TRUE(game.losing) << "the limit is passed, not wrapped below it";
 }
 
 TEST_F(TrekkanTest, TwoFallsEndInTheBannerAndEndofgameOne) {
     load();
     runOpening();
     play();
-    tickWhile(state::kWalkIn);
+    tickWhile(State::kWalkIn);
     frame.sounds.clear();
 
     // First fall: the lower climber (sprite 10).
     int waited = 0;
-    while (game.losing == 0 && waited < 5000) {
+    while (!game.losing && waited < 5000) {
         tick();
         ++waited;
     }
@@ -369,7 +369,7 @@ TEST_F(TrekkanTest, TwoFallsEndInTheBannerAndEndofgameOne) {
     EXPECT_EQ(frame.sounds.back(), "help");
     stage.clear();
     int fallTicks = 1;  // the tick that noticed the limit already moved the climber
-    while (game.losing == 1) {
+    while (game.losing) {
         tick();
         ++fallTicks;
     }
@@ -385,35 +385,35 @@ TEST_F(TrekkanTest, TwoFallsEndInTheBannerAndEndofgameOne) {
     EXPECT_EQ(fallTicks, 20);
     EXPECT_EQ(game.climbersleft, 0);
     EXPECT_EQ(game.clock, 0);
-    EXPECT_EQ(frame.state, state::kWaiting);
+    EXPECT_EQ(frame.state, State::kWaiting);
     EXPECT_EQ(stage.countOf("MoveSprite 9 "), 0) << "the upper climber stays on the rope";
 
     // Second fall: the upper climber (sprite 9), from 32 pixels higher and further left.
     stage.clear();
-    tickWhile(state::kWaiting);
+    tickWhile(State::kWaiting);
     const Calls upper = stage.callsStartingWith("MoveSprite 9 ");
     ASSERT_EQ(upper.size(), 22u);
     const std::vector<int> first = fieldsOf(upper.front());
     EXPECT_EQ(first[1], 400 + 100 + 12);
     EXPECT_EQ(first[2], 36 + 109 + 10);
     EXPECT_EQ(game.climbersleft, -1);
-    EXPECT_EQ(frame.state, state::kGameOver);
+    EXPECT_EQ(frame.state, State::kGameOver);
     EXPECT_TRUE(frame.endReasons.empty());
 
     // The banner crosses the stage 4 pixels a tick; past 800 the game ends.
     stage.clear();
-    EXPECT_EQ(tickWhile(state::kGameOver), 201);
+    EXPECT_EQ(tickWhile(State::kGameOver), 201);
     const Calls banner = stage.callsStartingWith("MoveSprite 1 ");
     ASSERT_EQ(banner.size(), 200u);
     EXPECT_EQ(banner.front(), move(kGover, 4, 0, 0));
     EXPECT_EQ(banner.back(), move(kGover, 800, 0, 0));
     EXPECT_EQ(frame.endReasons, (std::vector<short>{1}));
-    EXPECT_EQ(frame.state, state::kIdle);
+    EXPECT_EQ(frame.state, State::kIdle);
 }
 
 // What Stop does to a game (the frame's endofgame(2)), optionally after Pause.
 void stopGame(PlainFrame& frame, bool pausedFirst) {
-    if (pausedFirst) frame.state = state::kPaused;
+    if (pausedFirst) frame.state = State::kPaused;
     frame.endofgame(2);
 }
 
@@ -424,13 +424,13 @@ TEST_F(TrekkanTest, StopDuringTheBannerThenPlayLeavesNoBanner) {
     for (const bool pausedFirst : {false, true}) {
         SCOPED_TRACE(pausedFirst ? "Pause, then Stop" : "Stop");
         play();
-        tickWhile(state::kWalkIn);
+        tickWhile(State::kWalkIn);
         // Refused clicks bring both falls on quickly.
-        for (int t = 0; t < 5000 && frame.state != state::kGameOver; ++t) {
-            if (game.losing == 0) clickBlock(wrongBlock());
+        for (int t = 0; t < 5000 && frame.state != State::kGameOver; ++t) {
+            if (!game.losing) clickBlock(wrongBlock());
             tick();
         }
-        ASSERT_EQ(frame.state, state::kGameOver);
+        ASSERT_EQ(frame.state, State::kGameOver);
         tick(60);
         ASSERT_EQ(stage.callsStartingWith("MoveSprite 1 ").back(), move(kGover, 240, 0, 0));
         stopGame(frame, pausedFirst);
@@ -438,10 +438,10 @@ TEST_F(TrekkanTest, StopDuringTheBannerThenPlayLeavesNoBanner) {
         stage.clear();
         play();
         EXPECT_EQ(stage.callsStartingWith("MoveSprite 1 "), (Calls{move(kGover, 800, 0, 0)}));
-        tickWhile(state::kWalkIn);
+        tickWhile(State::kWalkIn);
         tick(200);
         EXPECT_EQ(stage.countOf("MoveSprite 1 "), 1) << "the banner stays off the stage";
-        EXPECT_EQ(frame.state, state::kWaiting);
+        EXPECT_EQ(frame.state, State::kWaiting);
         stopGame(frame, false);
     }
     EXPECT_EQ(frame.endReasons, (std::vector<short>(4, 2)));
@@ -451,10 +451,10 @@ TEST_F(TrekkanTest, StopAtTheBackThenPlayWalksInAtFullSizeIn30Ticks) {
     load();
     runOpening();
     // Stopped while carrying a block at the back, and while walking back from it.
-    for (const short stopIn : {state::kCarry, state::kWalkBack}) {
-        SCOPED_TRACE(stopIn);
+    for (const State stopIn : {State::kCarry, State::kWalkBack}) {
+        SCOPED_TRACE(code(stopIn));
         play();
-        tickWhile(state::kWalkIn);
+        tickWhile(State::kWalkIn);
         clickBlock(rightBlock());
         for (int t = 0; t < 5000 && !(frame.state == stopIn && game.boystep == 2); ++t) tick();
         ASSERT_EQ(frame.state, stopIn);
@@ -463,7 +463,7 @@ TEST_F(TrekkanTest, StopAtTheBackThenPlayWalksInAtFullSizeIn30Ticks) {
 
         play();
         stage.clear();
-        EXPECT_EQ(tickWhile(state::kWalkIn), 30);
+        EXPECT_EQ(tickWhile(State::kWalkIn), 30);
         const Calls boyA = stage.callsStartingWith("MoveSprite 18 ");
         ASSERT_EQ(boyA.size(), 29u);
         for (int step = 0; step < 29; ++step) {
@@ -473,7 +473,7 @@ TEST_F(TrekkanTest, StopAtTheBackThenPlayWalksInAtFullSizeIn30Ticks) {
         EXPECT_EQ(stage.countOf("ScaleSprite 18 "), 0) << "full size: no scale is sent";
         EXPECT_EQ(game.boyx, 618);
         EXPECT_EQ(game.boystep, 4);
-        EXPECT_EQ(frame.state, state::kWaiting);
+        EXPECT_EQ(frame.state, State::kWaiting);
         stopGame(frame, false);
     }
 }
@@ -482,17 +482,17 @@ TEST_F(TrekkanTest, FourWordsEndInTheDanceOf461Ticks) {
     load();
     runOpening();
     play();
-    tickWhile(state::kWalkIn);
+    tickWhile(State::kWalkIn);
     for (short slot = 0; slot < 4; ++slot) {
-        ASSERT_EQ(frame.state, state::kWaiting) << "slot " << slot;
+        ASSERT_EQ(frame.state, State::kWaiting) << "slot " << slot;
         clickBlock(rightBlock());
-        ASSERT_EQ(frame.state, state::kWalkToBlock);
-        for (int t = 0; t < 5000 && frame.state != state::kWaiting && frame.state != state::kDance;
+        ASSERT_EQ(frame.state, State::kWalkToBlock);
+        for (int t = 0; t < 5000 && frame.state != State::kWaiting && frame.state != State::kDance;
              ++t) {
             tick();
         }
     }
-    ASSERT_EQ(frame.state, state::kDance);
+    ASSERT_EQ(frame.state, State::kDance);
     EXPECT_EQ(stage.callsStartingWith("Fps ").back(), "Fps 22");
     EXPECT_EQ(std::count(frame.sounds.begin(), frame.sounds.end(), "playtune 1"), 1);
     EXPECT_GE(game.boyx, 782);
@@ -501,7 +501,7 @@ TEST_F(TrekkanTest, FourWordsEndInTheDanceOf461Ticks) {
     stage.clear();
     frame.sounds.clear();
     const int startx = game.boyx;
-    EXPECT_EQ(tickWhile(state::kDance), 461);
+    EXPECT_EQ(tickWhile(State::kDance), 461);
     const Calls boyA = stage.callsStartingWith("MoveSprite 18 ");
     ASSERT_EQ(boyA.size(), 461u);
     std::vector<int> x;
@@ -514,7 +514,7 @@ TEST_F(TrekkanTest, FourWordsEndInTheDanceOf461Ticks) {
         EXPECT_EQ(fieldsOf(boyA[t - 1])[3] / 16, 8) << "row 8 dancing";
     }
     EXPECT_EQ(frame.endReasons, (std::vector<short>{0}));
-    EXPECT_EQ(frame.state, state::kIdle);
+    EXPECT_EQ(frame.state, State::kIdle);
     EXPECT_EQ(game.boyrowa, 1);
     EXPECT_EQ(frame.sounds.back(), "trkblank");
     for (short slot = 0; slot < 4; ++slot) {
@@ -524,26 +524,26 @@ TEST_F(TrekkanTest, FourWordsEndInTheDanceOf461Ticks) {
 
     // Clicks after the game are ignored.
     clickBlock(0);
-    EXPECT_EQ(frame.state, state::kIdle);
+    EXPECT_EQ(frame.state, State::kIdle);
 }
 
 TEST_F(TrekkanTest, ClickWhilePausedStartsTheFetch) {
     load();
     runOpening();
     play();
-    tickWhile(state::kWalkIn);
-    frame.state = state::kPaused;  // what Pause does
+    tickWhile(State::kWalkIn);
+    frame.state = State::kPaused;  // what Pause does
 
     stage.clear();
     tick(20);
     EXPECT_TRUE(stage.calls.empty()) << "paused: nothing moves";
 
     clickBlock(wrongBlock());
-    EXPECT_EQ(frame.state, state::kPaused);
+    EXPECT_EQ(frame.state, State::kPaused);
     EXPECT_EQ(frame.sounds.back(), "trkwrong");
 
     clickBlock(rightBlock());
-    EXPECT_EQ(frame.state, state::kWalkToBlock);
+    EXPECT_EQ(frame.state, State::kWalkToBlock);
 }
 
 TEST_F(TrekkanTest, ClickDuringTheWalkInTakesTheAnswer) {
@@ -551,35 +551,35 @@ TEST_F(TrekkanTest, ClickDuringTheWalkInTakesTheAnswer) {
     runOpening();
     play();
     tick(10);
-    ASSERT_EQ(frame.state, state::kWalkIn);
+    ASSERT_EQ(frame.state, State::kWalkIn);
     ASSERT_EQ(game.boyx, 698);
     const short j = rightBlock();
     clickBlock(j);
-    ASSERT_EQ(frame.state, state::kWalkToBlock);
+    ASSERT_EQ(frame.state, State::kWalkToBlock);
     stage.clear();
-    tickWhile(state::kWalkToBlock);
+    tickWhile(State::kWalkToBlock);
     const Calls boyA = stage.callsStartingWith("MoveSprite 18 ");
     ASSERT_FALSE(boyA.empty());
     EXPECT_EQ(fieldsOf(boyA.front())[1], 694 + 20) << "on from where they were";
     EXPECT_EQ(game.boyx, game.homex[j] - 20);
-    EXPECT_EQ(frame.state, state::kLift);
+    EXPECT_EQ(frame.state, State::kLift);
 }
 
 TEST_F(TrekkanTest, PauseInTheSlideFinishesWhereItStopped) {
     load();
     runOpening();
     play();
-    tickWhile(state::kWalkIn);
+    tickWhile(State::kWalkIn);
     const short j = rightBlock();
     clickBlock(j);
-    for (int t = 0; t < 5000 && frame.state != state::kIntoSlot; ++t) tick();
+    for (int t = 0; t < 5000 && frame.state != State::kIntoSlot; ++t) tick();
     tick(5);
     const short x = game.blocks[j].x;
-    frame.state = state::kPaused;
+    frame.state = State::kPaused;
     tick(100);
     EXPECT_EQ(game.blocks[j].x, x);
-    frame.state = state::kIntoSlot;  // Play restores the saved state
-    tickWhile(state::kIntoSlot);
+    frame.state = State::kIntoSlot;  // Play restores the saved state
+    tickWhile(State::kIntoSlot);
     EXPECT_EQ(stage.countOf("PasteSprite " + std::to_string(kFirstBlock + j) + " 140 319 0"), 1);
 }
 

@@ -4,17 +4,15 @@
 
 namespace lexova::trekkan::testing {
 
-TrekkanTest::TrekkanTest()
-    : words([this] { return std::uniform_real_distribution<double>(0.0, 1.0)(engine); }),
-      game(stage, frame, words) {}
+TrekkanTest::TrekkanTest() : words(random), game(stage, frame, words) {}
 
 void TrekkanTest::load() {
     game.loadscene("/p/trk/pics/");
-    frame.state = -4;
+    frame.state = State::kIdle;
     game.startgame(0);
 }
 
-void TrekkanTest::runOpening() { tickWhile(-2, 8); }
+void TrekkanTest::runOpening() { tickWhile(State::kOpening, 8); }
 
 void TrekkanTest::play() {
     game.startgame(1);
@@ -27,9 +25,9 @@ void TrekkanTest::tick(int n) {
     for (int i = 0; i < n; ++i) game.Kinemo1_Timer();
 }
 
-int TrekkanTest::tickWhile(short code, int limit) {
+int TrekkanTest::tickWhile(State s, int limit) {
     int n = 0;
-    while (frame.state == code && n < limit) {
+    while (frame.state == s && n < limit) {
         game.Kinemo1_Timer();
         ++n;
     }
@@ -37,7 +35,7 @@ int TrekkanTest::tickWhile(short code, int limit) {
 }
 
 void TrekkanTest::clickBlock(short j) {
-    game.clickstage(static_cast<short>(game.blocks[j].x + 16 + 43),
+    game.clickstage(static_cast<short>(game.blocks[j].x + scene::kBlockDrawDx + 43),
                     static_cast<short>(game.blocks[j].y + 21));
 }
 

@@ -6,13 +6,18 @@
 #include <gtest/gtest.h>
 
 #include <array>
-#include <random>
+#include <ostream>
 #include <string>
 #include <vector>
 
 #include "game/TrekkanGame.h"
 #include "testing/RecordingStage.h"
 #include "words/TrekkanWords.h"
+
+namespace lexova::trekkan {
+// Failures show a state by its stored code.
+inline void PrintTo(State s, std::ostream* os) { *os << code(s); }
+}  // namespace lexova::trekkan
 
 namespace lexova::trekkan::testing {
 
@@ -31,7 +36,7 @@ inline constexpr short kBoyB = 19;
 
 class PlainFrame : public TrekkanFrame {
   public:
-    short state = -4;
+    State state = State::kIdle;
     short runningValue = 0;
     short skillValue = 0;
     short errcount = -1;
@@ -40,8 +45,8 @@ class PlainFrame : public TrekkanFrame {
     std::array<std::string, 4> recordWords;
     std::vector<short> endReasons;
 
-    short gamestate() const override { return state; }
-    void setgamestate(short code) override { state = code; }
+    State gamestate() const override { return state; }
+    void setgamestate(State s) override { state = s; }
     short running() const override { return runningValue; }
     void setrunning(short value) override { runningValue = value; }
     short skill() const override { return skillValue; }
@@ -52,7 +57,7 @@ class PlainFrame : public TrekkanFrame {
     void storeword(short slot, const std::string& word) override { recordWords[slot] = word; }
     void endofgame(short reas) override {
         endReasons.push_back(reas);
-        state = -4;
+        state = State::kIdle;
         runningValue = 0;
     }
 };
@@ -68,8 +73,8 @@ class TrekkanTest : public ::testing::Test {
     // What Play does for Trekkan.
     void play();
     void tick(int n = 1);
-    // Ticks while gamestate is `code`, at most `limit` ticks; returns how many ran.
-    int tickWhile(short code, int limit = 100000);
+    // Ticks while the game is in state `s`, at most `limit` ticks; returns how many ran.
+    int tickWhile(State s, int limit = 100000);
     // The stage pixel in the middle of block j as it stands on its camel.
     void clickBlock(short j);
     // A beginning accepted for the current slot and not yet made in this game.
@@ -78,7 +83,7 @@ class TrekkanTest : public ::testing::Test {
     // The numbers of a recorded call: "MoveSprite 18 120 422 17" gives 18, 120, 422, 17.
     static std::vector<int> fieldsOf(const std::string& call);
 
-    std::mt19937 engine{20240611u};
+    RandomSource random{[] { return 20240611u; }};
     lexova::testing::RecordingStage stage;
     PlainFrame frame;
     TrekkanWords words;

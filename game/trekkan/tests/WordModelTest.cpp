@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
-#include <random>
 #include <set>
 #include <sstream>
 #include <vector>
@@ -15,30 +14,27 @@
 namespace lexova::trekkan {
 namespace {
 
-// Hands out the given values in order, as the random source of a scripted draw.
-class ScriptedRandom {
-  public:
-    explicit ScriptedRandom(std::vector<double> values) : values_(std::move(values)) {}
-    double operator()() {
-        EXPECT_LT(next_, values_.size()) << "the draw asked for more numbers than scripted";
-        return next_ < values_.size() ? values_[next_++] : 0.0;
-    }
-    std::size_t used() const { return next_; }
-
-  private:
-    std::vector<double> values_;
-    std::size_t next_ = 0;
+// A random source for the tests that draw nothing, or whose draws the seed fixes.
+struct SeededWords {
+    explicit SeededWords(std::uint32_t seed) : random([seed] { return seed; }) {}
+    RandomSource random;
+    TrekkanWords words{random};
 };
+
+// The numbers seed `seed` hands out, each scaled to the range of the draw it serves: Int(Rnd * n)
+// for each n listed, as the word model draws a beginning (n = 4) or a row (n = rows in the list).
+std::vector<int> drawsOf(std::uint32_t seed, const std::vector<int>& ranges) {
+    RandomSource random([seed] { return seed; });
+    std::vector<int> draws;
+    for (int n : ranges) draws.push_back(random.below(n));
+    return draws;
+}
 
 std::vector<std::string> split(const std::string& text) {
     std::istringstream in(text);
     std::vector<std::string> out;
     for (std::string w; in >> w;) out.push_back(w);
     return out;
-}
-
-TrekkanWords seededWords(std::mt19937& engine) {
-    return TrekkanWords([&engine] { return std::uniform_real_distribution<double>(0, 1)(engine); });
 }
 
 TEST(TrekkanWordList, HoldsTheNinetyWordsInTableOrder) {
@@ -51,13 +47,15 @@ TEST(TrekkanWordList, HoldsTheNinetyWordsInTableOrder) {
         "shout shone sheep shoot sheet shape sharp shook shade share shark shelf shift shirt "
         "shock short shoe which while wheel whisk white who");
     ASSERT_EQ(expected.size(), 90u);
-    TrekkanWords words([] { return 0.0; });
+    SeededWords seeded(1);
+    TrekkanWords& words = seeded.words;
     EXPECT_EQ(words.wordcount, 90);
     EXPECT_EQ(words.wordlist, expected);
 }
 
 TEST(TrekkanWordList, WordTextPadsEveryWordToSixCharacters) {
-    TrekkanWords words([] { return 0.0; });
+    SeededWords seeded(1);
+    TrekkanWords& words = seeded.words;
     ASSERT_EQ(words.wordtext.size(), 540u);
     for (int n = 0; n < words.wordcount; ++n) {
         std::string padded = words.wordlist[n];
@@ -72,7 +70,8 @@ TEST(TrekkanWordList, WordTextPadsEveryWordToSixCharacters) {
 }
 
 TEST(TrekkanWordList, DowordKeepsEachWordOnce) {
-    TrekkanWords words([] { return 0.0; });
+    SeededWords seeded(1);
+    TrekkanWords& words = seeded.words;
     words.doword("that");
     words.doword("zzz");
     EXPECT_EQ(words.wordcount, 91);
@@ -91,7 +90,8 @@ TEST(TrekkanFindlet, GivesSheetAndFrame) {
         {"ose", 7, 1},  {"ink", 8, 1},  {"rew", 17, 1}, {"eat", 18, 1},
         {"ief", 15, 1}, {"ort", 57, 1}, {"xyz", 58, 1},  // not in the table: index 76
     };
-    TrekkanWords words([] { return 0.0; });
+    SeededWords seeded(1);
+    TrekkanWords& words = seeded.words;
     for (const Case& c : cases) {
         words.sheet = -1;
         EXPECT_EQ(words.findlet(c.ending), c.frame) << c.ending;
@@ -100,12 +100,13 @@ TEST(TrekkanFindlet, GivesSheetAndFrame) {
 }
 
 TEST(TrekkanFindlet, FindsEveryEndingOfTheWordTable) {
-    TrekkanWords words([] { return 0.0; });
+    SeededWords seeded(1);
+    TrekkanWords& words = seeded.words;
     for (int d = 0; d < kLevels; ++d) {
         for (int j = 0; j < kBeginnings; ++j) {
             for (int k = 0; k <= words.wordlast[d][j]; ++k) {
                 const short f = words.findlet(words.wordend[d][j][k]);
-                const int index = f + (words.sheet == 1 ? kFirstSheetFrames : 0);
+                const int index = f + (words.sheet == 1 ? kFirstSheetEndings : 0);
                 ASSERT_LT(index, kEndings) << words.wordend[d][j][k];
                 EXPECT_EQ(words.endingtable[index], words.wordend[d][j][k]);
             }
@@ -114,7 +115,8 @@ TEST(TrekkanFindlet, FindsEveryEndingOfTheWordTable) {
 }
 
 TEST(TrekkanWordTable, SharedEndingsCarryTheSameBeginningsInEveryRow) {
-    TrekkanWords words([] { return 0.0; });
+    SeededWords seeded(1);
+    TrekkanWords& words = seeded.words;
     for (int d = 0; d < kLevels; ++d) {
         std::map<std::string, std::set<std::string>> beginningsOf;
         for (int j = 0; j < kBeginnings; ++j) {
@@ -135,13 +137,14 @@ TEST(TrekkanWordTable, SharedEndingsCarryTheSameBeginningsInEveryRow) {
 
 class TrekkanCheckdone : public ::testing::Test {
   protected:
-    TrekkanCheckdone() : words([] { return 0.0; }) {
+    TrekkanCheckdone() {
         // Two slots with the same ending, as a draw from the "th" and the "ch" lists gives.
         words.slotend = {"at", "at", "in", "y"};
         words.slotbegins = {"chwhth", "whthch", "thchsh", "whthsh"};
         words.madewords.clear();
     }
-    TrekkanWords words;
+    SeededWords seeded{1};
+    TrekkanWords& words = seeded.words;
 };
 
 TEST_F(TrekkanCheckdone, AcceptsEachWordOncePerGame) {
@@ -220,45 +223,53 @@ TEST_F(TrekkanCheckdone, AtAcceptsThChWhFromEveryListAtLevelZero) {
 }
 
 TEST(TrekkanChooseword, DrawsAgainWhenTheOrderIsWhShChTh) {
-    // Slots from "wh", "sh", "ch", "th", each row 0; then the order 0 1 2 3.
-    ScriptedRandom random({0.8, 0.0, 0.6, 0.0, 0.3, 0.0, 0.0, 0.0,  //
-                           0.0, 0.0, 0.3, 0.0, 0.6, 0.0, 0.8, 0.0});
-    TrekkanWords words(std::ref(random));
+    // Level 0 has 7 "th", 7 "ch", 6 "sh" and 4 "wh" rows. Seed 1491 draws wh row 1, sh row 4,
+    // ch row 5, th row 0: the order 3 2 1 0, refused. Then th row 2, ch row 6, sh row 2, wh row 2.
+    ASSERT_EQ(drawsOf(1491, {4, 4, 4, 6, 4, 7, 4, 7, 4, 7, 4, 7, 4, 6, 4, 4}),
+              (std::vector<int>{3, 1, 2, 4, 1, 5, 0, 0, 0, 2, 1, 6, 2, 2, 3, 2}));
+    SeededWords seeded(1491);
+    TrekkanWords& words = seeded.words;
     words.madewords = {"that"};
     words.chooseword();
-    EXPECT_EQ(random.used(), 16u);
     EXPECT_EQ(words.drawseq, "0123");
-    EXPECT_EQ(words.slotend, (std::array<std::string, 4>{"an", "at", "ed", "at"}));
-    EXPECT_EQ(words.slotbegins, (std::array<std::string, 4>{"th", "whthch", "sh", "chthwh"}));
+    EXPECT_EQ(words.slotend, (std::array<std::string, 4>{"em", "um", "ip", "ip"}));
+    EXPECT_EQ(words.slotbegins, (std::array<std::string, 4>{"th", "ch", "chwhsh", "chshwh"}));
     EXPECT_TRUE(words.madewords.empty());
 }
 
 TEST(TrekkanChooseword, ShRow21AndWhRow0ShutEachOtherOut) {
+    // Level 1 has 14 "th", 20 "ch", 22 "sh" and 10 "wh" rows.
     struct Case {
-        std::vector<double> script;
+        std::uint32_t seed;
+        std::vector<int> ranges;
+        std::vector<int> draws;
         const char* drawseq;
         std::array<std::string, 4> slotend;
         std::array<std::string, 4> slotbegins;
     };
     const Case cases[] = {
-        // "wh" row 0 first; "sh" draws row 21, refused, then row 11. A beginning digit that
-        // is already used is drawn again too (the second 0.9).
-        {{0.8, 0.0, 0.9, 0.6, 0.99, 0.5, 0.0, 0.0, 0.0, 0.3, 0.0},
+        // "wh" row 0 first; "sh" draws row 21, refused, then row 11. A beginning that is
+        // already used is drawn again too ("sh" before "ch").
+        {2604,
+         {4, 10, 4, 22, 22, 4, 14, 4, 4, 20},
+         {3, 0, 2, 21, 11, 0, 9, 2, 1, 3},
          "3201",
-         {"ere", "ook", "ere", "eat"},
-         {"thwh", "sh", "whth", "whch"}},
-        // "sh" row 21 first; "wh" draws row 0, refused, then row 5.
-        {{0.6, 0.99, 0.8, 0.0, 0.5, 0.0, 0.0, 0.3, 0.0},
+         {"ere", "ook", "ing", "ick"},
+         {"thwh", "sh", "th", "thch"}},
+        // "sh" row 21 first; "wh" draws row 0, refused, then row 3.
+        {3258,
+         {4, 22, 4, 10, 10, 4, 14, 4, 4, 20},
+         {2, 21, 3, 0, 3, 0, 9, 3, 1, 7},
          "2301",
-         {"oe", "eel", "ere", "eat"},
-         {"sh", "wh", "whth", "whch"}},
+         {"oe", "ich", "ing", "ill"},
+         {"sh", "wh", "th", "ch"}},
     };
     for (const Case& c : cases) {
-        ScriptedRandom random(c.script);
-        TrekkanWords words(std::ref(random));
+        ASSERT_EQ(drawsOf(c.seed, c.ranges), c.draws) << "seed " << c.seed;
+        SeededWords seeded(c.seed);
+        TrekkanWords& words = seeded.words;
         words.diffopt_Click(1);
         words.chooseword();
-        EXPECT_EQ(random.used(), c.script.size());
         EXPECT_EQ(words.drawseq, c.drawseq);
         EXPECT_EQ(words.slotend, c.slotend);
         EXPECT_EQ(words.slotbegins, c.slotbegins);
@@ -270,8 +281,8 @@ TEST(TrekkanChooseword, ShRow21AndWhRow0ShutEachOtherOut) {
 // passed is below one in a million), yet a row never drawn or drawn twice as often breaks it.
 TEST(TrekkanChooseword, SeededDrawsKeepTheRulesAndDrawRowsUniformly) {
     constexpr int kDraws = 20000;
-    std::mt19937 engine(977u);
-    TrekkanWords words = seededWords(engine);
+    SeededWords seeded(977u);
+    TrekkanWords& words = seeded.words;
     for (short level = 0; level < kLevels; ++level) {
         words.diffopt_Click(level);
         std::map<std::string, int> orders;
@@ -333,8 +344,8 @@ TEST(TrekkanChooseword, SeededDrawsKeepTheRulesAndDrawRowsUniformly) {
 // A child who knows every word can finish every question drawn, slot by slot, whatever the
 // order of its slots ("whose" before "who" among them).
 TEST(TrekkanChooseword, EverySeededQuestionCanBeAnsweredInSlotOrder) {
-    std::mt19937 engine(4021u);
-    TrekkanWords words = seededWords(engine);
+    SeededWords seeded(4021u);
+    TrekkanWords& words = seeded.words;
     for (short level = 0; level < kLevels; ++level) {
         words.diffopt_Click(level);
         for (int draw = 0; draw < 5000; ++draw) {
@@ -353,8 +364,29 @@ TEST(TrekkanChooseword, EverySeededQuestionCanBeAnsweredInSlotOrder) {
     }
 }
 
+// The source every question is drawn from: numbers in [0, 1), whole numbers below n, and the
+// same numbers again from the same seed.
+TEST(TrekkanRandomSource, DrawsStayInRangeAndRepeatForASeed) {
+    RandomSource random([] { return 77u; });
+    RandomSource again([] { return 77u; });
+    for (int i = 0; i < 1000; ++i) {
+        const double r = random.Rnd();
+        ASSERT_GE(r, 0.0);
+        ASSERT_LT(r, 1.0);
+        ASSERT_EQ(again.Rnd(), r);
+    }
+    for (const int n : {1, 4, 22}) {
+        for (int i = 0; i < 1000; ++i) {
+            const int k = random.below(n);
+            ASSERT_GE(k, 0) << n;
+            ASSERT_LT(k, n) << n;
+        }
+    }
+}
+
 TEST(TrekkanOptions, DiffoptSetsTheEndingLevel) {
-    TrekkanWords words([] { return 0.0; });
+    SeededWords seeded(1);
+    TrekkanWords& words = seeded.words;
     words.diffopt_Click(1);
     EXPECT_EQ(words.endinglevel, 1);
     words.diffopt_Click(0);

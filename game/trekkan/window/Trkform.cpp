@@ -5,7 +5,6 @@
 #include <memory>
 
 #include "runtime/ProgramDir.h"
-#include "runtime/RandomNumbers.h"
 #include "runtime/Twips.h"
 
 namespace lexova {
@@ -24,7 +23,7 @@ const WordOption kWordOptions[] = {
 
 Trkform::Trkform(StageSiteFactory site)
     : GameWindow(GameConfig::trekkan(), std::move(site)),
-      words_([] { return rt::Rnd(); }),
+      words_(random_),
       link_(*this),
       game_(Kinemo1, link_, words_) {
     for (int i = 0; i < 2; ++i) {
@@ -45,7 +44,7 @@ void Trkform::Form_Load() {
     Frame6->hide();
     game_.loadscene((rt::ProgramDir() + QStringLiteral("/trk/pics/")).toStdString());
     sizeToStage();
-    gamestate = -4;
+    gamestate = trekkan::code(trekkan::State::kIdle);
     setvars();
     loadlist();
     game_.startgame(0);

@@ -6,6 +6,7 @@
 #include <memory>
 #include <string_view>
 
+#include "common/RandomSource.h"
 #include "frame/GameWindow.h"
 #include "game/TrekkanGame.h"
 #include "words/TrekkanWords.h"
@@ -36,8 +37,8 @@ class Trkform : public GameWindow {
     class FrameLink : public trekkan::TrekkanFrame {
       public:
         explicit FrameLink(Trkform& w) : w_(w) {}
-        short gamestate() const override { return w_.gamestate; }
-        void setgamestate(short code) override { w_.gamestate = code; }
+        trekkan::State gamestate() const override { return trekkan::stateOf(w_.gamestate); }
+        void setgamestate(trekkan::State s) override { w_.gamestate = trekkan::code(s); }
         short running() const override { return w_.running; }
         void setrunning(short value) override { w_.running = value; }
         short skill() const override { return w_.skill; }
@@ -52,6 +53,7 @@ class Trkform : public GameWindow {
         Trkform& w_;
     };
 
+    RandomSource random_;  // seeded from the clock once, when the window opens
     trekkan::TrekkanWords words_;
     FrameLink link_;
     trekkan::TrekkanGame game_;

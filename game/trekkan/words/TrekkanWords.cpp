@@ -1,11 +1,10 @@
 #include "words/TrekkanWords.h"
 
 #include <algorithm>
-#include <utility>
 
 namespace lexova::trekkan {
 
-TrekkanWords::TrekkanWords(std::function<double()> random) : random_(std::move(random)) {
+TrekkanWords::TrekkanWords(RandomSource& random) : random_(random) {
     endings();
     Words();
     testwords();
@@ -36,7 +35,7 @@ void TrekkanWords::doword(const std::string& a) {
     ++wordcount;
 }
 
-short TrekkanWords::randomUpTo(int n) { return static_cast<short>(random_() * (n + 1)); }
+short TrekkanWords::randomUpTo(int n) { return static_cast<short>(random_.Rnd() * (n + 1)); }
 
 void TrekkanWords::chooseword() {
     const int d = endinglevel;
@@ -81,9 +80,9 @@ bool TrekkanWords::checkdone(short clicked, short wordno) {
 short TrekkanWords::findlet(const std::string& a) {
     const auto found = std::find(endingtable.begin(), endingtable.end(), a);
     const int n = static_cast<int>(found - endingtable.begin());
-    if (n >= kFirstSheetFrames) {
+    if (n >= kFirstSheetEndings) {
         sheet = 1;
-        return static_cast<short>(n - kFirstSheetFrames);
+        return static_cast<short>(n - kFirstSheetEndings);
     }
     sheet = 0;
     return static_cast<short>(n);

@@ -5,25 +5,26 @@
 // word the progress report counts against. Nothing here knows about windows or the stage.
 
 #include <array>
-#include <functional>
 #include <string>
 #include <vector>
 
+#include "common/RandomSource.h"
+#include "words/LetterTables.h"
+
 namespace lexova::trekkan {
 
-inline constexpr int kBeginnings = 4;
-inline constexpr int kEndings = 76;
+inline constexpr int kBeginnings = static_cast<int>(kBeginningLetters.size());
+inline constexpr int kEndings = static_cast<int>(kEndingLetters.size());
 inline constexpr int kLevels = 2;
 inline constexpr int kRows = 22;  // room per level and beginning
 inline constexpr int kSlots = 4;
 inline constexpr int kWordListCapacity = 301;
 inline constexpr int kWordWidth = 6;  // each word in wordtext is padded with spaces to this
-inline constexpr int kFirstSheetFrames = 18;
 
 class TrekkanWords {
   public:
-    // random: a uniform value in [0, 1), fresh at every call.
-    explicit TrekkanWords(std::function<double()> random);
+    // Every question is drawn from `random`, which outlives the model.
+    explicit TrekkanWords(RandomSource& random);
 
     // The fixed tables, built in this order when the window loads.
     void endings();
@@ -71,7 +72,7 @@ class TrekkanWords {
     };
     void fillRows(int level, int beginning, std::initializer_list<Row> rows);
 
-    std::function<double()> random_;
+    RandomSource& random_;
 };
 
 }  // namespace lexova::trekkan

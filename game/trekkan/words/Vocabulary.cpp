@@ -1,21 +1,14 @@
 // The fixed tables of Trekkan: beginnings, endings in letter-sheet frame order, and the word table.
 
+#include <algorithm>
+
 #include "words/TrekkanWords.h"
 
 namespace lexova::trekkan {
 
 void TrekkanWords::endings() {
-    beginnings = {"th", "ch", "sh", "wh"};
-    endingtable = {// lets1b.gif, frames 0 to 17
-                   "an", "at", "em", "en", "in", "is", "ug", "ap", "ip", "op", "um", "ed", "ut",
-                   "y", "aw", "ew", "oe", "o",
-                   // lets2b.gif, frames 0 to 57
-                   "ich", "ile", "eel", "isk", "ite", "ere", "ese", "ose", "ink", "ree", "ick",
-                   "umb", "row", "ump", "ing", "ief", "ird", "rew",  //
-                   "eat", "ose", "ink", "ick", "ain", "ump", "ill", "art", "ase", "eap", "eck",
-                   "eek", "est", "ild", "ina", "oke", "uck", "ief",  //
-                   "arm", "own", "ame", "all", "awl", "out", "one", "eep", "oot", "eet", "ape",
-                   "arp", "ook", "rew", "ade", "are", "ark", "elf", "ift", "irt", "ock", "ort"};
+    std::copy(kBeginningLetters.begin(), kBeginningLetters.end(), beginnings.begin());
+    std::copy(kEndingLetters.begin(), kEndingLetters.end(), endingtable.begin());
 }
 
 void TrekkanWords::fillRows(int level, int beginning, std::initializer_list<Row> rows) {
