@@ -73,7 +73,7 @@ int playDabbitWords(Dabform& w, LiveStage& stage, int words, const AfterTick& af
     const dabbit::DabbitGame& g = w.game();
     return playDabbitUntil(
         w, stage,
-        [&] { return words < 4 && g.wordsdone >= words && w.gamestate == dabbit::waittile; },
+        [&] { return words < 4 && g.wordsdone >= words && g.state() == dabbit::State::waittile; },
         afterTick, limit);
 }
 
