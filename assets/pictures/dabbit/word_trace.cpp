@@ -31,14 +31,14 @@ class WordReplay {
     }
 
   private:
-    void walkinc() { step_ = step_ + 1 > 15 ? 0 : step_ + 1; }
+    void walkinc() { step_ = step_ + 1 > scene::kLastStep ? 0 : step_ + 1; }
     Placement boyAt() const {
         const scene::Spot at = scene::boyDrawn(boyx_, boyy_, row_);
         return {scene::boyFrame(row_, step_), at.x, at.y};
     }
     static Placement placed(int frame, scene::Spot at) { return {frame, at.x, at.y}; }
     void splashStep() {
-        if (sprayFrame_ >= 15) return;
+        if (sprayFrame_ >= scene::kSplashLastFrame) return;
         if (++sprayTick_ % 2 == 0) return;
         splash_ = Placement{++sprayFrame_, scene::kSplashX, scene::kSplashY};
     }
@@ -75,9 +75,9 @@ class WordReplay {
             walk(false, "to tile");
             if (boyx_ * scene::kBoyXScale >= walkTo) break;
         }
-        boyx_ += scene::kRowDx[0] / scene::kBoyXScale;
+        const scene::Spot holding = scene::pickUpPlace(boyx_, boyy_);
+        boyx_ = holding.x, boyy_ = holding.y;
         ticks_count_ = scene::carryStartTicks(slot_);
-        boyy_ += scene::kRowDy[0] - 20;
         tile_.reset();
     }
     void carry() {
@@ -128,7 +128,7 @@ class WordReplay {
         do {
             walkinc();
             walk(false, "placed");
-        } while (step_ < 15);
+        } while (step_ < scene::kLastStep);
         row_ = scene::boyrow::mount;
         do {
             boyy_ -= 2;
@@ -140,7 +140,7 @@ class WordReplay {
             boyy_ -= 1;
             walkinc();
             walk(false, "poise");
-        } while (step_ < 15);
+        } while (step_ < scene::kLastStep);
         row_ = scene::boyrow::run;
     }
     void runAndLeap() {
@@ -156,12 +156,12 @@ class WordReplay {
             boyx_ -= 2;
             walkinc();
             walk(true, "leap");
-        } while (step_ < 15);
+        } while (step_ < scene::kLastStep);
         row_ = scene::boyrow::dive, step_ = 0;
     }
     void dive() {
         for (;;) {
-            if (step_ < 15) ++step_;
+            if (step_ < scene::kLastStep) ++step_;
             boyx_ -= 3;
             if (step_ > 3) {
                 boyy_ += 8;
@@ -178,7 +178,7 @@ class WordReplay {
             boyx_ -= 2;
             walkinc();
             walk(true, "surface");
-        } while (step_ < 15);
+        } while (step_ < scene::kLastStep);
         step_ = -1, row_ = scene::boyrow::swim, ticks_count_ = -1;
         do {
             if (++step_ > scene::kStrokeLastStep) step_ = scene::kStrokeRepeatStep;
@@ -189,9 +189,9 @@ class WordReplay {
     }
     void climbOut() {
         for (;;) {
-            if (step_ == 15) {
+            if (step_ == scene::kLastStep) {
                 if (row_ == scene::boyrow::reachWall) row_ = scene::boyrow::pullUp, step_ = -1;
-                if (step_ == 15 && row_ == scene::boyrow::pullUp)
+                if (step_ == scene::kLastStep && row_ == scene::boyrow::pullUp)
                     row_ = scene::boyrow::standUp, step_ = -1;
             }
             if (row_ == scene::boyrow::reachWall && step_ < 8) boyx_ -= 1;
@@ -201,7 +201,7 @@ class WordReplay {
                 if (step_ < 10) boyx_ -= 1;
             }
             walk(true, "climb out");
-            if (step_ == 15 && row_ == scene::boyrow::standUp) break;
+            if (step_ == scene::kLastStep && row_ == scene::boyrow::standUp) break;
         }
         boyLarge_.reset();
         step_ = -1, row_ = scene::boyrow::walkBack;
@@ -227,7 +227,7 @@ class WordReplay {
 
     int slot_, rung_;
     int boyx_ = 0, boyy_ = 0, row_ = 0, step_ = 0, ticks_count_ = 0;
-    int sprayFrame_ = 15, sprayTick_ = 0;
+    int sprayFrame_ = scene::kSplashLastFrame, sprayTick_ = 0;
     std::optional<Placement> boyLarge_, boySmall_, tile_, splash_, pairSet_;
     std::array<std::optional<Placement>, 4> questions_;
     std::vector<Tick> ticks_;

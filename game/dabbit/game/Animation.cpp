@@ -59,8 +59,8 @@ void DabbitGame::carryToLadder() {
         step = static_cast<short>(t - scene::kStepUpEnd);
         if (step > scene::kLiftShowsAfterStep) {
             spriterec& tile = tiles[seltile];
-            tile.scale = 100;
-            Kinemo1.ScaleSprite(tile.spr, 100);
+            tile.scale = fullScale;
+            Kinemo1.ScaleSprite(tile.spr, fullScale);
             const scene::Spot at = scene::liftedTile(boyx, boyy, step);
             Kinemo1.MoveSprite(tile.spr, at.x, at.y, tile.frame);
         }
@@ -105,7 +105,7 @@ void DabbitGame::climbToRung() {
 void DabbitGame::standOnRung() {
     walkinc();
     walk(firstSheet);
-    if (step >= 15) enter(State::mount);
+    if (step >= scene::kLastStep) enter(State::mount);
 }
 
 void DabbitGame::mountBoard() {
@@ -119,7 +119,7 @@ void DabbitGame::poiseOnBoard() {
     boyy -= 1;
     walkinc();
     walk(firstSheet);
-    if (step >= 15) enter(State::runoff);
+    if (step >= scene::kLastStep) enter(State::runoff);
 }
 
 void DabbitGame::runAlongBoard() {
@@ -137,11 +137,11 @@ void DabbitGame::leapOff() {
     walk(secondSheet);
     if (step % kFramesPerRow == 2) dosound("runjump1");
     if (step % kFramesPerRow == 7) dosound("runjump3");
-    if (step >= 15) enter(State::dive);
+    if (step >= scene::kLastStep) enter(State::dive);
 }
 
 void DabbitGame::fallIntoWater() {
-    if (step < 15) ++step;
+    if (step < scene::kLastStep) ++step;
     boyx -= 3;
     if (step > 3) {
         boyy += 8;
@@ -159,7 +159,7 @@ void DabbitGame::comeUp() {
     boyx -= 2;
     walkinc();
     walk(secondSheet);
-    if (step >= 15) enter(State::swim2);
+    if (step >= scene::kLastStep) enter(State::swim2);
 }
 
 void DabbitGame::swimToSide() {
@@ -172,13 +172,13 @@ void DabbitGame::swimToSide() {
 
 // Three rows: he reaches the wall, pulls himself up (with a step's sound) and stands up.
 void DabbitGame::climbOut() {
-    if (step == 15) {
+    if (step == scene::kLastStep) {
         if (row == scene::boyrow::reachWall) {
             row = scene::boyrow::pullUp;
             step = -1;
             dosound("onefstep");
         }
-        if (step == 15 && row == scene::boyrow::pullUp) {
+        if (step == scene::kLastStep && row == scene::boyrow::pullUp) {
             row = scene::boyrow::standUp;
             step = -1;
         }
@@ -190,7 +190,7 @@ void DabbitGame::climbOut() {
         if (step < 10) boyx -= 1;
     }
     walk(secondSheet);
-    if (step == 15 && row == scene::boyrow::standUp) {
+    if (step == scene::kLastStep && row == scene::boyrow::standUp) {
         hidesprite(boysp2);
         step = -1;
         row = scene::boyrow::walkBack;
@@ -256,9 +256,9 @@ void DabbitGame::hidesprite(short s, scene::Spot where, short frame) {
     Kinemo1.MoveSprite(s, where.x, where.y, frame);
 }
 
-// Started by sprayfr = -1: frames 0 to 15, each for two calls of walk.
+// Started by sprayfr = -1: all its frames, each for two calls of walk.
 void DabbitGame::dosplash() {
-    if (sprayfr >= 15) return;
+    if (sprayfr >= scene::kSplashLastFrame) return;
     ++spraytick;
     if (spraytick % 2 == 0) return;
     ++sprayfr;
@@ -266,7 +266,7 @@ void DabbitGame::dosplash() {
 }
 
 void DabbitGame::dolphwalk() {
-    Kinemo1.setFps(25);
+    Kinemo1.setFps(playFps);
     dolphin.advance();
     const scene::Spot at = dolphin.at();
     Kinemo1.MoveSprite(dolphsp, at.x, at.y, dolphin.frame);

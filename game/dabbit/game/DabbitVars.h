@@ -10,12 +10,16 @@
 
 namespace lexova::dabbit {
 
+// The stage's frame rate while a game is played, and a sprite's own size in percent.
+inline constexpr short playFps = 25;
+inline constexpr short fullScale = 100;
+
 // A piece on the stage: its laid-out position, sprite index, scale and frame.
 struct spriterec {
     short x = 0;
     short y = 0;
     short spr = 0;
-    short scale = 100;
+    short scale = fullScale;
     short frame = 0;
 };
 
@@ -62,11 +66,11 @@ struct DabbitVars {
 
     // The boy: his place (scene::boyDrawn), the row and step of his sheets, the ticks of the
     // current walk and whose steps sound (0 his, 1 the ladder's, -1 none).
-    short boyx = 0, boyy = 0, row = 0, step = 0, firststep = 0, laststep = 15;
+    short boyx = 0, boyy = 0, row = 0, step = 0, firststep = 0, laststep = scene::kLastStep;
     short ticks = 0, feet = 0;
 
     // Splash, dolphin, cheer, question-mark blink.
-    short sprayfr = 15, spraytick = 0;
+    short sprayfr = scene::kSplashLastFrame, spraytick = 0;
     scene::DolphinSwim dolphin;
     short dolphtotal = 0;
     short cheercount = 0, blinkcount = 0, blinkphase = 0;

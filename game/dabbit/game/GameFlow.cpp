@@ -14,16 +14,16 @@ void DabbitGame::Form_Load(const std::string& programDir) {
     letinset = endings();
     row = 3;
     step = -1;
-    startx = 100;
+    startx = static_cast<short>(scene::kLoadedBoy.x);
     bgfile = picsdir + "pooln14b.gif";
     Kinemo1.LoadScrollingBackground(bgfile, false, kStageWidth, kStageHeight);
     createSprites();
     boyx = startx;
     step = 0;
     firststep = 0;
-    laststep = 15;
-    boyy = 422;
-    Kinemo1.setFps(25);
+    laststep = scene::kLastStep;
+    boyy = static_cast<short>(scene::kLoadedBoy.y);
+    Kinemo1.setFps(playFps);
     clockticks = 0;
 }
 
@@ -63,7 +63,7 @@ void DabbitGame::startgame(short /*again*/) {
     Kinemo1.MoveSprite(poolsp, scene::kPoolTopX, scene::kPoolTopY, 0);
     // A game that ended mid-splash or at the ladder leaves its splash and question marks.
     hidesprite(spraysp, scene::kParked);
-    sprayfr = 15;
+    sprayfr = scene::kSplashLastFrame;
     spraytick = 0;
     seltile = walkto = climbto = -1;
     row = 0;
@@ -71,7 +71,7 @@ void DabbitGame::startgame(short /*again*/) {
     cleartime();
     boxticks = boxTicksAt(frame_.skill());
     wordsdone = 0;
-    Kinemo1.setFps(25);
+    Kinemo1.setFps(playFps);
     frame_.seterrcount(0);
     ticks = 0;
     rungx.fill(scene::kRungX);
@@ -99,8 +99,8 @@ void DabbitGame::newgame() {
         tile.frame = d;
         tile.x = static_cast<short>(scene::tileX(a));
         tile.y = scene::kTileY;
-        tile.scale = 100;
-        Kinemo1.ScaleSprite(tile.spr, 100);
+        tile.scale = fullScale;
+        Kinemo1.ScaleSprite(tile.spr, fullScale);
         Kinemo1.MoveSprite(tile.spr, tile.x, tile.y, d);
     }
     // Unused slots leave the stage, so no click reaches where an earlier game's tile lay.

@@ -17,9 +17,10 @@ void DabbitGame::enter(State next) {
             break;
         case State::carry: {
             // He stands where the tile lay, holding it; it leaves the row.
-            boyx += scene::kRowDx[0] / scene::kBoyXScale;
+            const scene::Spot holding = scene::pickUpPlace(boyx, boyy);
+            boyx = static_cast<short>(holding.x);
+            boyy = static_cast<short>(holding.y);
             ticks = static_cast<short>(scene::carryStartTicks(seltile));
-            boyy += scene::kRowDy[0] - 20;
             hidesprite(tiles[seltile].spr, scene::kParked);
             break;
         }

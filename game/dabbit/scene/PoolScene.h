@@ -82,6 +82,7 @@ inline constexpr int kDiveEntryLine = 484;
 // Sprites placed at fixed spots.
 inline constexpr int kPoolTopX = 420, kPoolTopY = 492, kPoolTopWidth = 140, kPoolTopHeight = 80;
 inline constexpr int kSplashX = 456, kSplashY = 412;
+inline constexpr int kSplashLastFrame = 15;
 inline constexpr int kDolphinX = 106, kDolphinY = 378;
 
 // The frame cells of the sheets drawn at those places and of the boy's two sheets.
@@ -94,6 +95,7 @@ inline constexpr int kLargeBoyWidth = 130, kLargeBoyHeight = 130;
 // drawn offset from it by that row's (dx, dy). Rows 0 to 10 are on the first sheet, rows 11 to
 // 18 on the second, which starts its frames again at 0.
 inline constexpr int kBoyXScale = 2;
+inline constexpr int kLastStep = kFramesPerRow - 1;  // a row's steps run 0 to 15
 namespace boyrow {
 inline constexpr short walkBack = 0;
 inline constexpr short waiting = 2;
@@ -125,9 +127,11 @@ constexpr short boyFrame(int row, int step) {
     return row < boyrow::leap ? frameOf(row, step) : frameOf(row - boyrow::leap, step);
 }
 
-// Where he waits for a tile, and where he stands when a game starts.
-inline constexpr Spot kWaitingBoy{kRowDx[0] + 184, 466 - kRowDy[0]};
+// Where the window's load leaves him, where he stands when a game starts, and where he waits
+// for a tile.
+inline constexpr Spot kLoadedBoy{100, 422};
 inline constexpr Spot kStartingBoy{232, 446};
+inline constexpr Spot kWaitingBoy{kRowDx[0] + 184, 466 - kRowDy[0]};
 
 // The carry from the tile to the ladder, counted in ticks: he walks along the deck, walks up
 // the step, then lifts the tile at the ladder's foot and waits there on the last tick. The count
@@ -137,6 +141,10 @@ inline constexpr int kStepUpEnd = 40;
 inline constexpr int kLiftEnd = 56;
 inline constexpr int kLiftShowsAfterStep = 7;  // the tile rises into his hands from step 8
 constexpr int carryStartTicks(int slot) { return 18 - (6 - slot) * 16; }
+// His place once he holds the tile: the carrying rows are drawn without the offset of row 0.
+constexpr Spot pickUpPlace(int boyx, int boyy) {
+    return {boyx + kRowDx[0] / kBoyXScale, boyy + kRowDy[0] - 20};
+}
 // The tile in his hands while he lifts it, and while he climbs; the boy's x here is his place.
 constexpr Spot liftedTile(int boyx, int boyy, int step) {
     return {boyx * kBoyXScale - 4 * step + 8, boyy + 51 - step};
