@@ -37,7 +37,7 @@ class DabbitGames : public ::testing::Test {
         ASSERT_FALSE(program.menu().isVisible());
         stage = std::make_unique<LiveStage>(*w);
         ASSERT_TRUE(stage->ok()) << "the window holds the real control";
-        ASSERT_EQ(w->gamestate, nogame);
+        ASSERT_EQ(w->game().state(), State::nogame);
         ASSERT_TRUE(w->Frame5->isVisible());
     }
 
@@ -45,7 +45,7 @@ class DabbitGames : public ::testing::Test {
 
     void expectEndOfGame() {
         EXPECT_EQ(w->running, 0);
-        EXPECT_EQ(w->gamestate, nogame);
+        EXPECT_EQ(w->game().state(), State::nogame);
         EXPECT_EQ(w->Kinemo1.Fps(), 1);
         EXPECT_EQ(stage->interval(), 1000);
         EXPECT_TRUE(w->Frame5->isVisible());
@@ -100,7 +100,7 @@ TEST_F(DabbitGames, WonWithThreeLetterPairs) {
     int ticks = 0;
     bool dolphinSwam = false;
     const int fired = playDabbitWords(*w, *stage, 4, [&] {
-        dolphinSwam |= w->gamestate == dolphinswim;
+        dolphinSwam |= w->game().state() == State::dolphinswim;
         if (++ticks % 30 == 0) film.add(stage->frame(), ticks);
     });
     film.add(stage->frame(), ticks);
@@ -156,13 +156,13 @@ TEST_F(DabbitGames, StoppedAfterTwoWords) {
 TEST_F(DabbitGames, PausedMidClimbAndResumed) {
     pressPlayBar(*w, 0);
     // Play on until the boy climbs with the first tile.
-    ASSERT_GT(playDabbitUntil(*w, *stage, [this] { return w->gamestate == climb; }), 0);
-    ASSERT_EQ(w->gamestate, climb);
+    ASSERT_GT(playDabbitUntil(*w, *stage, [this] { return w->game().state() == State::climb; }), 0);
+    ASSERT_EQ(w->game().state(), State::climb);
     stage->tick();
     stage->tick();
 
     pressPlayBar(*w, 1);
-    EXPECT_EQ(w->gamestate, paused);
+    EXPECT_EQ(w->game().state(), State::paused);
     EXPECT_FALSE(w->clockon);
     const QImage frozen = stage->frame();
     const short boyy = w->game().boyy;
@@ -173,7 +173,7 @@ TEST_F(DabbitGames, PausedMidClimbAndResumed) {
     EXPECT_EQ(stage->frame(), frozen) << "nothing moves on the stage while paused";
 
     pressPlayBar(*w, 0);
-    EXPECT_EQ(w->gamestate, climb);
+    EXPECT_EQ(w->game().state(), State::climb);
     EXPECT_TRUE(w->clockon);
     stage->tick();
     EXPECT_LT(w->game().boyy, boyy);

@@ -104,10 +104,10 @@ void answerWhenAsked(GameWindow* w, int game, QTimer& child) {
         dabbit::DabbitGame& g = d->game();
         if (w->running == 0) {
             w->plopt_MouseDown(0);
-        } else if (w->gamestate == dabbit::waittile && g.seltile == -1) {
+        } else if (g.state() == dabbit::State::waittile && g.seltile == -1) {
             const int slot = dabbit::testing::tileSlot(g, true);
             if (slot >= 0) stage.click(QPoint(g.tiles[slot].x + 21, g.tiles[slot].y + 15));
-        } else if (w->gamestate == dabbit::waitrung && !g.rungtaken) {
+        } else if (g.state() == dabbit::State::waitrung && !g.rungtaken) {
             const int r = dabbit::testing::rungForCarriedTile(g);
             if (r >= 0) stage.click(QPoint(g.rungx[r] + 21, g.rungy[r] + 15));
         }

@@ -50,18 +50,18 @@ int playDabbitUntil(Dabform& w, LiveStage& stage, const std::function<bool()>& d
                     const AfterTick& afterTick, int limit) {
     using namespace dabbit;
     DabbitGame& g = w.game();
-    short lastTicked = nogame;
+    State lastTicked = State::nogame;
     for (int fired = 0; fired < limit; ++fired) {
         if (w.running == 0 || done()) return fired;
         // A tile once the boy stands waiting at his start; the rung once he waits at the ladder.
-        if (lastTicked == waittile && w.gamestate == waittile && g.seltile == -1) {
+        if (lastTicked == State::waittile && g.state() == State::waittile && g.seltile == -1) {
             const int slot = testing::tileSlot(g, true);
             if (slot >= 0) stage.click(QPoint(g.tiles[slot].x + 21, g.tiles[slot].y + 15));
-        } else if (w.gamestate == waitrung && !g.rungtaken) {
+        } else if (g.state() == State::waitrung && !g.rungtaken) {
             const int r = testing::rungForCarriedTile(g);
             if (r >= 0) stage.click(QPoint(g.rungx[r] + 21, g.rungy[r] + 15));
         }
-        lastTicked = w.gamestate;
+        lastTicked = g.state();
         stage.tick();
         if (afterTick) afterTick();
     }
@@ -73,7 +73,7 @@ int playDabbitWords(Dabform& w, LiveStage& stage, int words, const AfterTick& af
     const dabbit::DabbitGame& g = w.game();
     return playDabbitUntil(
         w, stage,
-        [&] { return words < 4 && g.wordsdone >= words && w.gamestate == dabbit::waittile; },
+        [&] { return words < 4 && g.wordsdone >= words && g.state() == dabbit::State::waittile; },
         afterTick, limit);
 }
 

@@ -5,7 +5,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "pool_scene.h"
+#include "dabbit/scene/PoolScene.h"
 #include "word_trace.h"
 
 namespace dabbit {
@@ -56,9 +56,9 @@ class Checker {
                                   std::to_string(at.x) + ", " + std::to_string(at.y) + "), ";
         if (at.y + ink->top < 0) fail(at.frame, where + "is cut by the top of the stage");
         if (at.x + ink->left < 0) fail(at.frame, where + "is cut by the left of the stage");
-        if (at.x + ink->right >= scene::kWidth)
+        if (at.x + ink->right >= lexova::kStageWidth)
             fail(at.frame, where + "is cut by the right of the stage");
-        if (at.y + ink->bottom >= scene::kHeight)
+        if (at.y + ink->bottom >= lexova::kStageHeight)
             fail(at.frame, where + "is cut by the bottom of the stage");
     }
 

@@ -8,11 +8,13 @@
 #include <string>
 
 #include "boy_rig.h"
+#include "dabbit/scene/PoolScene.h"
 #include "pool_palette.h"
-#include "pool_scene.h"
 #include "shapes.h"
 
 namespace dabbit {
+
+namespace scene = lexova::dabbit::scene;
 
 namespace {
 
@@ -21,8 +23,8 @@ using picgen::Vec;
 namespace c = colour;
 constexpr double kPi = std::numbers::pi;
 // Soles rest on the bottom pixel row of a cell.
-constexpr double kSmallSole = kSmallFrameHeight - 1.5;
-constexpr double kLargeSole = kLargeFrameHeight - 1.5;
+constexpr double kSmallSole = scene::kSmallBoyHeight - 1.5;
+constexpr double kLargeSole = scene::kLargeBoyHeight - 1.5;
 // The second sheet's cells sit 24 px left of and 10 px above the first sheet's at the leap.
 constexpr Vec kLargeFromSmall{24, 10};
 
@@ -599,11 +601,11 @@ void underWater(cairo_t* cr, int row) {
     const double wl = waterlineIn(row), edge = poolEdgeIn(row);
     cairo_save(cr);
     cairo_set_operator(cr, CAIRO_OPERATOR_ATOP);
-    cairo_rectangle(cr, 0, wl, kLargeFrameWidth, kLargeFrameHeight);
+    cairo_rectangle(cr, 0, wl, scene::kLargeBoyWidth, scene::kLargeBoyHeight);
     picgen::setColour(cr, c::waterDeep, 0.4);
     cairo_fill(cr);
     cairo_set_operator(cr, CAIRO_OPERATOR_CLEAR);
-    cairo_rectangle(cr, 0, edge, kLargeFrameWidth, kLargeFrameHeight);
+    cairo_rectangle(cr, 0, edge, scene::kLargeBoyWidth, scene::kLargeBoyHeight);
     cairo_fill(cr);
     cairo_restore(cr);
 }

@@ -2,12 +2,14 @@
 
 #include <algorithm>
 
+#include "dabbit/scene/PoolScene.h"
 #include "pool_palette.h"
-#include "pool_scene.h"
 #include "shapes.h"
 #include "text.h"
 
 namespace dabbit {
+
+namespace scene = lexova::dabbit::scene;
 
 namespace {
 

@@ -4,13 +4,13 @@
 
 #include "boy_on_stage.h"
 #include "boy_poses.h"
+#include "dabbit/scene/PoolScene.h"
 #include "lettering.h"
 #include "picture_set.h"
 #include "pool_animals.h"
 #include "pool_background.h"
 #include "pool_palette.h"
 #include "pool_review.h"
-#include "pool_scene.h"
 
 namespace {
 
@@ -22,13 +22,15 @@ dabbit::PoolPictures::Sprite write(picgen::PictureSet& set, const char* name,
 
 }  // namespace
 
+namespace scene = lexova::dabbit::scene;
+
 int main(int argc, char** argv) {
     try {
         const picgen::OutputDirs dirs = picgen::parseOutputDirs(argc, argv);
         picgen::PictureSet set(dabbit::palette(), dirs);
         dabbit::PoolPictures pictures;
 
-        picgen::Canvas scene(dabbit::scene::kWidth, dabbit::scene::kHeight);
+        picgen::Canvas scene(lexova::kStageWidth, lexova::kStageHeight);
         dabbit::drawPoolScene(scene.cr());
         // The wide gradients of sky and water are dithered against banding; the pool top
         // is cut from the same drawing at a position on the dither grid, so it matches.
@@ -36,9 +38,9 @@ int main(int argc, char** argv) {
         pictures.background = set.writeBackground("pooln14b.gif", scene, gradients);
         pictures.poolTop = write(set, "pooltop3.gif", *dabbit::poolTopSheet(scene), 2, gradients);
 
-        picgen::Sheet small({dabbit::kSmallFrameWidth, dabbit::kSmallFrameHeight, 16, 12});
+        picgen::Sheet small({scene::kSmallBoyWidth, scene::kSmallBoyHeight, 16, 12});
         small.drawFrames(0, small.layout().frameCount(), dabbit::drawSmallBoyFrame);
-        picgen::Sheet large({dabbit::kLargeFrameWidth, dabbit::kLargeFrameHeight, 16, 8});
+        picgen::Sheet large({scene::kLargeBoyWidth, scene::kLargeBoyHeight, 16, 8});
         large.drawFrames(0, large.layout().frameCount(), dabbit::drawLargeBoyFrame);
         dabbit::checkBoyWholeOnStage(small, large);
         pictures.boySmall = write(set, "boy1.gif", small, 1);

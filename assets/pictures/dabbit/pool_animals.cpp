@@ -4,17 +4,18 @@
 #include <cmath>
 #include <numbers>
 
+#include "dabbit/scene/PoolScene.h"
 #include "pool_palette.h"
-#include "pool_scene.h"
 #include "shapes.h"
 
 namespace dabbit {
+
+namespace scene = lexova::dabbit::scene;
 
 namespace {
 
 namespace c = colour;
 constexpr double kPi = std::numbers::pi;
-constexpr int kDolphinW = 220, kDolphinH = 126;
 // The pool's surface across a dolphin frame (the frame moves over the water with the path).
 constexpr double kDolphinWaterline = scene::kSwimWaterline - scene::kDolphinY;
 constexpr double kDolphinEdge = kDolphinWaterline + 20;
@@ -120,7 +121,8 @@ void intoWater(cairo_t* cr, double waterline, double edge, double width) {
 }  // namespace
 
 std::unique_ptr<picgen::Sheet> dolphinSheet() {
-    auto sheet = std::make_unique<picgen::Sheet>(picgen::SheetLayout{kDolphinW, kDolphinH, 8, 11});
+    auto sheet = std::make_unique<picgen::Sheet>(
+        picgen::SheetLayout{scene::kDolphinWidth, scene::kDolphinHeight, 8, 11});
     sheet->drawFrames(0, 88, [](cairo_t* cr, int frame) {
         // Foam round the body where it breaks the surface, behind it.
         if (hopAt(frame) < 22) {
@@ -131,15 +133,15 @@ std::unique_ptr<picgen::Sheet> dolphinSheet() {
             cairo_stroke(cr);
         }
         drawDolphin(cr, frame);
-        intoWater(cr, kDolphinWaterline, kDolphinEdge, kDolphinW);
+        intoWater(cr, kDolphinWaterline, kDolphinEdge, scene::kDolphinWidth);
     });
     return sheet;
 }
 
 std::unique_ptr<picgen::Sheet> splashSheet() {
-    constexpr int kW = 130, kH = 100;
     constexpr double kWaterline = scene::kDiveEntryLine - scene::kSplashY;
-    auto sheet = std::make_unique<picgen::Sheet>(picgen::SheetLayout{kW, kH, 16, 1});
+    auto sheet = std::make_unique<picgen::Sheet>(
+        picgen::SheetLayout{scene::kSplashWidth, scene::kSplashHeight, 16, 1});
     sheet->drawFrames(0, 15, [&](cairo_t* cr, int frame) {
         const double t = (frame + 1) / 15.0;  // time since the boy broke the surface
         const double cx = 65, wl = kWaterline;

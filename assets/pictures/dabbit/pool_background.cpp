@@ -3,11 +3,13 @@
 #include <cmath>
 #include <numbers>
 
+#include "dabbit/scene/PoolScene.h"
 #include "pool_palette.h"
-#include "pool_scene.h"
 #include "shapes.h"
 
 namespace dabbit {
+
+namespace scene = lexova::dabbit::scene;
 
 namespace {
 
@@ -26,7 +28,7 @@ void drawSky(cairo_t* cr) {
     cairo_pattern_add_color_stop_rgb(sky, 1, c::skyLow.r / 255.0, c::skyLow.g / 255.0,
                                      c::skyLow.b / 255.0);
     cairo_set_source(cr, sky);
-    rect(cr, 0, 0, scene::kWidth, 340);
+    rect(cr, 0, 0, lexova::kStageWidth, 340);
     cairo_fill(cr);
     cairo_pattern_destroy(sky);
 }
@@ -51,16 +53,16 @@ void cloud(cairo_t* cr, double x, double y, double s) {
 void drawGarden(cairo_t* cr) {
     // Far hills, then nearer ones, then round trees along the garden wall.
     cairo_move_to(cr, 0, 270);
-    for (int x = 0; x <= scene::kWidth; x += 10)
+    for (int x = 0; x <= lexova::kStageWidth; x += 10)
         cairo_line_to(cr, x, 262 - 22 * std::sin(x / 130.0) - 10 * std::sin(x / 47.0 + 1));
-    cairo_line_to(cr, scene::kWidth, 340);
+    cairo_line_to(cr, lexova::kStageWidth, 340);
     cairo_line_to(cr, 0, 340);
     cairo_close_path(cr);
     picgen::fillOutlined(cr, c::hillFar, c::leaf, 1.5);
     cairo_move_to(cr, 0, 300);
-    for (int x = 0; x <= scene::kWidth; x += 10)
+    for (int x = 0; x <= lexova::kStageWidth; x += 10)
         cairo_line_to(cr, x, 296 - 14 * std::sin(x / 90.0 + 2));
-    cairo_line_to(cr, scene::kWidth, 340);
+    cairo_line_to(cr, lexova::kStageWidth, 340);
     cairo_line_to(cr, 0, 340);
     cairo_close_path(cr);
     picgen::fillOutlined(cr, c::hill, c::leafDark, 1.5);
@@ -76,9 +78,9 @@ void drawGarden(cairo_t* cr) {
         cairo_fill(cr);
     }
     // A trimmed hedge with flowers behind the far deck.
-    rect(cr, -2, 312, scene::kWidth + 4, 26);
+    rect(cr, -2, 312, lexova::kStageWidth + 4, 26);
     picgen::fillOutlined(cr, c::leafDark, c::outline, 1.5);
-    for (int x = 10; x < scene::kWidth; x += 37) {
+    for (int x = 10; x < lexova::kStageWidth; x += 37) {
         const double y = 320 + (x * 7 % 11);
         picgen::ellipse(cr, x, y, 4, 4);
         picgen::fillOutlined(cr, (x / 37) % 2 ? c::flower : c::flowerYellow, c::outline, 1);
@@ -87,29 +89,29 @@ void drawGarden(cairo_t* cr) {
 
 // Deck tiles in gentle perspective: rows widen toward the viewer.
 void drawDeck(cairo_t* cr) {
-    rect(cr, 0, 338, scene::kWidth, scene::kHeight - 338);
+    rect(cr, 0, 338, lexova::kStageWidth, lexova::kStageHeight - 338);
     setColour(cr, c::deck);
     cairo_fill(cr);
     setColour(cr, c::grout);
     cairo_set_line_width(cr, 1);
     double y = 338, h = 8;
-    while (y < scene::kHeight) {
+    while (y < lexova::kStageHeight) {
         cairo_move_to(cr, 0, std::round(y) + 0.5);
-        cairo_line_to(cr, scene::kWidth, std::round(y) + 0.5);
+        cairo_line_to(cr, lexova::kStageWidth, std::round(y) + 0.5);
         y += h;
         h *= 1.16;
     }
     const double vanishX = 400, vanishY = 120;
     for (int x = -1600; x <= 2400; x += 64) {
-        const double t = (338 - vanishY) / (scene::kHeight - vanishY);
+        const double t = (338 - vanishY) / (lexova::kStageHeight - vanishY);
         cairo_move_to(cr, vanishX + (x - vanishX) * t, 338);
-        cairo_line_to(cr, x, scene::kHeight);
+        cairo_line_to(cr, x, lexova::kStageHeight);
     }
     cairo_stroke(cr);
     setColour(cr, c::outline);
     cairo_set_line_width(cr, kLine);
     cairo_move_to(cr, 0, 338);
-    cairo_line_to(cr, scene::kWidth, 338);
+    cairo_line_to(cr, lexova::kStageWidth, 338);
     cairo_stroke(cr);
 }
 
@@ -146,7 +148,7 @@ void drawPool(cairo_t* cr) {
     cairo_save(cr);
     cairo_clip(cr);
     // The inside of the far wall.
-    rect(cr, 0, scene::kWaterTop, scene::kWidth, 12);
+    rect(cr, 0, scene::kWaterTop, lexova::kStageWidth, 12);
     setColour(cr, c::waterWall);
     cairo_fill(cr);
     // Ripples: short white waves scattered over the surface.
@@ -197,10 +199,10 @@ void drawLadder(cairo_t* cr) {
     const double top[] = {scene::kStepSole, scene::kPlatformSole};
     const double left[] = {scene::kStepLeft, scene::kPlatformLeft};
     for (int i = 0; i < 2; ++i) {
-        rect(cr, left[i], top[i] + 0.5, scene::kWidth + 4 - left[i],
+        rect(cr, left[i], top[i] + 0.5, lexova::kStageWidth + 4 - left[i],
              scene::kDeckSole + 10 - top[i]);
         picgen::fillOutlined(cr, c::board, c::outline, kLine);
-        rect(cr, left[i] + 1.5, top[i] + 1.5, scene::kWidth - left[i], 3);
+        rect(cr, left[i] + 1.5, top[i] + 1.5, lexova::kStageWidth - left[i], 3);
         setColour(cr, c::boardTop);
         cairo_fill(cr);
     }

@@ -3,12 +3,14 @@
 #include <array>
 #include <functional>
 
+#include "dabbit/scene/PoolScene.h"
 #include "lettering.h"
-#include "pool_scene.h"
 #include "review.h"
 #include "word_trace.h"
 
 namespace dabbit {
+
+namespace scene = lexova::dabbit::scene;
 
 namespace {
 
@@ -29,8 +31,10 @@ picgen::IndexedImage stageAtStart(const PoolPictures& p, std::uint8_t key) {
     for (int r = 0; r < 4; ++r) {
         const int head = kReviewWords[r][0] - 'a', tail = kReviewWords[r][1] - 'a';
         const int y = scene::kRungY[r];
-        put(stage, p.alphabet, {head, scene::kRungX + kLetterInset[head] - 31, y}, key);
-        put(stage, p.alphabet, {tail, scene::kRungX - kLetterInset[tail] + 40, y}, key);
+        put(stage, p.alphabet, {head, scene::headGlyphX(scene::kRungX, kLetterInset[head]), y},
+            key);
+        put(stage, p.alphabet, {tail, scene::tailGlyphX(scene::kRungX, kLetterInset[tail]), y},
+            key);
     }
     return stage.image();
 }
@@ -41,16 +45,18 @@ void writeOverlays(const PoolPictures& p, const picgen::Palette& palette, const 
     const picgen::Rgb red{230, 0, 0}, blue{0, 60, 230}, green{0, 150, 0}, black{0, 0, 0};
     for (int r = 0; r < 4; ++r) {
         const int y = scene::kRungY[r];
-        overlay.box(scene::kRungX - 31, y, scene::kGlyphWidth, scene::kGlyphHeight, "", blue);
-        overlay.box(scene::kRungX + 40, y, scene::kGlyphWidth, scene::kGlyphHeight, "", blue);
+        overlay.box(scene::headGlyphX(scene::kRungX, 0), y, scene::kGlyphWidth, scene::kGlyphHeight,
+                    "", blue);
+        overlay.box(scene::tailGlyphX(scene::kRungX, 0), y, scene::kGlyphWidth, scene::kGlyphHeight,
+                    "", blue);
         overlay.box(scene::kGapX, y + 2, scene::kGapWidth, scene::kGapHeight,
                     "gap " + std::to_string(r), red);
         overlay.box(scene::kBoardTip, scene::kBoardTop[r], scene::kBoardEnd - scene::kBoardTip, 1,
                     "board", green);
     }
     for (int slot = 0; slot < 7; ++slot)
-        overlay.box(scene::kTileX + scene::kTileStep * slot, scene::kTileY, scene::kGapWidth,
-                    scene::kGapHeight, slot == 0 ? "tiles" : "", red);
+        overlay.box(scene::tileX(slot), scene::kTileY, scene::kGapWidth, scene::kGapHeight,
+                    slot == 0 ? "tiles" : "", red);
     overlay.box(152, 449, 75, 120, "boy waits", blue);
     overlay.box(704, 414, 75, 120, "ladder foot", blue);
     overlay.box(scene::kPoolTopX, scene::kPoolTopY, scene::kPoolTopWidth, scene::kPoolTopHeight,
@@ -70,9 +76,9 @@ void writeOverlays(const PoolPictures& p, const picgen::Palette& palette, const 
         put(done, p.placedPairs, {r * 2 % 7, scene::kGapX, scene::kRungY[r] + 2}, key);
     put(done, p.poolTop, {0, scene::kPoolTopX, scene::kPoolTopY}, key);
     for (int slot = 0; slot < 7; ++slot)
-        put(done, p.tiles, {slot, scene::kTileX + scene::kTileStep * slot, scene::kTileY}, key);
+        put(done, p.tiles, {slot, scene::tileX(slot), scene::kTileY}, key);
     put(done, p.boySmall, {32, 152, 449}, key);
-    picgen::Filmstrip whole(0, 0, scene::kWidth, scene::kHeight, 1);
+    picgen::Filmstrip whole(0, 0, lexova::kStageWidth, lexova::kStageHeight, 1);
     whole.add(done.image(), "words made, tiles in their row, the boy waiting");
     whole.write(dir + "/pooln14b-words.png", palette);
 }
@@ -129,7 +135,7 @@ void writeReview(const PoolPictures& p, const picgen::Palette& palette, const st
             dir + "/word-slot" + std::to_string(slot) + "-rung" + std::to_string(rung);
         picgen::IndexedImage waiting = base;
         film(p, palette, stem + "-0-wait-for-a-rung.png", waiting, ticks,
-             phases({"wait for a rung"}), 1, 0, 0, scene::kWidth, scene::kHeight, 2, 1);
+             phases({"wait for a rung"}), 1, 0, 0, lexova::kStageWidth, lexova::kStageHeight, 2, 1);
         picgen::IndexedImage first = base;
         film(p, palette, stem + "-1-walk-carry.png", first, ticks,
              phases({"to tile", "carry", "step up", "lift", "wait for a rung"}), 3, 140, 420, 660,

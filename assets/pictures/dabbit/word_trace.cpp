@@ -1,15 +1,12 @@
 #include "word_trace.h"
 
-#include "pool_scene.h"
+#include "dabbit/scene/PoolScene.h"
 
 namespace dabbit::trace {
 
-namespace {
+namespace scene = lexova::dabbit::scene;
 
-constexpr std::array<int, 19> kRowDx{-72, -72, -72, 0,   0,   -16, -16, -16, -10, -10,
-                                     -10, -30, -30, -30, -30, -30, -48, -64, -72};
-constexpr std::array<int, 19> kRowDy{-57, -69, -74, 0,   0,   0,   0, 0,   0,  0,
-                                     0,   -10, -10, -10, -10, -10, 2, -37, -67};
+namespace {
 
 // The boy's state machine, reduced to positions and frames.
 class WordReplay {
@@ -34,9 +31,14 @@ class WordReplay {
     }
 
   private:
-    void walkinc() { step_ = step_ + 1 > 15 ? 0 : step_ + 1; }
+    void walkinc() { step_ = step_ + 1 > scene::kLastStep ? 0 : step_ + 1; }
+    Placement boyAt() const {
+        const scene::Spot at = scene::boyDrawn(boyx_, boyy_, row_);
+        return {scene::boyFrame(row_, step_), at.x, at.y};
+    }
+    static Placement placed(int frame, scene::Spot at) { return {frame, at.x, at.y}; }
     void splashStep() {
-        if (sprayFrame_ >= 15) return;
+        if (sprayFrame_ >= scene::kSplashLastFrame) return;
         if (++sprayTick_ % 2 == 0) return;
         splash_ = Placement{++sprayFrame_, scene::kSplashX, scene::kSplashY};
     }
@@ -44,11 +46,10 @@ class WordReplay {
     void walk(bool largeSheet, const std::string& phase) {
         ++ticks_count_;
         splashStep();
-        const int x = boyx_ * 2 + kRowDx[row_], y = boyy_ + kRowDy[row_];
         if (largeSheet)
-            boyLarge_ = Placement{(row_ - 11) * 16 + step_, x, y};
+            boyLarge_ = boyAt();
         else
-            boySmall_ = Placement{row_ * 16 + step_, x, y};
+            boySmall_ = boyAt();
         snapshot(phase);
     }
     void snapshot(const std::string& phase) {
@@ -64,40 +65,41 @@ class WordReplay {
         ticks_.push_back(t);
     }
     void walkToTile() {
-        boyx_ = 112, boyy_ = 523, row_ = 2, step_ = 0;
-        tile_ = Placement{slot_, scene::kTileX + scene::kTileStep * slot_, scene::kTileY};
-        const int walkTo = scene::kTileX + scene::kTileStep * slot_ + 56;
+        boyx_ = scene::kWaitingBoy.x, boyy_ = scene::kWaitingBoy.y;
+        row_ = scene::boyrow::waiting, step_ = 0;
+        tile_ = Placement{slot_, scene::tileX(slot_), scene::kTileY};
+        const int walkTo = scene::walkToTile(scene::tileX(slot_));
         for (;;) {
             boyx_ += 2;
             walkinc();
             walk(false, "to tile");
-            if (boyx_ * 2 >= walkTo) break;
+            if (boyx_ * scene::kBoyXScale >= walkTo) break;
         }
-        boyx_ += kRowDx[0] / 2;
-        ticks_count_ = 18 - (6 - slot_) * 16;
-        boyy_ += kRowDy[0] - 20;
+        const scene::Spot holding = scene::pickUpPlace(boyx_, boyy_);
+        boyx_ = holding.x, boyy_ = holding.y;
+        ticks_count_ = scene::carryStartTicks(slot_);
         tile_.reset();
     }
     void carry() {
         for (;;) {
             const int t = ticks_count_;
-            if (t < 24) {
-                boyx_ += 2, row_ = 3;
+            if (t < scene::kCarryWalkEnd) {
+                boyx_ += 2, row_ = scene::boyrow::carry;
                 walkinc();
                 walk(false, "carry");
-            } else if (t < 40) {
-                boyx_ += 2, boyy_ -= 2, row_ = 4;
+            } else if (t < scene::kStepUpEnd) {
+                boyx_ += 2, boyy_ -= 2, row_ = scene::boyrow::stepUp;
                 walkinc();
-                step_ = t - 24;
+                step_ = t - scene::kCarryWalkEnd;
                 walk(false, "step up");
             } else {
-                row_ = 5;
+                row_ = scene::boyrow::lift;
                 walkinc();
-                step_ = t - 40;
-                if (step_ > 7)
-                    tile_ = Placement{slot_, boyx_ * 2 - 4 * step_ + 8, boyy_ + 51 - step_};
+                step_ = t - scene::kStepUpEnd;
+                if (step_ > scene::kLiftShowsAfterStep)
+                    tile_ = placed(slot_, scene::liftedTile(boyx_, boyy_, step_));
                 walk(false, "lift");
-                if (ticks_count_ == 55) return;
+                if (ticks_count_ == scene::kLiftEnd - 1) return;
             }
         }
     }
@@ -105,41 +107,41 @@ class WordReplay {
         // The marks blink: frame 1 for most of the time, frame 0 between.
         for (int frame : {1, 0}) {
             for (int r = 0; r < 4; ++r)
-                questions_[r] = Placement{frame, scene::kGapX, scene::kRungY[r] + 2};
+                questions_[r] = placed(frame, scene::gapOf(scene::kRungX, scene::kRungY[r]));
             snapshot("wait for a rung");
         }
         for (auto& q : questions_) q.reset();
     }
     void climb() {
-        const int climbTo = scene::kRungY[rung_] - 42;
+        const int climbTo = scene::climbTarget(scene::kRungY[rung_]);
         while (boyy_ > climbTo + 4) {
-            boyy_ -= 2, row_ = 6;
+            boyy_ -= 2, row_ = scene::boyrow::climb;
             walkinc();
-            tile_ = Placement{slot_, boyx_ * 2 - 54, boyy_ + 39};
+            tile_ = placed(slot_, scene::climbingTile(boyx_, boyy_));
             walk(false, "climb");
         }
         tile_.reset();
-        pairSet_ = Placement{slot_, scene::kGapX, scene::kRungY[rung_] + 2};
-        row_ = 7, step_ = -1;
+        pairSet_ = placed(slot_, scene::gapOf(scene::kRungX, scene::kRungY[rung_]));
+        row_ = scene::boyrow::placed, step_ = -1;
     }
     void placedMountPoise() {
         do {
             walkinc();
             walk(false, "placed");
-        } while (step_ < 15);
-        row_ = 8;
+        } while (step_ < scene::kLastStep);
+        row_ = scene::boyrow::mount;
         do {
             boyy_ -= 2;
             walkinc();
             walk(false, "mount");
         } while (step_ < 5);
-        row_ = 9, step_ = -1;
+        row_ = scene::boyrow::poise, step_ = -1;
         do {
             boyy_ -= 1;
             walkinc();
             walk(false, "poise");
-        } while (step_ < 15);
-        row_ = 10;
+        } while (step_ < scene::kLastStep);
+        row_ = scene::boyrow::run;
     }
     void runAndLeap() {
         ticks_count_ = -1;
@@ -147,82 +149,85 @@ class WordReplay {
             boyx_ -= 2;
             walkinc();
             walk(false, "run");
-        } while (ticks_count_ < 31);
-        row_ = 11, step_ = -1;
+        } while (ticks_count_ < scene::kRunLastTick);
+        row_ = scene::boyrow::leap, step_ = -1;
         boySmall_.reset();
         do {
             boyx_ -= 2;
             walkinc();
             walk(true, "leap");
-        } while (step_ < 15);
-        row_ = 12, step_ = 0;
+        } while (step_ < scene::kLastStep);
+        row_ = scene::boyrow::dive, step_ = 0;
     }
     void dive() {
         for (;;) {
-            if (step_ < 15) ++step_;
+            if (step_ < scene::kLastStep) ++step_;
             boyx_ -= 3;
             if (step_ > 3) {
                 boyy_ += 8;
                 if (step_ > 4) boyx_ += 3;
             }
             walk(true, "dive");
-            if (boyy_ / 8 == 50) sprayFrame_ = -1;
-            if (boyy_ >= 420) break;
+            if (scene::splashStarts(boyy_)) sprayFrame_ = -1;
+            if (boyy_ >= scene::kUnderWaterY) break;
         }
-        row_ = 13, step_ = -1;
+        row_ = scene::boyrow::surface, step_ = -1;
     }
     void swim() {
         do {
             boyx_ -= 2;
             walkinc();
             walk(true, "surface");
-        } while (step_ < 15);
-        step_ = -1, row_ = 14, ticks_count_ = -1;
+        } while (step_ < scene::kLastStep);
+        step_ = -1, row_ = scene::boyrow::swim, ticks_count_ = -1;
         do {
-            if (++step_ > 31) step_ = 16;
+            if (++step_ > scene::kStrokeLastStep) step_ = scene::kStrokeRepeatStep;
             boyx_ -= 3;
             walk(true, "swim");
-        } while (ticks_count_ < 40);
-        step_ = -1, row_ = 16;
+        } while (ticks_count_ < scene::kSwimLastTick);
+        step_ = -1, row_ = scene::boyrow::reachWall;
     }
     void climbOut() {
         for (;;) {
-            if (step_ == 15) {
-                if (row_ == 16) row_ = 17, step_ = -1;
-                if (step_ == 15 && row_ == 17) row_ = 18, step_ = -1;
+            if (step_ == scene::kLastStep) {
+                if (row_ == scene::boyrow::reachWall) row_ = scene::boyrow::pullUp, step_ = -1;
+                if (step_ == scene::kLastStep && row_ == scene::boyrow::pullUp)
+                    row_ = scene::boyrow::standUp, step_ = -1;
             }
-            if (row_ == 16 && step_ < 8) boyx_ -= 1;
+            if (row_ == scene::boyrow::reachWall && step_ < 8) boyx_ -= 1;
             ++step_;
-            if (row_ == 18) {
+            if (row_ == scene::boyrow::standUp) {
                 boyy_ += 1;
                 if (step_ < 10) boyx_ -= 1;
             }
             walk(true, "climb out");
-            if (step_ == 15 && row_ == 18) break;
+            if (step_ == scene::kLastStep && row_ == scene::boyrow::standUp) break;
         }
         boyLarge_.reset();
-        step_ = -1, row_ = 0;
+        step_ = -1, row_ = scene::boyrow::walkBack;
     }
     void walkBack() {
         do {
             ++step_;
-            if (step_ < 32) boyy_ += 2, boyx_ -= 1;
-            if (step_ > 24) boyx_ += 3;
+            if (step_ < scene::kWalkBackDownSteps) boyy_ += 2, boyx_ -= 1;
+            if (step_ > scene::kWalkBackTurnAfter) boyx_ += 3;
             walk(false, "walk back");
-        } while (step_ != 45);
-        row_ = 2, boyy_ = 523, boyx_ = 112, step_ = 0;
+        } while (step_ != scene::kWalkBackLastStep);
+        row_ = scene::boyrow::waiting, step_ = 0;
+        boyx_ = scene::kWaitingBoy.x, boyy_ = scene::kWaitingBoy.y;
         walk(false, "waiting");
     }
     void cheer() {
         for (int count = 0; count < 16; ++count) {
-            boySmall_ = Placement{count + 176, boyx_ * 2 + kRowDx[row_] - 4, boyy_ + kRowDy[row_]};
+            boySmall_ =
+                placed(scene::kCheerFirstFrame + count, scene::cheeringBoy(boyx_, boyy_, row_));
             snapshot("cheer");
         }
     }
 
     int slot_, rung_;
     int boyx_ = 0, boyy_ = 0, row_ = 0, step_ = 0, ticks_count_ = 0;
-    int sprayFrame_ = 15, sprayTick_ = 0;
+    int sprayFrame_ = scene::kSplashLastFrame, sprayTick_ = 0;
     std::optional<Placement> boyLarge_, boySmall_, tile_, splash_, pairSet_;
     std::array<std::optional<Placement>, 4> questions_;
     std::vector<Tick> ticks_;
@@ -236,26 +241,13 @@ std::vector<Tick> word(int slot, int rung, bool lastWord) {
 
 std::vector<Tick> dolphinSwim() {
     std::vector<Tick> ticks;
-    int dx = 0, dy = 0, frame = -1, step = 0;
-    for (int total = 0; total < 205; ++total) {
-        ++frame;
-        if (step < 24)
-            dx += step > 15 ? 7 : 2;
-        else if (step < 40)
-            dx += 6, dy -= 1;
-        else if (step < 56)
-            dx -= 6, dy -= 1;
-        else if (step < 72)
-            dx -= 6, dy += 1;
-        else if (step < 88)
-            dx += 6, dy += 1;
-        else
-            step = 23, frame = 23;
+    scene::DolphinSwim swim;
+    for (int total = 0; total < scene::kDolphinSteps; ++total) {
+        swim.advance();
         Tick t;
         t.phase = "dolphin";
-        t.dolphin = Placement{frame, scene::kDolphinX + dx, scene::kDolphinY + dy};
+        t.dolphin = Placement{swim.frame, swim.at().x, swim.at().y};
         ticks.push_back(t);
-        ++step;
     }
     return ticks;
 }

@@ -6,15 +6,15 @@
 namespace lexova::dabbit {
 
 short DabbitGame::pixelX(float X) const {
-    return static_cast<short>(std::floor(X / host_.twipsPerPixelX()));
+    return static_cast<short>(std::floor(X / frame_.twipsPerPixelX()));
 }
 short DabbitGame::pixelY(float Y) const {
-    return static_cast<short>(std::floor(Y / host_.twipsPerPixelY()));
+    return static_cast<short>(std::floor(Y / frame_.twipsPerPixelY()));
 }
 
 void DabbitGame::Kinemo1_MouseDown(short /*Button*/, short /*Shift*/, float X, float Y) {
     // A paused game takes no clicks: an accepted one would start the boy while the clock stands.
-    if (running != 1 || gamestate == paused) return;
+    if (frame_.running() != 1 || state() == State::paused) return;
     if (seltile >= 0) {
         checkladwords(X, Y);
         return;
@@ -33,8 +33,7 @@ void DabbitGame::Kinemo1_MouseDown(short /*Button*/, short /*Shift*/, float X, f
         return;
     }
     seltile = clicktile;
-    gamestate = totile;
-    walkto = static_cast<short>(tiles[clicktile].x + 56);
+    enter(State::totile);
 }
 
 void DabbitGame::checkladwords(float X, float Y) {
@@ -48,15 +47,11 @@ void DabbitGame::checkladwords(float X, float Y) {
             clickrung = r;
     }
     if (clickrung < 0) return;
-    if (checkdone() != -1) {
+    if (!checkdone()) {
         donewrong();  // the boy keeps the tile and waits for another rung
         return;
     }
-    climbto = static_cast<short>(rungy[clickrung] - 42);
-    for (const spriterec& quest : quests) Kinemo1.MoveSprite(quest.spr, 800, 800, 2);
-    feet = 1;
-    rungtaken = true;
-    gamestate = climb;
+    enter(State::climb);
 }
 
 }  // namespace lexova::dabbit

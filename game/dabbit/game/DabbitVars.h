@@ -1,49 +1,37 @@
 #pragma once
-// The state codes and the variables of the Dabbit window's game: its rungs, pieces, time boxes
-// and the boy's animation. One instance per window; the two games share nothing.
+// The variables of the Dabbit window's game: its rungs, pieces, time boxes and the boy's
+// animation. One instance per window; the two games share nothing.
 
 #include <array>
 #include <string>
 
-#include "dabbit/model/WordTable.h"
+#include "dabbit/scene/PoolScene.h"
+#include "dabbit/words/WordTable.h"
 
 namespace lexova::dabbit {
 
-// gamestate codes.
-inline constexpr short paused = -16;
-inline constexpr short nogame = -11;
-inline constexpr short waittile = -10;
-inline constexpr short totile = -9;
-inline constexpr short carry = -8;
-inline constexpr short waitrung = 0;
-inline constexpr short climb = -7;
-inline constexpr short placed = -6;
-inline constexpr short mount = -5;
-inline constexpr short poise = -4;
-inline constexpr short runoff = -3;
-inline constexpr short leap = -2;
-inline constexpr short dive = 11;
-inline constexpr short swim1 = 12;
-inline constexpr short swim2 = 14;
-inline constexpr short climbout = 15;
-inline constexpr short walkback = 16;
-inline constexpr short cheer = 18;
-inline constexpr short dolphinswim = 17;
+// The stage's frame rate while a game is played, and a sprite's own size in percent.
+inline constexpr short playFps = 25;
+inline constexpr short fullScale = 100;
 
 // A piece on the stage: its laid-out position, sprite index, scale and frame.
 struct spriterec {
     short x = 0;
     short y = 0;
     short spr = 0;
-    short scale = 100;
+    short scale = fullScale;
     short frame = 0;
 };
 
 inline constexpr int rungCount = 4;
 inline constexpr int tileSlots = 8;  // slots 0..6 letter-pair tiles, 7 the placing tile
 inline constexpr int timeBoxes = 20;
-inline constexpr short tilewidth = 43;
-inline constexpr short tileheight = 30;
+// The ticks each time box lasts: 340 at skill 0, 50 fewer per skill level.
+constexpr short boxTicksAt(short skill) { return static_cast<short>(340 - 50 * skill); }
+// A refused tile or rung costs three boxes at once (and a fourth at the next tick).
+inline constexpr short wrongCostsBoxes = 3;
+inline constexpr short tilewidth = scene::kGapWidth;  // a tile fills a rung's gap
+inline constexpr short tileheight = scene::kGapHeight;
 
 struct DabbitVars {
     // Vocabulary.
@@ -74,18 +62,17 @@ struct DabbitVars {
     short wordsdone = 0;
 
     // Time boxes.
-    short clockticks = 0, boxticks = 340, boxesleft = timeBoxes, lastred = timeBoxes - 1;
+    short clockticks = 0, boxticks = boxTicksAt(0), boxesleft = timeBoxes, lastred = timeBoxes - 1;
 
-    // The boy.
-    std::array<short, 19> rowdx{}, rowdy{};
-    short boyx = 0, boyy = 0, row = 0, step = 0, firststep = 0, laststep = 15;
-    short xmul = 2, ymul = 1;
+    // The boy: his place (scene::boyDrawn), the row and step of his sheets, the ticks of the
+    // current walk and whose steps sound (0 his, 1 the ladder's, -1 none).
+    short boyx = 0, boyy = 0, row = 0, step = 0, firststep = 0, laststep = scene::kLastStep;
     short ticks = 0, feet = 0;
 
     // Splash, dolphin, cheer, question-mark blink.
-    short sprayfr = 15, spraytick = 0;
-    short dolphx = 106, dolphy = 378, dolphdx = 0, dolphdy = 0, dolphfr = -1, dolphstep = 0,
-          dolphtotal = 0;
+    short sprayfr = scene::kSplashLastFrame, spraytick = 0;
+    scene::DolphinSwim dolphin;
+    short dolphtotal = 0;
     short cheercount = 0, blinkcount = 0, blinkphase = 0;
 };
 

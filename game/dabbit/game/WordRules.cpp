@@ -11,41 +11,34 @@ bool contains(const std::string& text, const std::string& part) {
 bool fitsPair(const std::string& fits, short d) { return contains(fits, std::to_string(d)); }
 }  // namespace
 
-DabbitGame::DabbitGame(KinemoStage& stage, DabbitHost& host, FrameVars frame, RandomSource& random)
-    : gamestate(frame.gamestate),
-      running(frame.running),
-      skill(frame.skill),
-      clockon(frame.clockon),
-      errcount(frame.errcount),
-      Kinemo1(stage),
-      host_(host),
-      random_(random) {}
+DabbitGame::DabbitGame(KinemoStage& stage, DabbitFrame& frame, RandomSource& random)
+    : Kinemo1(stage), frame_(frame), random_(random) {}
 
 short DabbitGame::nodigs() const {
     short n = 0;
     for (int d = 0; d < pairCount; ++d)
-        if (host_.diffoptValue(d) == 1) ++n;
+        if (frame_.diffoptValue(d) == 1) ++n;
     return n;
 }
 
 // Called after box index has toggled: keeps between two and four pairs ticked.
 void DabbitGame::diffopt_Click(int index) {
     const short n = nodigs();
-    if (n > 4) host_.setDiffoptValue(index, 0);
-    if (n < 2) host_.setDiffoptValue(index, 1);
+    if (n > 4) frame_.setDiffoptValue(index, 0);
+    if (n < 2) frame_.setDiffoptValue(index, 1);
 }
 
 void DabbitGame::setvars() {
-    for (int d = 0; d < pairCount; ++d) host_.setDiffoptValue(d, d < 4 ? 1 : 0);
+    for (int d = 0; d < pairCount; ++d) frame_.setDiffoptValue(d, d < 4 ? 1 : 0);
     letterpairoption = 0;
-    running = 0;
+    frame_.setrunning(0);
     table = wordvars();
 }
 
 void DabbitGame::dabwords() {
     rungword.fill("");
     for (int d = 0; d < pairCount; ++d) {
-        ticked[d] = host_.diffoptValue(d);
+        ticked[d] = frame_.diffoptValue(d);
         picked[d] = 0;
     }
     rungdig.fill(-1);
@@ -89,15 +82,15 @@ void DabbitGame::dabwords() {
     short L = 0;
     for (int r = 0; r < rungCount; ++r) {
         L = findlet(heads[r]);
-        short x = static_cast<short>(rungx[r] + letinset[L] - 31);
+        short x = static_cast<short>(scene::headGlyphX(rungx[r], letinset[L]));
         Kinemo1.MoveSprite(lettersp, x, rungy[r], L);
         Kinemo1.PasteSprite(lettersp, x, rungy[r], L);
         L = findlet(tails[r]);
-        x = static_cast<short>(rungx[r] - letinset[L] + 40);
+        x = static_cast<short>(scene::tailGlyphX(rungx[r], letinset[L]));
         Kinemo1.MoveSprite(lettersp, x, rungy[r], L);
         Kinemo1.PasteSprite(lettersp, x, rungy[r], L);
     }
-    Kinemo1.MoveSprite(lettersp, 800, 600, L);
+    hidesprite(lettersp, scene::kLettersAway, L);
     madewords = "";
 }
 
@@ -112,16 +105,16 @@ short DabbitGame::checkposs() const {
     return accepting;
 }
 
-short DabbitGame::checkdone() {
+bool DabbitGame::checkdone() {
     const short r = clickrung;
     const short d = tiles[seltile].frame;
     const std::string w = heads[r] + table.digs[d] + tails[r];
-    if (!(rungword[r].empty() && !contains(madewords, w) && fitsPair(rungfits[r], d))) return 0;
+    if (!(rungword[r].empty() && !contains(madewords, w) && fitsPair(rungfits[r], d))) return false;
     madewords += w;
     rungword[r] = w;
-    host_.setRecordWord(wordsdone, w);
+    frame_.setRecordWord(wordsdone, w);
     ++wordsdone;
-    return -1;
+    return true;
 }
 
 }  // namespace lexova::dabbit

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "FakeDabbitHost.h"
+#include "FakeDabbitFrame.h"
 
 namespace lexova::dabbit::testing {
 namespace {
@@ -41,9 +41,9 @@ LoadedGame& openGame(LoadedGame& g, std::vector<int> pairs = {0, 1, 2, 3}) {
     return g;
 }
 
-void tickUntil(LoadedGame& g, short state, int limit = 2000) {
-    for (int i = 0; i < limit && g.host.gamestate != state; ++i) g.tick();
-    ASSERT_EQ(g.host.gamestate, state);
+void tickUntil(LoadedGame& g, State state, int limit = 2000) {
+    for (int i = 0; i < limit && g.game.state() != state; ++i) g.tick();
+    ASSERT_EQ(g.game.state(), state);
 }
 
 TEST(DabbitAnimation, WaitingBoyStandsAtHisStartAndCyclesRowTwo) {
@@ -74,12 +74,12 @@ TEST(DabbitAnimation, TileWalkAndCarryForSlotsZeroAndThree) {
         openGame(g);
         g.tick();
         g.clickTile(c.slot);
-        ASSERT_EQ(g.host.gamestate, totile);
+        ASSERT_EQ(g.game.state(), totile);
         const short tileSpr = g.game.tiles[c.slot].spr;
         const short tileFrame = g.game.tiles[c.slot].frame;
         g.stage.clear();
         int walked = 0;
-        while (g.host.gamestate == totile) {
+        while (g.game.state() == totile) {
             g.tick();
             ++walked;
         }
@@ -156,10 +156,10 @@ TEST(DabbitAnimation, ClimbToRungZeroAndRungThreePastesThePair) {
         tickUntil(g, waitrung);
         const spriterec tile = g.game.tiles[2];
         g.clickRung(c.rung);
-        ASSERT_EQ(g.host.gamestate, climb);
+        ASSERT_EQ(g.game.state(), climb);
         g.stage.clear();
         int climbing = 0;
-        while (g.host.gamestate == climb) {
+        while (g.game.state() == climb) {
             g.tick();
             ++climbing;
         }
@@ -184,7 +184,7 @@ TEST(DabbitAnimation, ClimbToRungZeroAndRungThreePastesThePair) {
             sound(word + ".wav")};
         EXPECT_EQ(std::vector<std::string>(g.stage.calls.end() - 7, g.stage.calls.end()), expected);
         EXPECT_EQ(word.size(), 4u);
-        EXPECT_EQ(g.host.gamestate, placed);
+        EXPECT_EQ(g.game.state(), placed);
         // Ladder steps on the way up.
         EXPECT_GT(g.stage.countOf(sound("onelstep")), 0);
         EXPECT_EQ(g.stage.countOf(sound("onefstep")), 0);
@@ -192,7 +192,7 @@ TEST(DabbitAnimation, ClimbToRungZeroAndRungThreePastesThePair) {
 }
 
 // Plays one word from a tile click to the state given.
-void playWordUntil(LoadedGame& g, int slot, int rung, short state) {
+void playWordUntil(LoadedGame& g, int slot, int rung, State state) {
     g.tick();  // a waiting tick lets go of the last tile
     g.clickTile(slot);
     tickUntil(g, waitrung);
@@ -211,7 +211,7 @@ TEST(DabbitAnimation, TheDiveStartsTheSplashOnItsOneTick) {
         for (int t = 1; t <= 120; ++t) {
             const int sprays =
                 g.stage.countOf("MoveSprite " + std::to_string(g.game.spraysp) + " ");
-            const bool diving = g.host.gamestate == dive;
+            const bool diving = g.game.state() == dive;
             g.tick();
             if (diving && splashTick < 0 && g.stage.countOf(sound("divesplash")) == 1) {
                 splashTick = t;
@@ -219,7 +219,7 @@ TEST(DabbitAnimation, TheDiveStartsTheSplashOnItsOneTick) {
                 EXPECT_LE(g.game.boyy, 407);
                 EXPECT_EQ(g.game.sprayfr, -1);
             }
-            if (diving && g.host.gamestate == swim1) {
+            if (diving && g.game.state() == swim1) {
                 EXPECT_GE(g.game.boyy, 420);
                 EXPECT_EQ(g.stage.countOf(sound("swim3")), 1);
             }
@@ -290,7 +290,7 @@ TEST(DabbitAnimation, FourthWordEndsInCheerAndA205TickDolphin) {
 
     g.stage.clear();
     int cheerTicks = 0;
-    while (g.host.gamestate == cheer) {
+    while (g.game.state() == cheer) {
         g.tick();
         ++cheerTicks;
     }
@@ -300,7 +300,7 @@ TEST(DabbitAnimation, FourthWordEndsInCheerAndA205TickDolphin) {
     for (int i = 0; i < 16; ++i) EXPECT_EQ(cheering[i].frame, 176 + i);
     EXPECT_EQ(cheering.back(), (Move{0, 1200, 0}));
     EXPECT_EQ(g.stage.countOf(sound("endtunec.wav")), 5);
-    EXPECT_EQ(g.host.gamestate, dolphinswim);
+    EXPECT_EQ(g.game.state(), dolphinswim);
 
     g.stage.clear();
     int swimTicks = 0;
@@ -326,7 +326,7 @@ TEST(DabbitAnimation, FourthWordEndsInCheerAndA205TickDolphin) {
 TEST(DabbitAnimation, TimeRunningOutAfterTheFourthWordStillEndsWonWithTheDolphin) {
     // The last box is about to go when the fourth word is placed, while he dives, while he
     // cheers, and while the dolphin swims.
-    for (const short at : {placed, dive, cheer, dolphinswim}) {
+    for (const State at : {placed, dive, cheer, dolphinswim}) {
         SCOPED_TRACE(at);
         LoadedGame g;
         openGame(g);
@@ -399,14 +399,14 @@ TEST(DabbitAnimation, PauseFreezesTheBoyAndPlayResumesAtTheSameStep) {
     playWordUntil(g, 0, 0, runoff);
     g.tick(5);
     const short step = g.game.step, boyx = g.game.boyx;
-    g.host.clockon = false;
-    g.host.gamestate = paused;
+    g.host.storedClockon = false;
+    g.host.shellSets(paused);
     g.stage.clear();
     g.tick(50);
     EXPECT_TRUE(g.stage.calls.empty());
     EXPECT_EQ(g.game.step, step);
-    g.host.clockon = true;
-    g.host.gamestate = runoff;
+    g.host.storedClockon = true;
+    g.host.shellSets(runoff);
     g.tick();
     EXPECT_EQ(g.game.step, step + 1);
     EXPECT_EQ(g.game.boyx, boyx - 2);

@@ -1,7 +1,7 @@
 // Clicks on tiles and rungs: hit boxes, right and wrong choices, and when clicks count at all.
 #include <gtest/gtest.h>
 
-#include "FakeDabbitHost.h"
+#include "FakeDabbitFrame.h"
 
 namespace lexova::dabbit::testing {
 namespace {
@@ -28,7 +28,7 @@ TEST(DabbitClicks, TwoPairsLieAt264And328AndOtherSlotsAreOffTheStage) {
     clickPixel(g, 392 + 20, 506 + 15);
     EXPECT_EQ(g.game.clicktile, -1);
     EXPECT_EQ(g.game.boxesleft, 20);
-    EXPECT_EQ(g.host.gamestate, waittile);
+    EXPECT_EQ(g.game.state(), waittile);
 }
 
 TEST(DabbitClicks, TileHitBoxIsStrictOnEveryEdge) {
@@ -57,13 +57,13 @@ TEST(DabbitClicks, AcceptedTileSendsTheBoyAndRefusedOneCostsTime) {
     g.stage.clear();
     g.clickTile(1);  // ee
     EXPECT_EQ(g.game.seltile, -1);
-    EXPECT_EQ(g.host.gamestate, waittile);
+    EXPECT_EQ(g.game.state(), waittile);
     EXPECT_EQ(g.game.boxesleft, 17);
     EXPECT_EQ(g.stage.calls, std::vector<std::string>{"PlaySoundFile /P/sounds/wrong"});
 
     g.clickTile(0);  // oo
     EXPECT_EQ(g.game.seltile, 0);
-    EXPECT_EQ(g.host.gamestate, totile);
+    EXPECT_EQ(g.game.state(), totile);
     EXPECT_EQ(g.game.walkto, 264 + 56);
 }
 
@@ -71,45 +71,45 @@ TEST(DabbitClicks, NoClickCountsBeforeAGameOrWhilePaused) {
     LoadedGame g;
     g.clickTile(0);
     EXPECT_EQ(g.game.seltile, -1);
-    EXPECT_EQ(g.host.gamestate, nogame);
+    EXPECT_EQ(g.game.state(), nogame);
 
     g.play({0, 1});
     for (std::string& f : g.game.rungfits) f = "01";
-    g.host.gamestate = paused;  // Pause
+    g.host.shellSets(paused);  // Pause
     g.stage.clear();
     g.clickTile(0);
     g.clickTile(1);
-    EXPECT_EQ(g.host.gamestate, paused);
+    EXPECT_EQ(g.game.state(), paused);
     EXPECT_EQ(g.game.seltile, -1);
     EXPECT_EQ(g.game.boxesleft, 20);
     EXPECT_TRUE(g.stage.calls.empty());
 
     // Paused while the boy waits at the ladder: rungs, right or wrong, are ignored too.
-    g.host.gamestate = waittile;  // Play
+    g.host.shellSets(waittile);  // Play
     g.tick();
     g.clickTile(0);
-    for (int i = 0; i < 400 && g.host.gamestate != waitrung; ++i) g.tick();
-    ASSERT_EQ(g.host.gamestate, waitrung);
+    for (int i = 0; i < 400 && g.game.state() != waitrung; ++i) g.tick();
+    ASSERT_EQ(g.game.state(), waitrung);
     g.game.rungfits[3] = "";  // a rung that does not take the pair
-    g.host.gamestate = paused;
+    g.host.shellSets(paused);
     g.stage.clear();
     for (int r = 0; r < rungCount; ++r) g.clickRung(r);
-    EXPECT_EQ(g.host.gamestate, paused);
+    EXPECT_EQ(g.game.state(), paused);
     EXPECT_FALSE(g.game.rungtaken);
     EXPECT_EQ(g.game.wordsdone, 0);
     EXPECT_EQ(g.game.boxesleft, 20);
     EXPECT_TRUE(g.stage.calls.empty());
-    g.host.gamestate = waitrung;  // Play
+    g.host.shellSets(waitrung);  // Play
     g.clickRung(0);
-    EXPECT_EQ(g.host.gamestate, climb);
+    EXPECT_EQ(g.game.state(), climb);
 }
 
 // Runs the game until the boy waits at the ladder with the tile of slot.
 void carryToLadder(LoadedGame& g, int slot) {
     g.clickTile(slot);
     ASSERT_EQ(g.game.seltile, slot);
-    for (int i = 0; i < 400 && g.host.gamestate != waitrung; ++i) g.tick();
-    ASSERT_EQ(g.host.gamestate, waitrung);
+    for (int i = 0; i < 400 && g.game.state() != waitrung; ++i) g.tick();
+    ASSERT_EQ(g.game.state(), waitrung);
 }
 
 TEST(DabbitClicks, RungClicksCountOnlyAtTheLadderFoot) {
@@ -123,10 +123,10 @@ TEST(DabbitClicks, RungClicksCountOnlyAtTheLadderFoot) {
     const int r = g.acceptingRung();
     ASSERT_GE(r, 0);
     g.clickRung(r);  // the boy is still walking
-    EXPECT_EQ(g.host.gamestate, totile);
+    EXPECT_EQ(g.game.state(), totile);
     EXPECT_EQ(g.game.wordsdone, 0);
-    for (int i = 0; i < 400 && g.host.gamestate != waitrung; ++i) g.tick();
-    ASSERT_EQ(g.host.gamestate, waitrung);
+    for (int i = 0; i < 400 && g.game.state() != waitrung; ++i) g.tick();
+    ASSERT_EQ(g.game.state(), waitrung);
 
     // A rung that does not take the pair: penalty, the boy keeps waiting.
     int wrong = -1;
@@ -135,13 +135,13 @@ TEST(DabbitClicks, RungClicksCountOnlyAtTheLadderFoot) {
             wrong = q;
     if (wrong >= 0) {
         g.clickRung(wrong);
-        EXPECT_EQ(g.host.gamestate, waitrung);
+        EXPECT_EQ(g.game.state(), waitrung);
         EXPECT_EQ(g.game.boxesleft, 17);
     }
 
     g.stage.clear();
     g.clickRung(r);
-    EXPECT_EQ(g.host.gamestate, climb);
+    EXPECT_EQ(g.game.state(), climb);
     EXPECT_EQ(g.game.climbto, g.game.rungy[r] - 42);
     EXPECT_EQ(g.game.feet, 1);
     EXPECT_TRUE(g.game.rungtaken);
@@ -156,7 +156,7 @@ TEST(DabbitClicks, RungClicksCountOnlyAtTheLadderFoot) {
     for (int q = 0; q < rungCount; ++q) g.clickRung(q);
     EXPECT_EQ(g.game.madewords, madeBefore);
     EXPECT_EQ(g.game.wordsdone, 1);
-    EXPECT_EQ(g.host.gamestate, climb);
+    EXPECT_EQ(g.game.state(), climb);
 }
 
 TEST(DabbitClicks, RungHitBoxIsStrict) {
@@ -169,7 +169,7 @@ TEST(DabbitClicks, RungHitBoxIsStrict) {
     EXPECT_EQ(g.game.clickrung, -1);
     clickPixel(g, 671, 408 + 1);
     EXPECT_EQ(g.game.clickrung, 0);
-    EXPECT_EQ(g.host.gamestate, climb);
+    EXPECT_EQ(g.game.state(), climb);
 }
 
 }  // namespace

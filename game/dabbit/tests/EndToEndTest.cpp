@@ -17,13 +17,13 @@ TEST(DabbitEndToEnd, AWonGameEndsAfterTheDolphinAndIsRecorded) {
     w.show();
     bool dolphinSwam = false;
     ScriptedPlay play = live.script();
-    play.afterTick = [&](int) { dolphinSwam |= w.gamestate == dolphinswim; };
+    play.afterTick = [&](int) { dolphinSwam |= w.game().state() == State::dolphinswim; };
     const int ticks = playWholeGame(w, play);
 
     EXPECT_LT(ticks, 5000);
     EXPECT_TRUE(dolphinSwam);
     EXPECT_EQ(w.running, 0);
-    EXPECT_EQ(w.gamestate, nogame);
+    EXPECT_EQ(w.game().state(), State::nogame);
     EXPECT_EQ(w.Kinemo1.Fps(), 1);
     EXPECT_EQ(w.Label1->text(), "");
     EXPECT_EQ(w.game().wordsdone, 4);

@@ -1,7 +1,7 @@
 // The twenty time boxes: how long each lasts, the penalty of a wrong choice and the end on time.
 #include <gtest/gtest.h>
 
-#include "FakeDabbitHost.h"
+#include "FakeDabbitFrame.h"
 
 namespace lexova::dabbit::testing {
 namespace {
@@ -15,11 +15,11 @@ std::array<bool, timeBoxes> redFrom(int first) {
 TEST(DabbitTimeBoxes, BoxTicksFollowTheSkill) {
     for (short skill : {0, 1, 2, 3, 4}) {
         LoadedGame g;
-        g.host.skill = skill;
+        g.host.storedSkill = skill;
         g.play({0, 1});
         EXPECT_EQ(g.game.boxticks, 340 - 50 * skill);
         EXPECT_EQ(g.game.boxesleft, 20);
-        EXPECT_TRUE(g.host.clockon);
+        EXPECT_TRUE(g.host.storedClockon);
     }
 }
 
@@ -41,7 +41,7 @@ TEST(DabbitTimeBoxes, SkillZeroLosesABoxEvery341TicksAndEndsAfterTwenty) {
     EXPECT_EQ(g.host.ends, std::vector<short>{3});
     EXPECT_EQ(g.host.label1, "Game Over!");
     EXPECT_EQ(g.host.red, redFrom(0));
-    EXPECT_EQ(g.host.gamestate, nogame);
+    EXPECT_EQ(g.game.state(), nogame);
 
     // After the end the boxes stay and time runs out no more.
     g.tick(2000);
@@ -52,7 +52,7 @@ TEST(DabbitTimeBoxes, SkillZeroLosesABoxEvery341TicksAndEndsAfterTwenty) {
 TEST(DabbitTimeBoxes, ClockStandsStillWhileStopped) {
     LoadedGame g;
     g.play({0, 1});
-    g.host.clockon = false;  // what Pause does
+    g.host.storedClockon = false;  // what Pause does
     g.tick(400);
     EXPECT_EQ(g.host.redCount(), 0);
     EXPECT_EQ(g.game.clockticks, 0);

@@ -4,7 +4,7 @@
 #include <set>
 #include <sstream>
 
-#include "FakeDabbitHost.h"
+#include "FakeDabbitFrame.h"
 
 namespace lexova::dabbit::testing {
 namespace {
@@ -91,8 +91,8 @@ TEST(DabbitPairBoxes, KeepBetweenTwoAndFourTicked) {
 TEST(DabbitPairBoxes, LoadTicksTheFirstFourPairs) {
     LoadedGame g;
     EXPECT_EQ(g.host.diffopt, (std::array<short, 7>{1, 1, 1, 1, 0, 0, 0}));
-    EXPECT_EQ(g.host.running, 0);
-    EXPECT_EQ(g.host.gamestate, nogame);
+    EXPECT_EQ(g.host.storedRunning, 0);
+    EXPECT_EQ(g.game.state(), nogame);
     EXPECT_EQ(g.game.letterpairoption, 0);
 }
 
@@ -258,7 +258,7 @@ TEST(DabbitWordTests, RungTestAcceptsOnlyANewWordOfAnOpenRung) {
             g.game.heads[c.rung] + g.game.table.digs[c.pair] + g.game.tails[c.rung];
         const auto before = g.game.rungword;
         const short slot = g.game.wordsdone;
-        EXPECT_EQ(g.game.checkdone(), c.ok ? -1 : 0) << w;
+        EXPECT_EQ(g.game.checkdone(), c.ok) << w;
         if (c.ok) {
             EXPECT_EQ(g.game.madewords, c.made + w);
             EXPECT_EQ(g.game.rungword[c.rung], w);

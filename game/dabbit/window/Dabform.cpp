@@ -21,10 +21,18 @@ std::string trimmed(const std::string& s) {
 }  // namespace
 
 // What the game asks of its window, answered by the window's frame and controls.
-class Dabform::Host : public dabbit::DabbitHost {
+class Dabform::FrameLink : public dabbit::DabbitFrame {
   public:
-    explicit Host(Dabform& w) : w_(w) {}
+    explicit FrameLink(Dabform& w) : w_(w) {}
 
+    short gamestate() const override { return w_.gamestate; }
+    void setgamestate(short code) override { w_.gamestate = code; }
+    short running() const override { return w_.running; }
+    void setrunning(short value) override { w_.running = value; }
+    short skill() const override { return w_.skill; }
+    bool clockon() const override { return w_.clockon; }
+    void setclockon(bool on) override { w_.clockon = on; }
+    void seterrcount(short value) override { w_.errcount = value; }
     void endofgame(short reas) override { w_.endofgame(reas); }
     void noise(const std::string& name) override { w_.noise(QString::fromStdString(name)); }
     void setLabel1(const std::string& caption) override {
@@ -52,11 +60,9 @@ class Dabform::Host : public dabbit::DabbitHost {
 
 Dabform::Dabform(StageSiteFactory site, RandomSource::SeedSource seeds)
     : GameWindow(GameConfig::dabbit(), std::move(site)),
-      host_(std::make_unique<Host>(*this)),
+      link_(std::make_unique<FrameLink>(*this)),
       random_(std::move(seeds)),
-      game_(std::make_unique<dabbit::DabbitGame>(
-          Kinemo1, *host_, dabbit::FrameVars{gamestate, running, skill, clockon, errcount},
-          random_)) {
+      game_(std::make_unique<dabbit::DabbitGame>(Kinemo1, *link_, random_)) {
     // The letter-pair boxes, in pair order.
     const dabbit::WordTable table = dabbit::wordvars();
     for (int d = 0; d < dabbit::pairCount; ++d) {
@@ -89,7 +95,7 @@ void Dabform::Form_Load() {
     setvars();
     game_->testwords();
     loadlist();
-    gamestate = dabbit::nogame;
+    game_->enter(dabbit::State::nogame);
 }
 
 void Dabform::startgame(short again) { game_->startgame(again); }

@@ -40,10 +40,10 @@ class Dabform : public GameWindow {
     dabbit::DabbitGame& game() { return *game_; }
 
   private:
-    class Host;
+    class FrameLink;
     void paintTimeBox(int box, bool red);
 
-    std::unique_ptr<Host> host_;
+    std::unique_ptr<FrameLink> link_;
     RandomSource random_;
     std::unique_ptr<dabbit::DabbitGame> game_;
 };

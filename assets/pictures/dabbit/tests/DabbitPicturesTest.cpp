@@ -12,13 +12,14 @@
 
 #include "boy_on_stage.h"
 #include "boy_poses.h"
+#include "dabbit/scene/PoolScene.h"
 #include "kinemo_core/Dib.h"
 #include "pool_palette.h"
-#include "pool_scene.h"
 
 namespace {
 
 namespace fs = std::filesystem;
+namespace scene = lexova::dabbit::scene;
 
 struct Picture {
     int width = 0, height = 0;
@@ -100,8 +101,8 @@ const Sheet& sheet(const std::string& file) {
 
 TEST(DabbitPictures, BackgroundIsTheWholeStageInTheGamePaletteWithoutTheKey) {
     const Picture p = load("pooln14b.gif");
-    ASSERT_EQ(p.width, dabbit::scene::kWidth);
-    ASSERT_EQ(p.height, dabbit::scene::kHeight);
+    ASSERT_EQ(p.width, lexova::kStageWidth);
+    ASSERT_EQ(p.height, lexova::kStageHeight);
     expectGamePalette(p, "pooln14b.gif");
     int keyPixels = 0;
     for (std::uint8_t v : p.pixels) keyPixels += v == key();
@@ -150,14 +151,13 @@ TEST(DabbitPictures, EveryFrameTheGameShowsHasArtWithoutPinholesAndTheLastSplash
 
 TEST(DabbitPictures, PoolTopRepeatsTheSceneExactlyWhereTheGamePutsIt) {
     const Picture scene = load("pooln14b.gif"), top = load("pooltop3.gif");
-    ASSERT_EQ(top.width, dabbit::scene::kPoolTopWidth);
+    ASSERT_EQ(top.width, scene::kPoolTopWidth);
     int opaque = 0;
     for (int y = 0; y < top.height; ++y)
         for (int x = 0; x < top.width; ++x) {
             if (top.at(x, y) == key()) continue;
             ++opaque;
-            ASSERT_EQ(top.at(x, y),
-                      scene.at(dabbit::scene::kPoolTopX + x, dabbit::scene::kPoolTopY + y))
+            ASSERT_EQ(top.at(x, y), scene.at(scene::kPoolTopX + x, scene::kPoolTopY + y))
                 << x << "," << y;
         }
     // It covers everything below its top row: the pool's front edge and the deck.
@@ -204,13 +204,12 @@ TEST(DabbitPictures, SwimmerAndSplashStayAboveThePoolsFrontEdge) {
     const struct {
         const char* file;
         int firstFrame, lastFrame, cellTop;
-    } cases[] = {{"boy2.gif", 32, 79, 410}, {"splash.gif", 0, 15, dabbit::scene::kSplashY}};
+    } cases[] = {{"boy2.gif", 32, 79, 410}, {"splash.gif", 0, 15, scene::kSplashY}};
     for (const auto& c : cases) {
         const Picture p = load(c.file);
         ASSERT_GT(p.width, 0);
         for (int frame = c.firstFrame; frame <= c.lastFrame; ++frame)
-            EXPECT_LT(c.cellTop + inkOf(p, sheet(c.file), frame).lowestRow,
-                      dabbit::scene::kNearCopingTop)
+            EXPECT_LT(c.cellTop + inkOf(p, sheet(c.file), frame).lowestRow, scene::kNearCopingTop)
                 << c.file << " frame " << frame;
     }
 }
@@ -219,10 +218,8 @@ TEST(DabbitPictures, SwimmerAndSplashStayAboveThePoolsFrontEdge) {
 // pass it; a dot of ink put where the game would draw it off the stage, or on a cell's top row,
 // makes it stop the build.
 TEST(DabbitPictures, BoyWholeOnStageRuleCatchesACutFrame) {
-    const picgen::SheetLayout smallCells{dabbit::kSmallFrameWidth, dabbit::kSmallFrameHeight, 16,
-                                         12};
-    const picgen::SheetLayout largeCells{dabbit::kLargeFrameWidth, dabbit::kLargeFrameHeight, 16,
-                                         8};
+    const picgen::SheetLayout smallCells{scene::kSmallBoyWidth, scene::kSmallBoyHeight, 16, 12};
+    const picgen::SheetLayout largeCells{scene::kLargeBoyWidth, scene::kLargeBoyHeight, 16, 8};
     picgen::Sheet small(smallCells), large(largeCells);
     small.drawFrames(0, smallCells.frameCount(), dabbit::drawSmallBoyFrame);
     large.drawFrames(0, largeCells.frameCount(), dabbit::drawLargeBoyFrame);

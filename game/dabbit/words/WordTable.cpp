@@ -1,4 +1,4 @@
-#include "dabbit/model/WordTable.h"
+#include "dabbit/words/WordTable.h"
 
 #include <algorithm>
 #include <initializer_list>

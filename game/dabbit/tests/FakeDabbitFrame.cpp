@@ -1,4 +1,4 @@
-#include "FakeDabbitHost.h"
+#include "FakeDabbitFrame.h"
 
 #include <algorithm>
 
@@ -6,18 +6,18 @@
 
 namespace lexova::dabbit::testing {
 
-int FakeDabbitHost::redCount() const {
+int FakeDabbitFrame::redCount() const {
     return static_cast<int>(std::count(red.begin(), red.end(), true));
 }
 
-void FakeDabbitHost::endofgame(short reas) {
+void FakeDabbitFrame::endofgame(short reas) {
     ends.push_back(reas);
-    gamestate = nogame;
+    storedState = code(nogame);
     stage_.setFps(1);
-    running = 0;
+    storedRunning = 0;
 }
 
-void FakeDabbitHost::noise(const std::string& name) {
+void FakeDabbitFrame::noise(const std::string& name) {
     if (soundon != 0) stage_.PlaySoundFile(std::string(programDir) + "/sounds/" + name);
 }
 
@@ -26,7 +26,7 @@ LoadedGame::LoadedGame(std::uint32_t seed) : nextSeed(seed) {
     game.Form_Load(programDir);
     game.setvars();
     game.testwords();
-    host.gamestate = nogame;
+    host.shellSets(nogame);
 }
 
 void LoadedGame::play(const std::vector<int>& pairs) {
@@ -34,7 +34,7 @@ void LoadedGame::play(const std::vector<int>& pairs) {
     for (int d : pairs) host.diffopt.at(d) = 1;
     host.recordWords.fill("");
     game.startgame(0);
-    host.running = 1;
+    host.storedRunning = 1;
 }
 
 void LoadedGame::tick(int n) {

@@ -6,31 +6,49 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
 #include "dabbit/game/DabbitGame.h"
 #include "testing/RecordingStage.h"
 
+namespace lexova::dabbit {
+// Failed checks show a state by its code.
+inline std::ostream& operator<<(std::ostream& os, State s) { return os << code(s); }
+}  // namespace lexova::dabbit
+
 namespace lexova::dabbit::testing {
+
+using enum State;
 
 inline constexpr const char* programDir = "/P";
 
-class FakeDabbitHost : public DabbitHost {
+class FakeDabbitFrame : public DabbitFrame {
   public:
-    explicit FakeDabbitHost(KinemoStage& stage) : stage_(stage) {}
+    explicit FakeDabbitFrame(KinemoStage& stage) : stage_(stage) {}
 
-    short gamestate = 0, running = 0, skill = 0, soundon = 1, errcount = 0;
-    bool clockon = false;
+    // The frame's own variables, as the shell keeps them.
+    short storedState = 0, storedRunning = 0, storedSkill = 0, soundon = 1, storedErrcount = 0;
+    bool storedClockon = false;
     std::string label1 = "Label1";
     std::array<bool, timeBoxes> red{};
     std::array<short, pairCount> diffopt{};
     std::array<std::string, 4> recordWords;
     std::vector<short> ends;
 
-    FrameVars frameVars() { return {gamestate, running, skill, clockon, errcount}; }
     int redCount() const;
+    // The shell's own writes of gamestate (Pause, Play after a pause).
+    void shellSets(State s) { storedState = code(s); }
 
+    short gamestate() const override { return storedState; }
+    void setgamestate(short value) override { storedState = value; }
+    short running() const override { return storedRunning; }
+    void setrunning(short value) override { storedRunning = value; }
+    short skill() const override { return storedSkill; }
+    bool clockon() const override { return storedClockon; }
+    void setclockon(bool on) override { storedClockon = on; }
+    void seterrcount(short value) override { storedErrcount = value; }
     void endofgame(short reas) override;
     void noise(const std::string& name) override;
     void setLabel1(const std::string& caption) override { label1 = caption; }
@@ -51,10 +69,10 @@ struct LoadedGame {
     explicit LoadedGame(std::uint32_t seed = 1);
 
     lexova::testing::RecordingStage stage;
-    FakeDabbitHost host{stage};
+    FakeDabbitFrame host{stage};
     std::uint32_t nextSeed;
     RandomSource random{[this] { return nextSeed++; }};
-    DabbitGame game{stage, host, host.frameVars(), random};
+    DabbitGame game{stage, host, random};
 
     // Ticks the pairs (and only those) and plays: Play's start of a game.
     void play(const std::vector<int>& pairs);

@@ -1,0 +1,44 @@
+#pragma once
+// What the Dabbit game asks of the window that hosts it: the state shared with the window frame
+// (gamestate, running, skill, the clock, the error count), the game's sounds and message line,
+// the twenty time boxes, the seven letter-pair boxes, the game record's words and the end of a
+// game. The window implements it over the shell's frame; the game's tests implement it plainly.
+
+#include <string>
+
+namespace lexova::dabbit {
+
+class DabbitFrame {
+  public:
+    virtual ~DabbitFrame() = default;
+
+    virtual short gamestate() const = 0;
+    virtual void setgamestate(short code) = 0;
+    virtual short running() const = 0;
+    virtual void setrunning(short value) = 0;
+    virtual short skill() const = 0;
+    // The game clock that checktime advances: on while a game is played.
+    virtual bool clockon() const = 0;
+    virtual void setclockon(bool on) = 0;
+    // The error count that the game record stores; Dabbit only resets it.
+    virtual void seterrcount(short value) = 0;
+
+    virtual void endofgame(short reas) = 0;
+    // Plays the named sound of the game's sound folder when sound is on.
+    virtual void noise(const std::string& name) = 0;
+    // The message line Label1.
+    virtual void setLabel1(const std::string& caption) = 0;
+    // tdone(box): red for time used, white for time left.
+    virtual void setTimeBoxRed(int box, bool red) = 0;
+    // The letter-pair check boxes diffopt(0..6): 1 ticked, 0 not.
+    virtual short diffoptValue(int pair) const = 0;
+    virtual void setDiffoptValue(int pair, short value) = 0;
+    // Word slots 0..3 of the current game record (5 characters each); read back trimmed.
+    virtual void setRecordWord(int slot, const std::string& word) = 0;
+    virtual std::string recordWord(int slot) const = 0;
+    // Stage clicks come in twips.
+    virtual double twipsPerPixelX() const = 0;
+    virtual double twipsPerPixelY() const = 0;
+};
+
+}  // namespace lexova::dabbit
