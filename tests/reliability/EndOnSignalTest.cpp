@@ -55,10 +55,10 @@ int playUntilSignalled(const QStringList& args) {
                          .toStdString();
         return 4;
     }
-    stage.tickWhile([w] { return w->gamestate == trekkan::state::kOpening; }, 100);
+    stage.tickWhile([w] { return w->gamestate() == trekkan::state::kOpening; }, 100);
     pressPlayBar(*w, 0);
     stage.tickWhile([] { return true; }, 10);
-    std::cout << "PLAYING " << w->running << std::endl;
+    std::cout << "PLAYING " << w->running() << std::endl;
     const int code = QCoreApplication::exec();
     std::cout << "ENDED " << (program.menu().gameWindow() ? "game open" : "game closed")
               << std::endl;
@@ -96,9 +96,10 @@ TEST(EndOnSignal, AGameInProgressIsAbandonedAndEveryFileKept) {
                          .failed());
         GameRecord saved;
         saved.setWord(0, "that");
-        ASSERT_EQ(
-            records::appendProgress(program.path(c.game.progress(1)), c.game.reclen, saved).status,
-            records::AppendStatus::Saved);
+        ASSERT_EQ(records::appendProgress(program.path(c.game.progress(1)),
+                                          c.game.progress().reclen(), saved)
+                      .status,
+                  records::AppendStatus::Saved);
         const auto before = playerFiles(program);
 
         QProcess child;

@@ -9,16 +9,16 @@ int playWholeGame(Dabform& w, const ScriptedPlay& play, int limit) {
     DabbitGame& g = w.game();
     int fired = 0;
     short lastTicked = nogame;  // the state the last tick ran in
-    while (w.running == 1 && fired < limit) {
+    while (w.running() == 1 && fired < limit) {
         // A child clicks a tile once the boy stands waiting at his start.
-        if (lastTicked == waittile && w.gamestate == waittile && g.seltile == -1) {
+        if (lastTicked == waittile && w.gamestate() == waittile && g.seltile == -1) {
             const int slot = tileSlot(g, true);
             if (slot >= 0) play.click(g.tiles[slot].x + 21, g.tiles[slot].y + 15);
-        } else if (w.gamestate == waitrung && !g.rungtaken) {
+        } else if (w.gamestate() == waitrung && !g.rungtaken) {
             const int r = rungForCarriedTile(g);
             if (r >= 0) play.click(g.rungx[r] + 21, g.rungy[r] + 15);
         }
-        lastTicked = w.gamestate;
+        lastTicked = w.gamestate();
         play.tick();
         ++fired;
         if (play.afterTick) play.afterTick(fired);

@@ -28,20 +28,20 @@ class Dabform::Host : public dabbit::DabbitHost {
     void endofgame(short reas) override { w_.endofgame(reas); }
     void noise(const std::string& name) override { w_.noise(QString::fromStdString(name)); }
     void setLabel1(const std::string& caption) override {
-        w_.Label1->setText(QString::fromStdString(caption));
+        w_.Label1()->setText(QString::fromStdString(caption));
     }
     void setTimeBoxRed(int box, bool red) override { w_.paintTimeBox(box, red); }
     short diffoptValue(int pair) const override {
-        return w_.diffopt[static_cast<size_t>(pair)]->isChecked() ? 1 : 0;
+        return w_.diffopt()[static_cast<size_t>(pair)]->isChecked() ? 1 : 0;
     }
     void setDiffoptValue(int pair, short value) override {
-        w_.diffopt[static_cast<size_t>(pair)]->setChecked(value == 1);
+        w_.diffopt()[static_cast<size_t>(pair)]->setChecked(value == 1);
     }
     void setRecordWord(int slot, const std::string& word) override {
-        w_.gamerec.setWord(slot, word);
+        w_.gamerec().setWord(slot, word);
     }
     std::string recordWord(int slot) const override {
-        return trimmed(w_.gamerec.words[static_cast<size_t>(slot)]);
+        return trimmed(w_.gamerec().words[static_cast<size_t>(slot)]);
     }
     double twipsPerPixelX() const override { return rt::TwipsPerPixelX(); }
     double twipsPerPixelY() const override { return rt::TwipsPerPixelY(); }
@@ -55,21 +55,23 @@ Dabform::Dabform(StageSiteFactory site, RandomSource::SeedSource seeds)
       host_(std::make_unique<Host>(*this)),
       random_(std::move(seeds)),
       game_(std::make_unique<dabbit::DabbitGame>(
-          Kinemo1, *host_, dabbit::FrameVars{gamestate, running, skill, clockon, errcount},
+          Kinemo1(), *host_,
+          dabbit::FrameVars{variables().gamestate, variables().running, variables().skill,
+                            variables().clockon, variables().errcount},
           random_)) {
     // The letter-pair boxes, in pair order.
     const dabbit::WordTable table = dabbit::wordvars();
     for (int d = 0; d < dabbit::pairCount; ++d) {
         auto* box =
-            new QCheckBox(QString::fromStdString(table.digs[static_cast<size_t>(d)]), Frame3);
+            new QCheckBox(QString::fromStdString(table.digs[static_cast<size_t>(d)]), Frame3());
         box->setObjectName(QStringLiteral("diffopt%1").arg(d));
         placeTwips(box, 150 + 600 * d, 300, 555, 285);
         connect(box, &QCheckBox::clicked, this, [this, d] { diffopt_Click(d); });
-        diffopt.push_back(box);
+        diffopt().push_back(box);
     }
     // The time boxes: a row of narrow boxes under Play, Pause and Stop.
     for (int i = 0; i < dabbit::timeBoxes; ++i) {
-        auto* box = new QLineEdit(Frame6);
+        auto* box = new QLineEdit(Frame6());
         box->setObjectName(QStringLiteral("tdone%1").arg(i));
         box->setReadOnly(true);
         box->setFocusPolicy(Qt::NoFocus);
@@ -83,13 +85,13 @@ Dabform::~Dabform() = default;
 
 void Dabform::Form_Load() {
     game_->Form_Load(rt::ProgramDir().toStdString());
-    Frame5->show();
-    Frame6->show();
+    Frame5()->show();
+    Frame6()->show();
     sizeToStage();
     setvars();
     game_->testwords();
     loadlist();
-    gamestate = dabbit::nogame;
+    setgamestate(dabbit::nogame);
 }
 
 void Dabform::startgame(short again) { game_->startgame(again); }
@@ -110,6 +112,10 @@ std::string_view Dabform::wordtext() const { return game_->words.wordtext; }
 short Dabform::wordcount() const { return game_->words.wordcount; }
 
 short Dabform::wordoption() const { return game_->letterpairoption; }
+
+short Dabform::pausedCode() const { return dabbit::paused; }
+
+short Dabform::noGameCode() const { return dabbit::nogame; }
 
 short Dabform::ticked(int k) const { return game_->ticked[static_cast<size_t>(k)]; }
 

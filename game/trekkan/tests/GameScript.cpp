@@ -6,7 +6,7 @@ namespace lexova::trekkan::testing {
 
 int GameScript::runWhile(short code, int limit) {
     int n = 0;
-    while (w_.gamestate == code && n < limit) {
+    while (w_.gamestate() == code && n < limit) {
         tick_();
         ++n;
         ++ticks;
@@ -29,18 +29,18 @@ short GameScript::rightBlock() const {
 bool GameScript::answerAllFour() {
     runWhile(state::kWalkIn);
     for (int slot = 0; slot < 4; ++slot) {
-        if (w_.gamestate != state::kWaiting) return false;
+        if (w_.gamestate() != state::kWaiting) return false;
         const short j = rightBlock();
         if (j < 0) return false;
         pressAt_(blockCentre(j));
-        if (w_.gamestate != state::kWalkToBlock) return false;
+        if (w_.gamestate() != state::kWalkToBlock) return false;
         for (int t = 0; t < 5000; ++t) {
-            if (w_.gamestate == state::kWaiting || w_.gamestate == state::kDance) break;
+            if (w_.gamestate() == state::kWaiting || w_.gamestate() == state::kDance) break;
             tick_();
             ++ticks;
         }
     }
-    if (w_.gamestate != state::kDance) return false;
+    if (w_.gamestate() != state::kDance) return false;
     runWhile(state::kDance);
     return true;
 }
