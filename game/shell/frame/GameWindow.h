@@ -145,10 +145,10 @@ class GameWindow : public QWidget, public KinemoEvents {
     ProgressService& progress() const { return *progress_; }
     HelpAndMessages& messages() const { return *messages_; }
     RepForm* repForm() const { return repForm_; }
-    HatchShape* Shape1() const { return shape1_; }  // the hatched border around the stage
-    QGroupBox* Frame5() const { return options_->Frame5(); }
-    QGroupBox* Frame6() const { return playBar_->Frame6(); }
-    QGroupBox* Frame3() const { return options_->Frame3(); }
+    HatchShape* Shape1() const { return shape1_; }            // the hatched border around the stage
+    QGroupBox* Frame5() const { return options_->Frame5(); }  // the options panel
+    QGroupBox* Frame6() const { return playBar_->Frame6(); }  // the play bar
+    QGroupBox* Frame3() const { return options_->Frame3(); }  // the word option's slot
     std::vector<QAbstractButton*>& diffopt() { return options_->diffopt(); }
     QLabel* Label1() const { return playBar_->Label1(); }
 

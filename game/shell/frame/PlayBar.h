@@ -26,6 +26,7 @@ class PlayBar {
     std::function<void(int index)> onPress;
 
     QGroupBox* Frame6() const { return frame6_; }
+    // Play, Pause or Stop.
     PictureButton* plopt(int index) const { return plopt_[static_cast<size_t>(index)]; }
     QLabel* plabel() const { return plabel_; }  // the chosen player's entry
     QLabel* Label1() const { return label1_; }  // Dabbit's message line; nullptr in Trekkan
