@@ -121,7 +121,7 @@ TEST(DamagedNamesFiles, TheGoodEntriesAreReadAndKept) {
             pressPlayBar(*w, 2);
             if (roster::isPlayerNumber(first)) {
                 EXPECT_EQ(fileSize(program.path(QLatin1String(game.prefix) + first)),
-                          2 * game.progress().reclen());
+                          2 * game.reclen);
             }
 
             // Adding a player writes the roster back with every good entry in it, and the new
@@ -185,10 +185,10 @@ TEST(DamagedProgressFiles, TheGoodGamesAreReportedAndKept) {
                 pressPlayBar(*w, 2);
             }
             good = fileBytes(program.path(QLatin1String(game.prefix) + QStringLiteral("1")))
-                       .mid(game.progress().reclen());
-            ASSERT_EQ(good.size(), 2 * game.progress().reclen());
+                       .mid(game.reclen);
+            ASSERT_EQ(good.size(), 2 * game.reclen);
         }
-        const int r = game.progress().reclen();
+        const int r = game.reclen;
         const struct {
             const char* damage;
             QByteArray bytes;

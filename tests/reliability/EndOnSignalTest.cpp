@@ -96,10 +96,9 @@ TEST(EndOnSignal, AGameInProgressIsAbandonedAndEveryFileKept) {
                          .failed());
         GameRecord saved;
         saved.setWord(0, "that");
-        ASSERT_EQ(records::appendProgress(program.path(c.game.progress(1)),
-                                          c.game.progress().reclen(), saved)
-                      .status,
-                  records::AppendStatus::Saved);
+        ASSERT_EQ(
+            records::appendProgress(program.path(c.game.progress(1)), c.game.reclen, saved).status,
+            records::AppendStatus::Saved);
         const auto before = playerFiles(program);
 
         QProcess child;

@@ -191,8 +191,8 @@ TEST(SharedPlayerFolders, TwoLoginsRecordGamesOfTheSamePlayers) {
             EXPECT_EQ(namesIn(names), (std::vector<QString>{roster::placeholderEntry(),
                                                             roster::makeEntry("Ann", "2"),
                                                             roster::makeEntry("Bo", "3")}));
-            EXPECT_EQ(fileSize(ann), 3 * game.progress().reclen());
-            EXPECT_EQ(fileSize(bo), 2 * game.progress().reclen());
+            EXPECT_EQ(fileSize(ann), 3 * game.reclen);
+            EXPECT_EQ(fileSize(bo), 2 * game.reclen);
             EXPECT_EQ(ownerOf(ann), kFirstLogin);
             EXPECT_EQ(ownerOf(names), kSecondLogin);
             for (const QString& file : {names, ann, bo})
@@ -320,7 +320,7 @@ TEST(SharedPlayerFolders, ASettingOrTheEnvironmentMovesThePlayerFiles) {
                 namesIn(players.dir.path() + QLatin1String(game.names)),
                 (std::vector<QString>{roster::placeholderEntry(), roster::makeEntry("Ann", "2")}));
             EXPECT_EQ(fileSize(players.dir.path() + QLatin1String(game.prefix) + "2"),
-                      2 * game.progress().reclen());
+                      2 * game.reclen);
         }
         qunsetenv("LEXOVA_PLAYER_DIR");
         qunsetenv("XDG_CONFIG_HOME");

@@ -151,10 +151,9 @@ TEST(WriteFailures, AreReportedOnceAndLoseNothing) {
             for (const char* word : {"that", "chat"}) {
                 GameRecord r;
                 r.setWord(0, word);
-                ASSERT_EQ(records::appendProgress(program.path(game.progress(1)),
-                                                  game.progress().reclen(), r)
-                              .status,
-                          records::AppendStatus::Saved);
+                ASSERT_EQ(
+                    records::appendProgress(program.path(game.progress(1)), game.reclen, r).status,
+                    records::AppendStatus::Saved);
             }
             const QString pupils = program.path(QLatin1String(game.names)).section('/', 0, -2);
             const QStringList before = filesUnder(pupils);
