@@ -38,23 +38,23 @@ class DabbitGames : public ::testing::Test {
         stage = std::make_unique<LiveStage>(*w);
         ASSERT_TRUE(stage->ok()) << "the window holds the real control";
         ASSERT_EQ(w->game().state(), State::nogame);
-        ASSERT_TRUE(w->Frame5->isVisible());
+        ASSERT_TRUE(w->Frame5()->isVisible());
     }
 
     QString progressFile() const { return program.path(QStringLiteral("/pupils/1")); }
 
     void expectEndOfGame() {
-        EXPECT_EQ(w->running, 0);
+        EXPECT_EQ(w->running(), 0);
         EXPECT_EQ(w->game().state(), State::nogame);
-        EXPECT_EQ(w->Kinemo1.Fps(), 1);
+        EXPECT_EQ(w->Kinemo1().Fps(), 1);
         EXPECT_EQ(stage->interval(), 1000);
-        EXPECT_TRUE(w->Frame5->isVisible());
-        EXPECT_TRUE(w->plopt[2]->isChecked());
+        EXPECT_TRUE(w->Frame5()->isVisible());
+        EXPECT_TRUE(w->playBar().plopt(2)->isChecked());
     }
 
     QString report() {
         ModalAnswers answers;
-        QTest::mouseClick(w->repcom, Qt::LeftButton);
+        QTest::mouseClick(w->options().repcom(), Qt::LeftButton);
         EXPECT_EQ(answers.seen.size(), 1u);
         if (answers.seen.empty()) return {};
         EXPECT_EQ(answers.seen[0].title, QStringLiteral("Quillon Report"));
@@ -90,11 +90,11 @@ class DabbitGames : public ::testing::Test {
 
 TEST_F(DabbitGames, WonWithThreeLetterPairs) {
     // The default pairs are the first four; take "oi" away and play with "oo", "ee" and "ea".
-    QTest::mouseClick(w->diffopt[3], Qt::LeftButton);
-    QTest::mouseClick(w->opt[2], Qt::LeftButton);
+    QTest::mouseClick(w->diffopt()[3], Qt::LeftButton);
+    QTest::mouseClick(w->options().opt(2), Qt::LeftButton);
     pressPlayBar(*w, 0);
-    ASSERT_EQ(w->running, 1);
-    EXPECT_FALSE(w->Frame5->isVisible());
+    ASSERT_EQ(w->running(), 1);
+    EXPECT_FALSE(w->Frame5()->isVisible());
 
     Filmstrip film;
     int ticks = 0;
@@ -108,7 +108,7 @@ TEST_F(DabbitGames, WonWithThreeLetterPairs) {
     ASSERT_GT(fired, 0);
     EXPECT_TRUE(dolphinSwam);
     expectEndOfGame();
-    EXPECT_EQ(w->Label1->text(), QString());
+    EXPECT_EQ(w->Label1()->text(), QString());
 
     EXPECT_EQ(fileSize(progressFile()), 2 * kDabbitReclen);
     const std::vector<GameRecord> games = gamesIn(progressFile(), kDabbitReclen);
@@ -124,10 +124,10 @@ TEST_F(DabbitGames, WonWithThreeLetterPairs) {
 }
 
 TEST_F(DabbitGames, LostOnTimeWithGameOver) {
-    QTest::mouseClick(w->opt[4], Qt::LeftButton);
+    QTest::mouseClick(w->options().opt(4), Qt::LeftButton);
     pressPlayBar(*w, 0);
-    EXPECT_EQ(stage->tickWhile([this] { return w->running == 1; }, 10000), 20 * 141);
-    EXPECT_EQ(w->Label1->text(), QStringLiteral("Game Over!"));
+    EXPECT_EQ(stage->tickWhile([this] { return w->running() == 1; }, 10000), 20 * 141);
+    EXPECT_EQ(w->Label1()->text(), QStringLiteral("Game Over!"));
     EXPECT_EQ(redBoxes(), 20);
     expectEndOfGame();
     const std::vector<GameRecord> games = gamesIn(progressFile(), kDabbitReclen);
@@ -137,7 +137,7 @@ TEST_F(DabbitGames, LostOnTimeWithGameOver) {
 
     // The next Play clears the message line and every time box.
     pressPlayBar(*w, 0);
-    EXPECT_EQ(w->Label1->text(), QString());
+    EXPECT_EQ(w->Label1()->text(), QString());
     EXPECT_EQ(redBoxes(), 0);
 }
 
@@ -163,7 +163,7 @@ TEST_F(DabbitGames, PausedMidClimbAndResumed) {
 
     pressPlayBar(*w, 1);
     EXPECT_EQ(w->game().state(), State::paused);
-    EXPECT_FALSE(w->clockon);
+    EXPECT_FALSE(w->clockon());
     const QImage frozen = stage->frame();
     const short boyy = w->game().boyy;
     const int red = redBoxes();
@@ -174,7 +174,7 @@ TEST_F(DabbitGames, PausedMidClimbAndResumed) {
 
     pressPlayBar(*w, 0);
     EXPECT_EQ(w->game().state(), State::climb);
-    EXPECT_TRUE(w->clockon);
+    EXPECT_TRUE(w->clockon());
     stage->tick();
     EXPECT_LT(w->game().boyy, boyy);
 
@@ -190,7 +190,7 @@ TEST_F(DabbitGames, PausedMidClimbAndResumed) {
 }
 
 TEST_F(DabbitGames, ClosingTheWindowDuringAGameRecordsNothing) {
-    QTest::mouseClick(w->opt[1], Qt::LeftButton);
+    QTest::mouseClick(w->options().opt(1), Qt::LeftButton);
     pressPlayBar(*w, 0);
     ASSERT_GT(playDabbitWords(*w, *stage, 1), 0);
     program.closeGame();
@@ -200,9 +200,9 @@ TEST_F(DabbitGames, ClosingTheWindowDuringAGameRecordsNothing) {
 
     stage.reset();
     openDabbit();
-    EXPECT_EQ(w->running, 0);
-    EXPECT_EQ(w->skill, 0);
-    EXPECT_TRUE(w->opt[0]->isChecked());
+    EXPECT_EQ(w->running(), 0);
+    EXPECT_EQ(w->skill(), 0);
+    EXPECT_TRUE(w->options().opt(0)->isChecked());
     EXPECT_EQ(redBoxes(), 0);
     pressPlayBar(*w, 0);
     pressPlayBar(*w, 2);

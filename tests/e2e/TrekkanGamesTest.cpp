@@ -37,9 +37,9 @@ class TrekkanGames : public ::testing::Test {
         ASSERT_FALSE(program.menu().isVisible());
         stage = std::make_unique<LiveStage>(*w);
         ASSERT_TRUE(stage->ok()) << "the window holds the real control";
-        EXPECT_EQ(stage->tickWhile([this] { return w->gamestate == state::kOpening; }, 100), 8);
-        ASSERT_EQ(w->gamestate, state::kIdle);
-        ASSERT_TRUE(w->Frame5->isVisible());
+        EXPECT_EQ(stage->tickWhile([this] { return w->gamestate() == state::kOpening; }, 100), 8);
+        ASSERT_EQ(w->gamestate(), state::kIdle);
+        ASSERT_TRUE(w->Frame5()->isVisible());
     }
 
     // The first start writes the roster "?" with number 1, whose games go to trk1.
@@ -47,22 +47,22 @@ class TrekkanGames : public ::testing::Test {
 
     // Ticks until the game has ended (running 0); the ticks fired.
     int tickToTheEnd(int limit) {
-        return stage->tickWhile([this] { return w->running == 1; }, limit);
+        return stage->tickWhile([this] { return w->running() == 1; }, limit);
     }
 
     void expectEndOfGame() {
-        EXPECT_EQ(w->running, 0);
-        EXPECT_EQ(w->gamestate, state::kIdle);
-        EXPECT_EQ(w->Kinemo1.Fps(), 1);
+        EXPECT_EQ(w->running(), 0);
+        EXPECT_EQ(w->gamestate(), state::kIdle);
+        EXPECT_EQ(w->Kinemo1().Fps(), 1);
         EXPECT_EQ(stage->interval(), 1000);
-        EXPECT_TRUE(w->Frame5->isVisible());
-        EXPECT_TRUE(w->plopt[2]->isChecked());
+        EXPECT_TRUE(w->Frame5()->isVisible());
+        EXPECT_TRUE(w->playBar().plopt(2)->isChecked());
     }
 
     // Opens the report with its button and returns the text the report window showed.
     QString report() {
         ModalAnswers answers;
-        QTest::mouseClick(w->repcom, Qt::LeftButton);
+        QTest::mouseClick(w->options().repcom(), Qt::LeftButton);
         EXPECT_EQ(answers.seen.size(), 1u);
         if (answers.seen.empty()) return {};
         EXPECT_EQ(answers.seen[0].title, QStringLiteral("Quillon Report"));
@@ -91,11 +91,11 @@ class TrekkanGames : public ::testing::Test {
 };
 
 TEST_F(TrekkanGames, WonWithTheHarderEndings) {
-    QTest::mouseClick(w->opt[1], Qt::LeftButton);
-    QTest::mouseClick(w->diffopt[1], Qt::LeftButton);
+    QTest::mouseClick(w->options().opt(1), Qt::LeftButton);
+    QTest::mouseClick(w->diffopt()[1], Qt::LeftButton);
     pressPlayBar(*w, 0);
-    ASSERT_EQ(w->running, 1);
-    EXPECT_FALSE(w->Frame5->isVisible());
+    ASSERT_EQ(w->running(), 1);
+    EXPECT_FALSE(w->Frame5()->isVisible());
 
     Filmstrip film;
     int ticks = 0;
@@ -103,9 +103,9 @@ TEST_F(TrekkanGames, WonWithTheHarderEndings) {
         if (++ticks % 40 == 0) film.add(stage->frame(), ticks);
     };
     ASSERT_TRUE(playTrekkanWords(*w, *stage, 4, filmEvery40));
-    ASSERT_EQ(w->gamestate, state::kDance);
+    ASSERT_EQ(w->gamestate(), state::kDance);
     EXPECT_EQ(stage->interval(), 1000 / 22);
-    while (w->running == 1 && ticks < 20000) {
+    while (w->running() == 1 && ticks < 20000) {
         stage->tick();
         filmEvery40();
     }
@@ -128,15 +128,15 @@ TEST_F(TrekkanGames, WonWithTheHarderEndings) {
 }
 
 TEST_F(TrekkanGames, LostOnTimeWhenBothClimbersHaveFallen) {
-    QTest::mouseClick(w->opt[4], Qt::LeftButton);
+    QTest::mouseClick(w->options().opt(4), Qt::LeftButton);
     pressPlayBar(*w, 0);
     int bannerTicks = 0;
     int ticks = 0;
     trekkan::testing::GameScript script(*w, [] {}, {});
-    while (w->running == 1 && ticks < 20000) {
+    while (w->running() == 1 && ticks < 20000) {
         stage->tick();
         ++ticks;
-        if (w->gamestate != state::kGameOver) continue;
+        if (w->gamestate() != state::kGameOver) continue;
         // The game is lost: a right block clicked while the banner runs changes nothing.
         if (++bannerTicks == 5) stage->click(script.blockCentre(script.rightBlock()));
         EXPECT_EQ(w->game().active, -1);
@@ -164,7 +164,7 @@ TEST_F(TrekkanGames, StoppedAfterOneWord) {
 
     // Stop with no game changes nothing; the next game is appended behind the first.
     pressPlayBar(*w, 2);
-    EXPECT_TRUE(w->plopt[0]->isChecked());
+    EXPECT_TRUE(w->playBar().plopt(0)->isChecked());
     pressPlayBar(*w, 0);
     pressPlayBar(*w, 2);
     EXPECT_EQ(fileSize(progressFile()), 3 * kTrekkanReclen);
@@ -172,31 +172,31 @@ TEST_F(TrekkanGames, StoppedAfterOneWord) {
 
 TEST_F(TrekkanGames, PausedMidCarryAndResumed) {
     pressPlayBar(*w, 0);
-    stage->tickWhile([this] { return w->gamestate == state::kWalkIn; }, 100);
+    stage->tickWhile([this] { return w->gamestate() == state::kWalkIn; }, 100);
     trekkan::testing::GameScript script(
         *w, [this] { stage->tick(); }, [this](QPoint p) { stage->click(p); });
     stage->click(script.blockCentre(script.rightBlock()));
-    stage->tickWhile([this] { return w->gamestate != state::kCarry; }, 2000);
+    stage->tickWhile([this] { return w->gamestate() != state::kCarry; }, 2000);
     stage->tickWhile([this] { return w->game().boyx > 300; }, 2000);
-    ASSERT_EQ(w->gamestate, state::kCarry);
+    ASSERT_EQ(w->gamestate(), state::kCarry);
 
     pressPlayBar(*w, 1);
     pressPlayBar(*w, 1);  // a second Pause counts nothing
-    EXPECT_EQ(w->gamestate, state::kPaused);
+    EXPECT_EQ(w->gamestate(), state::kPaused);
     const QImage frozen = stage->frame();
     const short boyx = w->game().boyx;
     EXPECT_EQ(stage->tickWhile([] { return true; }, 100), 100);
-    EXPECT_EQ(w->gamestate, state::kPaused);
+    EXPECT_EQ(w->gamestate(), state::kPaused);
     EXPECT_EQ(w->game().boyx, boyx);
     EXPECT_EQ(stage->frame(), frozen) << "nothing moves on the stage while paused";
 
     pressPlayBar(*w, 0);
-    EXPECT_EQ(w->gamestate, state::kCarry);
+    EXPECT_EQ(w->gamestate(), state::kCarry);
     stage->tick();
     EXPECT_LT(w->game().boyx, boyx);
     EXPECT_NE(stage->frame(), frozen);
 
-    stage->tickWhile([this] { return w->gamestate != state::kWaiting; }, 5000);
+    stage->tickWhile([this] { return w->gamestate() != state::kWaiting; }, 5000);
     ASSERT_TRUE(playTrekkanWords(*w, *stage, 3));
     EXPECT_GT(tickToTheEnd(2000), 400);
     expectEndOfGame();
@@ -208,7 +208,7 @@ TEST_F(TrekkanGames, PausedMidCarryAndResumed) {
 }
 
 TEST_F(TrekkanGames, ClosingTheWindowDuringAGameRecordsNothing) {
-    QTest::mouseClick(w->opt[3], Qt::LeftButton);
+    QTest::mouseClick(w->options().opt(3), Qt::LeftButton);
     pressPlayBar(*w, 0);
     ASSERT_TRUE(playTrekkanWords(*w, *stage, 2));
     program.closeGame();
@@ -220,11 +220,11 @@ TEST_F(TrekkanGames, ClosingTheWindowDuringAGameRecordsNothing) {
     // read again, and its games are recorded as ever.
     stage.reset();
     openTrekkan();
-    EXPECT_EQ(w->running, 0);
-    EXPECT_EQ(w->skill, 0);
-    EXPECT_TRUE(w->opt[0]->isChecked());
-    EXPECT_TRUE(w->diffopt[0]->isChecked());
-    EXPECT_EQ(w->plabel->text().trimmed().left(1), QStringLiteral("?"));
+    EXPECT_EQ(w->running(), 0);
+    EXPECT_EQ(w->skill(), 0);
+    EXPECT_TRUE(w->options().opt(0)->isChecked());
+    EXPECT_TRUE(w->diffopt()[0]->isChecked());
+    EXPECT_EQ(w->playBar().plabel()->text().trimmed().left(1), QStringLiteral("?"));
     pressPlayBar(*w, 0);
     pressPlayBar(*w, 2);
     EXPECT_EQ(fileSize(progressFile()), 2 * kTrekkanReclen);

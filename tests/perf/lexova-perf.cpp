@@ -90,19 +90,19 @@ void answerWhenAsked(GameWindow* w, int game, QTimer& child) {
         LiveStage stage(*w);
         if (game == 0) {
             auto* t = static_cast<Trkform*>(w);
-            if (w->running == 0) {
+            if (w->running() == 0) {
                 w->plopt_MouseDown(0);
                 return;
             }
             trekkan::testing::GameScript script(*t, [] {}, {});
             const short block = script.rightBlock();
-            if (w->gamestate == trekkan::state::kWaiting && block >= 0)
+            if (w->gamestate() == trekkan::state::kWaiting && block >= 0)
                 stage.click(script.blockCentre(block));
             return;
         }
         auto* d = static_cast<Dabform*>(w);
         dabbit::DabbitGame& g = d->game();
-        if (w->running == 0) {
+        if (w->running() == 0) {
             w->plopt_MouseDown(0);
         } else if (g.state() == dabbit::State::waittile && g.seltile == -1) {
             const int slot = dabbit::testing::tileSlot(g, true);
@@ -144,7 +144,7 @@ void playFigures(ProgramUnderTest& program, Watch& watch, int game) {
     for (size_t i = 1; i < watch.tickNs.size(); ++i)
         periods.push_back((watch.tickNs[i] - watch.tickNs[i - 1]) / 1e6);
     std::printf("%-8s playing %d s at Fps %d: CPU %.2f%% of a core (%.3f s CPU in %.3f s)\n",
-                kGameNames[game], kPlaySeconds, w->Kinemo1.Fps(), 100.0 * cpu / wall, cpu, wall);
+                kGameNames[game], kPlaySeconds, w->Kinemo1().Fps(), 100.0 * cpu / wall, cpu, wall);
     if (periods.size() > 2) {
         std::printf(
             "%-8s tick period over %zu ticks: median %.3f ms, p5 %.3f ms, p95 %.3f ms, "

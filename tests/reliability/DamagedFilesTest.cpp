@@ -105,7 +105,7 @@ TEST(DamagedNamesFiles, TheGoodEntriesAreReadAndKept) {
             ModalAnswers answers;
             GameWindow* w = program.open(game.menuIndex);
             ASSERT_NE(w, nullptr);
-            std::vector<QString> listed = items(w->Combo1);
+            std::vector<QString> listed = items(w->players().Combo1());
             for (const QString& entry : c.good)
                 EXPECT_NE(std::find(listed.begin(), listed.end(), entry), listed.end())
                     << entry.trimmed().toStdString() << " is listed";
@@ -115,8 +115,8 @@ TEST(DamagedNamesFiles, TheGoodEntriesAreReadAndKept) {
             }
 
             // A game of the first player is recorded in that player's file.
-            w->Combo1->setCurrentIndex(0);
-            const QString first = roster::numberPart(w->Combo1->currentText());
+            w->players().Combo1()->setCurrentIndex(0);
+            const QString first = roster::numberPart(w->players().Combo1()->currentText());
             pressPlayBar(*w, 0);
             pressPlayBar(*w, 2);
             if (roster::isPlayerNumber(first)) {
@@ -141,7 +141,8 @@ TEST(DamagedNamesFiles, TheGoodEntriesAreReadAndKept) {
                 QString::fromUtf8(fileBytes(names)).split(QStringLiteral("\r\n"));
             for (const QString& entry : c.good)
                 EXPECT_TRUE(written.contains(entry)) << entry.trimmed().toStdString() << " kept";
-            const QString newt = w->Combo1->itemText(w->Combo1->count() - 1);
+            const QString newt =
+                w->players().Combo1()->itemText(w->players().Combo1()->count() - 1);
             EXPECT_EQ(roster::namePart(newt), QStringLiteral("Newt"));
             for (const QString& entry : c.good)
                 EXPECT_NE(roster::numberPart(newt), roster::numberPart(entry));
@@ -179,7 +180,7 @@ TEST(DamagedProgressFiles, TheGoodGamesAreReportedAndKept) {
             GameWindow* w = program.open(game.menuIndex);
             ASSERT_NE(w, nullptr);
             for (int skill : {1, 3}) {
-                QTest::mouseClick(w->opt[static_cast<size_t>(skill)], Qt::LeftButton);
+                QTest::mouseClick(w->options().opt(skill), Qt::LeftButton);
                 pressPlayBar(*w, 0);
                 pressPlayBar(*w, 2);
             }
@@ -229,7 +230,7 @@ TEST(DamagedProgressFiles, TheGoodGamesAreReportedAndKept) {
                         reinterpret_cast<const uint8_t*>(good.constData()) + i * r, r));
                 return games;
             }();
-            QTest::mouseClick(w->repcom, Qt::LeftButton);
+            QTest::mouseClick(w->options().repcom(), Qt::LeftButton);
             ASSERT_FALSE(answers.seen.empty());
             if (c.holdsGood) {
                 for (const GameRecord& g : goodGames)

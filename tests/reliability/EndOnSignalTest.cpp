@@ -55,10 +55,10 @@ int playUntilSignalled(const QStringList& args) {
                          .toStdString();
         return 4;
     }
-    stage.tickWhile([w] { return w->gamestate == trekkan::state::kOpening; }, 100);
+    stage.tickWhile([w] { return w->gamestate() == trekkan::state::kOpening; }, 100);
     pressPlayBar(*w, 0);
     stage.tickWhile([] { return true; }, 10);
-    std::cout << "PLAYING " << w->running << std::endl;
+    std::cout << "PLAYING " << w->running() << std::endl;
     const int code = QCoreApplication::exec();
     std::cout << "ENDED " << (program.menu().gameWindow() ? "game open" : "game closed")
               << std::endl;

@@ -40,9 +40,9 @@ namespace {
 const GameFiles& kDabbit = kGameFiles[1];
 
 bool selectPlayer(GameWindow& w, const std::function<bool(const QString& entry)>& wanted) {
-    for (int i = 0; i < w.Combo1->count(); ++i) {
-        if (!wanted(w.Combo1->itemText(i))) continue;
-        w.Combo1->setCurrentIndex(i);
+    for (int i = 0; i < w.players().Combo1()->count(); ++i) {
+        if (!wanted(w.players().Combo1()->itemText(i))) continue;
+        w.players().Combo1()->setCurrentIndex(i);
         return true;
     }
     return false;
@@ -51,7 +51,7 @@ bool selectPlayer(GameWindow& w, const std::function<bool(const QString& entry)>
 // One game from Play to Stop, recorded with `errors` as its error count to tell it apart.
 void playAGame(GameWindow& w, short errors) {
     pressPlayBar(w, 0);
-    w.errcount = errors;
+    w.seterrcount(errors);
     pressPlayBar(w, 2);
 }
 
@@ -73,7 +73,7 @@ int playAsTold(const QStringList& args) {
     GameWindow* w = program.open(game.menuIndex);
     LiveStage stage(*w);
     if (!stage.ok()) return 4;
-    stage.tickWhile([w] { return w->gamestate == trekkan::state::kOpening; }, 100);
+    stage.tickWhile([w] { return w->gamestate() == trekkan::state::kOpening; }, 100);
     for (const QString& action : args.mid(2)) {
         const QString name = action.section(':', 1);
         if (action.startsWith(QStringLiteral("add:"))) {
@@ -105,7 +105,7 @@ int addAndPlay(const QStringList& args) {
         if (i % 2 == 0) {
             const QString name = QStringLiteral("c%1-%2").arg(copy).arg(i);
             addPlayer(*w, name);
-            std::cout << "ADDED " << w->Combo1->currentText().toStdString() << "\n";
+            std::cout << "ADDED " << w->players().Combo1()->currentText().toStdString() << "\n";
             continue;
         }
         const QString number = QString::number((i / 2) % 4 + 1);

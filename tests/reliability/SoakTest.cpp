@@ -57,7 +57,7 @@ class Soak {
         prefix_ = program_.path(trekkan_ ? QStringLiteral("/trk/pupils/trk")
                                          : QStringLiteral("/pupils/"));
         reclen_ = trekkan_ ? kTrekkanReclen : kDabbitReclen;
-        stage.tickWhile([this] { return w_->gamestate == trekkan::state::kOpening; }, 100);
+        stage.tickWhile([this] { return w_->gamestate() == trekkan::state::kOpening; }, 100);
         const int games = pick(5, 40);
         for (int i = 0; i < games && played < kGames; ++i) {
             const bool closed = playOne();
@@ -89,12 +89,12 @@ class Soak {
     // Plays one game; true when the window was closed in the middle of it.
     bool playOne() {
         const int player = pick(0, 2);
-        w_->Combo1->setCurrentIndex(player);
-        QTest::mouseClick(w_->opt[static_cast<size_t>(pick(0, 4))], Qt::LeftButton);
+        w_->players().Combo1()->setCurrentIndex(player);
+        QTest::mouseClick(w_->options().opt(pick(0, 4)), Qt::LeftButton);
         if (chance(0.05)) report(player);
         const QString file = prefix_ + kNumbers[player];
         pressPlayBar(*w_, 0);
-        EXPECT_EQ(w_->running, 1);
+        EXPECT_EQ(w_->running(), 1);
 
         // Most games are short and end by Stop; some run long enough to be lost on time, and a
         // few are played by a child who knows every answer, so that games are also won.
@@ -105,7 +105,7 @@ class Soak {
             ++played;
             return true;  // closed in the middle of the game: nothing is recorded
         }
-        if (w_->running == 1)
+        if (w_->running() == 1)
             pressPlayBar(*w_, 2);
         else
             ++ended;
@@ -121,10 +121,10 @@ class Soak {
     // when the child closes the window instead.
     bool randomClicks(int budget) {
         const int start = stage_->fired();
-        while (w_->running == 1 && stage_->fired() - start < budget) {
+        while (w_->running() == 1 && stage_->fired() - start < budget) {
             const int action = pick(0, 99);
             if (action < 70) {
-                stage_->tickWhile([this] { return w_->running == 1; }, pick(1, 40));
+                stage_->tickWhile([this] { return w_->running() == 1; }, pick(1, 40));
             } else if (action < 94) {
                 stage_->click(chance(0.7) ? aPiece() : QPoint(pick(0, 799), pick(0, 599)),
                               chance(0.9) ? Qt::LeftButton : Qt::RightButton);
@@ -146,7 +146,7 @@ class Soak {
             EXPECT_TRUE(playTrekkanWords(*static_cast<Trkform*>(w_), *stage_, 4));
         else
             EXPECT_GT(playDabbitWords(*static_cast<Dabform*>(w_), *stage_, 4), 0);
-        stage_->tickWhile([this] { return w_->running == 1; }, 1000);  // the dance
+        stage_->tickWhile([this] { return w_->running() == 1; }, 1000);  // the dance
     }
 
     int wordsMade() const {
@@ -172,7 +172,7 @@ class Soak {
     // The report of the chosen player lists as many games as the file holds.
     void report(int player) {
         ModalAnswers answers;
-        QTest::mouseClick(w_->repcom, Qt::LeftButton);
+        QTest::mouseClick(w_->options().repcom(), Qt::LeftButton);
         ASSERT_EQ(answers.seen.size(), 1u);
         const int games = recorded_[prefix_ + kNumbers[player]];
         if (games == 0) {

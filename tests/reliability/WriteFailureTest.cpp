@@ -63,22 +63,22 @@ int playUnderTheRestriction(const QStringList& args) {
     answers.whileOpen = [&](QWidget*) {
         for (int t = 0; t < kTicksWhileABoxWaits; ++t) stage.tick();
     };
-    stage.tickWhile([w] { return w->gamestate == trekkan::state::kOpening; }, 100);
+    stage.tickWhile([w] { return w->gamestate() == trekkan::state::kOpening; }, 100);
 
-    QTest::mouseClick(w->Command1, Qt::LeftButton);
-    w->Combo2->lineEdit()->setText(QStringLiteral("Newt"));
-    QTest::keyClick(w->Combo2->lineEdit(), Qt::Key_Return);
+    QTest::mouseClick(w->players().Command1(), Qt::LeftButton);
+    w->players().Combo2()->lineEdit()->setText(QStringLiteral("Newt"));
+    QTest::keyClick(w->players().Combo2()->lineEdit(), Qt::Key_Return);
 
-    w->Combo1->setCurrentIndex(0);
-    QTest::mouseClick(w->opt[4], Qt::LeftButton);
+    w->players().Combo1()->setCurrentIndex(0);
+    QTest::mouseClick(w->options().opt(4), Qt::LeftButton);
     pressPlayBar(*w, 0);
-    const int ticks = stage.tickWhile([w] { return w->running == 1; }, 20000);
-    std::cout << "LOST_AFTER " << ticks << " RUNNING " << w->running << "\n";
+    const int ticks = stage.tickWhile([w] { return w->running() == 1; }, 20000);
+    std::cout << "LOST_AFTER " << ticks << " RUNNING " << w->running() << "\n";
     pressPlayBar(*w, 0);
     stage.tickWhile([] { return true; }, 30);
     pressPlayBar(*w, 2);
-    std::cout << "STOPPED RUNNING " << w->running << " FPS " << w->Kinemo1.Fps() << "\n";
-    QTest::mouseClick(w->repcom, Qt::LeftButton);
+    std::cout << "STOPPED RUNNING " << w->running() << " FPS " << w->Kinemo1().Fps() << "\n";
+    QTest::mouseClick(w->options().repcom(), Qt::LeftButton);
     for (const SeenModal& seen : answers.seen)
         std::cout << "MODAL " << (seen.critical ? "critical " : "plain ")
                   << oneLine(seen.title).toStdString() << " | " << oneLine(seen.text).toStdString()

@@ -14,14 +14,14 @@
 namespace lexova::programtest {
 
 void addPlayer(GameWindow& w, const QString& name) {
-    QTest::mouseClick(w.Command1, Qt::LeftButton);
-    w.Combo2->lineEdit()->setText(name);
-    QTest::keyClick(w.Combo2->lineEdit(), Qt::Key_Return);
+    QTest::mouseClick(w.players().Command1(), Qt::LeftButton);
+    w.players().Combo2()->lineEdit()->setText(name);
+    QTest::keyClick(w.players().Combo2()->lineEdit(), Qt::Key_Return);
 }
 
 void pressPlayBar(GameWindow& w, int index) {
-    QTest::mousePress(w.plopt[static_cast<size_t>(index)], Qt::LeftButton);
-    QTest::mouseRelease(w.plopt[static_cast<size_t>(index)], Qt::LeftButton);
+    QTest::mousePress(w.playBar().plopt(index), Qt::LeftButton);
+    QTest::mouseRelease(w.playBar().plopt(index), Qt::LeftButton);
 }
 
 bool playTrekkanWords(Trkform& w, LiveStage& stage, int words, const AfterTick& afterTick) {
@@ -33,13 +33,13 @@ bool playTrekkanWords(Trkform& w, LiveStage& stage, int words, const AfterTick& 
     trekkan::testing::GameScript script(w, tick, [&](QPoint p) { stage.click(p); });
     script.runWhile(state::kWalkIn);
     for (int slot = 0; slot < words; ++slot) {
-        if (w.gamestate != state::kWaiting) return false;
+        if (w.gamestate() != state::kWaiting) return false;
         const short block = script.rightBlock();
         if (block < 0) return false;
         stage.click(script.blockCentre(block));
-        if (w.gamestate != state::kWalkToBlock) return false;
+        if (w.gamestate() != state::kWalkToBlock) return false;
         for (int t = 0; t < 5000; ++t) {
-            if (w.gamestate == state::kWaiting || w.gamestate == state::kDance) break;
+            if (w.gamestate() == state::kWaiting || w.gamestate() == state::kDance) break;
             tick();
         }
     }
@@ -52,7 +52,7 @@ int playDabbitUntil(Dabform& w, LiveStage& stage, const std::function<bool()>& d
     DabbitGame& g = w.game();
     State lastTicked = State::nogame;
     for (int fired = 0; fired < limit; ++fired) {
-        if (w.running == 0 || done()) return fired;
+        if (w.running() == 0 || done()) return fired;
         // A tile once the boy stands waiting at his start; the rung once he waits at the ladder.
         if (lastTicked == State::waittile && g.state() == State::waittile && g.seltile == -1) {
             const int slot = testing::tileSlot(g, true);

@@ -64,19 +64,19 @@ TEST(Dabform, LoadCreatesTheSpritesInDrawingOrderAndWaitsForPlay) {
     EXPECT_EQ(loads, expected);
 
     EXPECT_EQ(t.w.game().state(), State::nogame);
-    EXPECT_EQ(t.w.running, 0);
-    EXPECT_FALSE(t.w.clockon);
+    EXPECT_EQ(t.w.running(), 0);
+    EXPECT_FALSE(t.w.clockon());
     EXPECT_EQ(t.stage->Fps(), 25);
     EXPECT_EQ(t.w.wordcount(), 112);
     EXPECT_EQ(t.w.wordtext().substr(0, 12), "hoof  food  ");
     EXPECT_EQ(t.redBoxes(), 0);
-    EXPECT_TRUE(t.w.Frame5->isVisibleTo(&t.w));
-    EXPECT_EQ(t.w.Frame3->title(), "Letter Pairs (Please choose between 2 and 4)");
-    ASSERT_EQ(t.w.diffopt.size(), 7u);
+    EXPECT_TRUE(t.w.Frame5()->isVisibleTo(&t.w));
+    EXPECT_EQ(t.w.Frame3()->title(), "Letter Pairs (Please choose between 2 and 4)");
+    ASSERT_EQ(t.w.diffopt().size(), 7u);
     const char* captions[] = {"oo", "ee", "ea", "oi", "ou", "oa", "ai"};
     for (int d = 0; d < 7; ++d) {
-        EXPECT_EQ(t.w.diffopt[d]->text(), captions[d]);
-        EXPECT_EQ(t.w.diffopt[d]->isChecked(), d < 4);
+        EXPECT_EQ(t.w.diffopt()[d]->text(), captions[d]);
+        EXPECT_EQ(t.w.diffopt()[d]->isChecked(), d < 4);
     }
     // Ticks before Play move nothing.
     t.stage->clear();
@@ -88,29 +88,29 @@ TEST(Dabform, ClickedBoxesKeepBetweenTwoAndFourPairs) {
     DabformOnRecordingStage t;
     t.w.show();
     auto click = [&](int d) {
-        QTest::mouseClick(t.w.diffopt[d], Qt::LeftButton, {}, QPoint(5, 5));
+        QTest::mouseClick(t.w.diffopt()[d], Qt::LeftButton, {}, QPoint(5, 5));
     };
     click(4);  // a fifth pair
-    EXPECT_FALSE(t.w.diffopt[4]->isChecked());
+    EXPECT_FALSE(t.w.diffopt()[4]->isChecked());
     click(0);
     click(1);  // down to two
-    EXPECT_FALSE(t.w.diffopt[0]->isChecked());
-    EXPECT_FALSE(t.w.diffopt[1]->isChecked());
+    EXPECT_FALSE(t.w.diffopt()[0]->isChecked());
+    EXPECT_FALSE(t.w.diffopt()[1]->isChecked());
     click(2);  // one of only two
-    EXPECT_TRUE(t.w.diffopt[2]->isChecked());
+    EXPECT_TRUE(t.w.diffopt()[2]->isChecked());
     click(6);
-    EXPECT_TRUE(t.w.diffopt[6]->isChecked());
+    EXPECT_TRUE(t.w.diffopt()[6]->isChecked());
 }
 
 TEST(Dabform, PlayLaysOutTheTicksPairsAndStartsTheClock) {
     DabformOnRecordingStage t;
-    t.w.Label1->setText("Game Over!");
+    t.w.Label1()->setText("Game Over!");
     t.w.plopt_MouseDown(0);
-    EXPECT_EQ(t.w.running, 1);
-    EXPECT_TRUE(t.w.clockon);
+    EXPECT_EQ(t.w.running(), 1);
+    EXPECT_TRUE(t.w.clockon());
     EXPECT_EQ(t.w.game().state(), State::waittile);
-    EXPECT_EQ(t.w.Label1->text(), "");
-    EXPECT_FALSE(t.w.Frame5->isVisibleTo(&t.w));
+    EXPECT_EQ(t.w.Label1()->text(), "");
+    EXPECT_FALSE(t.w.Frame5()->isVisibleTo(&t.w));
     for (int a = 0; a < 4; ++a) EXPECT_EQ(t.w.game().tiles[a].x, 264 + 64 * a);
 }
 
@@ -130,7 +130,7 @@ TEST(Dabform, StageClicksWhilePausedAreIgnoredAndPlayResumes) {
     EXPECT_EQ(g.boxesleft, 20);
     t.w.plopt_MouseDown(0);  // Play again
     EXPECT_EQ(t.w.game().state(), State::waittile);
-    EXPECT_TRUE(t.w.clockon);
+    EXPECT_TRUE(t.w.clockon());
     t.clickPixel(g.tiles[right].x + 20, g.tiles[right].y + 15);
     EXPECT_EQ(t.w.game().state(), State::totile);
 }
@@ -153,16 +153,16 @@ TEST(Dabform, AWrongTileTurnsFourBoxesRed) {
 
 TEST(Dabform, WholeGameEndsWonAndRecordsTheWordsAndPairs) {
     DabformOnRecordingStage t;
-    t.w.diffopt[3]->setChecked(false);
-    t.w.diffopt[5]->setChecked(true);  // oo, ee, ea, oa
-    t.w.errcount = 5;                  // left over from elsewhere: each game starts at 0
+    t.w.diffopt()[3]->setChecked(false);
+    t.w.diffopt()[5]->setChecked(true);  // oo, ee, ea, oa
+    t.w.seterrcount(5);                  // left over from elsewhere: each game starts at 0
     const int ticks = playWholeGame(t.w, t.script());
     EXPECT_LT(ticks, 5000);
-    EXPECT_EQ(t.w.running, 0);
+    EXPECT_EQ(t.w.running(), 0);
     EXPECT_EQ(t.w.game().state(), State::nogame);
     EXPECT_EQ(t.stage->Fps(), 1);
-    EXPECT_EQ(t.w.Label1->text(), "");
-    EXPECT_TRUE(t.w.Frame5->isVisibleTo(&t.w));
+    EXPECT_EQ(t.w.Label1()->text(), "");
+    EXPECT_TRUE(t.w.Frame5()->isVisibleTo(&t.w));
 
     const records::ReadResult read = t.progress();
     ASSERT_EQ(read.games.size(), 1u);
@@ -179,7 +179,7 @@ TEST(Dabform, WholeGameEndsWonAndRecordsTheWordsAndPairs) {
     EXPECT_EQ(r.errors, 0);
 
     t.w.pupreport();
-    const QString report = t.w.reporttext;
+    const QString report = t.w.repForm()->reporttext();
     for (const std::string& w : r.words)
         EXPECT_TRUE(report.contains(QString::fromStdString(w.substr(0, 4))));
     EXPECT_TRUE(report.contains("y\ty\ty\tn\tn\ty\tn\t")) << report.toStdString();
@@ -195,7 +195,7 @@ TEST(Dabform, AFailedSaveLeavesTheSceneStillWhileItsMessageWaits) {
     EXPECT_EQ(waiting.seen.gamestate, code(State::nogame));
     EXPECT_EQ(waiting.seen.fps, 1);
     EXPECT_EQ(waiting.seen.stageCalls, 0u) << "the dolphin swam on behind the message";
-    EXPECT_EQ(t.w.running, 0);
+    EXPECT_EQ(t.w.running(), 0);
 }
 
 TEST(Dabform, GameLostOnTimeEndsWithGameOver) {
@@ -203,12 +203,12 @@ TEST(Dabform, GameLostOnTimeEndsWithGameOver) {
     t.w.opt_Click(4);  // skill 5: 141 ticks a box
     t.w.plopt_MouseDown(0);
     int ticks = 0;
-    while (t.w.running == 1 && ticks < 10000) {
+    while (t.w.running() == 1 && ticks < 10000) {
         t.w.Kinemo1_Timer();
         ++ticks;
     }
     EXPECT_EQ(ticks, 20 * 141);
-    EXPECT_EQ(t.w.Label1->text(), "Game Over!");
+    EXPECT_EQ(t.w.Label1()->text(), "Game Over!");
     EXPECT_EQ(t.redBoxes(), 20);
     EXPECT_EQ(t.w.game().state(), State::nogame);
     const records::ReadResult read = t.progress();
@@ -220,7 +220,7 @@ TEST(Dabform, GameLostOnTimeEndsWithGameOver) {
     // The next Play starts afresh: white boxes, no message.
     t.w.plopt_MouseDown(0);
     EXPECT_EQ(t.redBoxes(), 0);
-    EXPECT_EQ(t.w.Label1->text(), "");
+    EXPECT_EQ(t.w.Label1()->text(), "");
 }
 
 }  // namespace

@@ -22,10 +22,10 @@ TEST(DabbitEndToEnd, AWonGameEndsAfterTheDolphinAndIsRecorded) {
 
     EXPECT_LT(ticks, 5000);
     EXPECT_TRUE(dolphinSwam);
-    EXPECT_EQ(w.running, 0);
+    EXPECT_EQ(w.running(), 0);
     EXPECT_EQ(w.game().state(), State::nogame);
-    EXPECT_EQ(w.Kinemo1.Fps(), 1);
-    EXPECT_EQ(w.Label1->text(), "");
+    EXPECT_EQ(w.Kinemo1().Fps(), 1);
+    EXPECT_EQ(w.Label1()->text(), "");
     EXPECT_EQ(w.game().wordsdone, 4);
 
     const records::ReadResult read =
@@ -38,8 +38,8 @@ TEST(DabbitEndToEnd, AWonGameEndsAfterTheDolphinAndIsRecorded) {
 
     w.pupreport();
     for (const std::string& word : read.games[0].words)
-        EXPECT_TRUE(w.reporttext.contains(QString::fromStdString(word.substr(0, 4))));
-    EXPECT_TRUE(w.reporttext.contains("y\ty\ty\ty\tn\tn\tn\t"));
+        EXPECT_TRUE(w.repForm()->reporttext().contains(QString::fromStdString(word.substr(0, 4))));
+    EXPECT_TRUE(w.repForm()->reporttext().contains("y\ty\ty\ty\tn\tn\tn\t"));
 }
 
 TEST(DabbitEndToEnd, AGameLostOnTimeEndsWithGameOver) {
@@ -50,12 +50,12 @@ TEST(DabbitEndToEnd, AGameLostOnTimeEndsWithGameOver) {
     w.opt_Click(4);
     w.plopt_MouseDown(0);
     int ticks = 0;
-    while (w.running == 1 && ticks < 10000) {
+    while (w.running() == 1 && ticks < 10000) {
         w.Kinemo1_Timer();
         ++ticks;
     }
     EXPECT_EQ(ticks, 20 * 141);
-    EXPECT_EQ(w.Label1->text(), "Game Over!");
+    EXPECT_EQ(w.Label1()->text(), "Game Over!");
     for (const QLineEdit* box : w.tdone) EXPECT_TRUE(Dabform::isRed(box));
     const records::ReadResult read =
         records::readProgress(live.folder().path(QStringLiteral("/pupils/1")), kDabbitReclen);

@@ -67,16 +67,16 @@ int main(int argc, char** argv) {
     };
     grab(QStringLiteral("load"));
     lexova::dabbit::testing::ScriptedPlay play = live.script();
-    short last = w.gamestate;
+    short last = w.gamestate();
     play.afterTick = [&](int tick) {
-        if (tick % 10 == 0 || w.gamestate != last)
-            grab(QStringLiteral("%1: state %2").arg(tick).arg(w.gamestate));
-        last = w.gamestate;
+        if (tick % 10 == 0 || w.gamestate() != last)
+            grab(QStringLiteral("%1: state %2").arg(tick).arg(w.gamestate()));
+        last = w.gamestate();
     };
     const int ticks = lexova::dabbit::testing::playWholeGame(w, play);
     grab(QStringLiteral("end"));
     writeSheet(frames, out + QStringLiteral("/dabbit-won.png"));
     std::printf("%d ticks, words %s, %zu frames\n", ticks, w.game().madewords.c_str(),
                 frames.size());
-    return w.running == 0 && w.game().wordsdone == 4 ? 0 : 1;
+    return w.running() == 0 && w.game().wordsdone == 4 ? 0 : 1;
 }

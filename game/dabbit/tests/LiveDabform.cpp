@@ -17,9 +17,9 @@ LiveDabform::LiveDabform(const QString& builtProgramDir)
         return site;
     });
     w_->load();
-    if (w_->Kinemo1.GetSpriteTotal() != stageSprites)
+    if (w_->Kinemo1().GetSpriteTotal() != stageSprites)
         problem_ = QStringLiteral("the live control did not load: %1 sprites")
-                       .arg(w_->Kinemo1.GetSpriteTotal());
+                       .arg(w_->Kinemo1().GetSpriteTotal());
 }
 
 ScriptedPlay LiveDabform::script() {

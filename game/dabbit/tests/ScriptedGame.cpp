@@ -9,7 +9,7 @@ int playWholeGame(Dabform& w, const ScriptedPlay& play, int limit) {
     DabbitGame& g = w.game();
     int fired = 0;
     State lastTicked = State::nogame;  // the state the last tick ran in
-    while (w.running == 1 && fired < limit) {
+    while (w.running() == 1 && fired < limit) {
         // A child clicks a tile once the boy stands waiting at his start.
         if (lastTicked == State::waittile && g.state() == State::waittile && g.seltile == -1) {
             const int slot = tileSlot(g, true);

@@ -25,31 +25,31 @@ class Dabform::FrameLink : public dabbit::DabbitFrame {
   public:
     explicit FrameLink(Dabform& w) : w_(w) {}
 
-    short gamestate() const override { return w_.gamestate; }
-    void setgamestate(short code) override { w_.gamestate = code; }
-    short running() const override { return w_.running; }
-    void setrunning(short value) override { w_.running = value; }
-    short skill() const override { return w_.skill; }
-    bool clockon() const override { return w_.clockon; }
-    void setclockon(bool on) override { w_.clockon = on; }
-    void seterrcount(short value) override { w_.errcount = value; }
+    short gamestate() const override { return w_.gamestate(); }
+    void setgamestate(short code) override { w_.setgamestate(code); }
+    short running() const override { return w_.running(); }
+    void setrunning(short value) override { w_.setrunning(value); }
+    short skill() const override { return w_.skill(); }
+    bool clockon() const override { return w_.clockon(); }
+    void setclockon(bool on) override { w_.setclockon(on); }
+    void seterrcount(short value) override { w_.seterrcount(value); }
     void endofgame(short reas) override { w_.endofgame(reas); }
     void noise(const std::string& name) override { w_.noise(QString::fromStdString(name)); }
     void setLabel1(const std::string& caption) override {
-        w_.Label1->setText(QString::fromStdString(caption));
+        w_.Label1()->setText(QString::fromStdString(caption));
     }
     void setTimeBoxRed(int box, bool red) override { w_.paintTimeBox(box, red); }
     short diffoptValue(int pair) const override {
-        return w_.diffopt[static_cast<size_t>(pair)]->isChecked() ? 1 : 0;
+        return w_.diffopt()[static_cast<size_t>(pair)]->isChecked() ? 1 : 0;
     }
     void setDiffoptValue(int pair, short value) override {
-        w_.diffopt[static_cast<size_t>(pair)]->setChecked(value == 1);
+        w_.diffopt()[static_cast<size_t>(pair)]->setChecked(value == 1);
     }
     void setRecordWord(int slot, const std::string& word) override {
-        w_.gamerec.setWord(slot, word);
+        w_.gamerec().setWord(slot, word);
     }
     std::string recordWord(int slot) const override {
-        return trimmed(w_.gamerec.words[static_cast<size_t>(slot)]);
+        return trimmed(w_.gamerec().words[static_cast<size_t>(slot)]);
     }
     double twipsPerPixelX() const override { return rt::TwipsPerPixelX(); }
     double twipsPerPixelY() const override { return rt::TwipsPerPixelY(); }
@@ -62,20 +62,20 @@ Dabform::Dabform(StageSiteFactory site, RandomSource::SeedSource seeds)
     : GameWindow(GameConfig::dabbit(), std::move(site)),
       link_(std::make_unique<FrameLink>(*this)),
       random_(std::move(seeds)),
-      game_(std::make_unique<dabbit::DabbitGame>(Kinemo1, *link_, random_)) {
+      game_(std::make_unique<dabbit::DabbitGame>(Kinemo1(), *link_, random_)) {
     // The letter-pair boxes, in pair order.
     const dabbit::WordTable table = dabbit::wordvars();
     for (int d = 0; d < dabbit::pairCount; ++d) {
         auto* box =
-            new QCheckBox(QString::fromStdString(table.digs[static_cast<size_t>(d)]), Frame3);
+            new QCheckBox(QString::fromStdString(table.digs[static_cast<size_t>(d)]), Frame3());
         box->setObjectName(QStringLiteral("diffopt%1").arg(d));
         placeTwips(box, 150 + 600 * d, 300, 555, 285);
         connect(box, &QCheckBox::clicked, this, [this, d] { diffopt_Click(d); });
-        diffopt.push_back(box);
+        diffopt().push_back(box);
     }
     // The time boxes: a row of narrow boxes under Play, Pause and Stop.
     for (int i = 0; i < dabbit::timeBoxes; ++i) {
-        auto* box = new QLineEdit(Frame6);
+        auto* box = new QLineEdit(Frame6());
         box->setObjectName(QStringLiteral("tdone%1").arg(i));
         box->setReadOnly(true);
         box->setFocusPolicy(Qt::NoFocus);
@@ -89,8 +89,8 @@ Dabform::~Dabform() = default;
 
 void Dabform::Form_Load() {
     game_->Form_Load(rt::ProgramDir().toStdString());
-    Frame5->show();
-    Frame6->show();
+    Frame5()->show();
+    Frame6()->show();
     sizeToStage();
     setvars();
     game_->testwords();
@@ -116,6 +116,10 @@ std::string_view Dabform::wordtext() const { return game_->words.wordtext; }
 short Dabform::wordcount() const { return game_->words.wordcount; }
 
 short Dabform::wordoption() const { return game_->letterpairoption; }
+
+short Dabform::pausedCode() const { return dabbit::code(dabbit::State::paused); }
+
+short Dabform::noGameCode() const { return dabbit::code(dabbit::State::nogame); }
 
 short Dabform::ticked(int k) const { return game_->ticked[static_cast<size_t>(k)]; }
 

@@ -30,6 +30,8 @@ class Dabform : public GameWindow {
     short wordcount() const override;
     short ticked(int k) const override;
     short wordoption() const override;
+    short pausedCode() const override;
+    short noGameCode() const override;
 
     void diffopt_Click(int Index);
 

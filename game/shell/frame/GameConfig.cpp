@@ -10,13 +10,16 @@ GameConfig GameConfig::trekkan() {
     c.caption = QStringLiteral("Quillon Software  Lexova - Trekkan");
     c.title = QStringLiteral("Trekkan");
     c.helpCaption = QStringLiteral("Quillon Software - Trekkan Information");
-    c.pausedCode = -3;
-    c.noGameCode = -4;
     c.namesFile = QStringLiteral("/trk/pupils/trknames.txt");
     c.pupilPrefix = QStringLiteral("/trk/pupils/trk");
     c.helpFile = QStringLiteral("/trk/trkhelp.txt");
     c.soundDir = QStringLiteral("/trk/sounds/");
     c.reclen = kTrekkanReclen;
+    c.playFps = 25;
+    c.playAgain = 1;
+    c.playDealsRound = true;
+    c.tuneOne = QStringLiteral("egypt2");
+    c.tuneOther = QStringLiteral("opening");
 
     c.frame6Size = {3915, 765};
     c.plopt = {TwipsRect{120, 240, 420, 420}, TwipsRect{585, 240, 420, 420},
@@ -49,13 +52,13 @@ GameConfig GameConfig::dabbit() {
     c.caption = QStringLiteral("Quillon Software Lexova - Dabbit");
     c.title = QStringLiteral("Dabbit");
     c.helpCaption = QStringLiteral("Quillon Software - Dabbit Information");
-    c.pausedCode = -16;
-    c.noGameCode = -11;
     c.namesFile = QStringLiteral("/pupils/names.txt");
     c.pupilPrefix = QStringLiteral("/pupils/");
     c.helpFile = QStringLiteral("/help.txt");
     c.soundDir = QStringLiteral("/sounds/");
     c.reclen = kDabbitReclen;
+    c.pauseCutsSound = true;
+    c.pauseStopsClock = true;
 
     c.frame6Size = {4575, 1305};
     c.plopt = {TwipsRect{120, 240, 420, 420}, TwipsRect{945, 240, 420, 420},

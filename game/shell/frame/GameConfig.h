@@ -1,9 +1,11 @@
 #pragma once
-// What differs between the two game windows that share GameWindow: captions, the layout tables
-// of the options panel and play bar (in twips), the paused and no-game state codes, the paths
-// under the program directory and the progress record length. GameConfig::trekkan() and
-// GameConfig::dabbit() hold the two games' values; GameKind switches the few behaviours that
-// differ (Play's frame rate and calling order, Pause/Stop cutting off the sound, the tune).
+// What differs between the two game windows that share GameWindow: captions, the paths under the
+// program directory and the progress record length, what Play, Pause and Stop do beyond the
+// shell's part, the tunes, and the layout tables of the options panel and play bar (in twips).
+// GameConfig::trekkan() and GameConfig::dabbit() hold the two games' values; GameKind names the
+// game whose records and report the window keeps. The frame itself has no game branch: each
+// difference is a value here. (The paused and no-game state codes are the game's own: the frame
+// asks the game window for them, GameWindow::pausedCode() and noGameCode().)
 
 #include <QString>
 #include <array>
@@ -31,15 +33,26 @@ struct GameConfig {
     QString title;        // the game's title named in the error report
     QString helpCaption;  // RepForm caption while the help text is shown
 
-    short pausedCode = 0;  // gamestate while paused
-    short noGameCode = 0;  // gamestate while no game runs
-
     // Relative to the program directory; they begin with '/'.
     QString namesFile;
     QString pupilPrefix;
     QString helpFile;
     QString soundDir;
     int reclen = 0;  // progress record length in bytes
+
+    // Play: the stage's frame rate it sets (none: the game sets its own in startgame), the
+    // `again` it passes to startgame, and whether it then deals a new round with newgame() and
+    // startboy().
+    std::optional<short> playFps;
+    short playAgain = 0;
+    bool playDealsRound = false;
+    // Pause and Stop cut off the game's sound by playing `silence`; Pause stops the game clock
+    // (clockon) and Play after a pause starts it again.
+    bool pauseCutsSound = false;
+    bool pauseStopsClock = false;
+    // The tunes playtune(1) and playtune(other) play; empty when the game has none.
+    QString tuneOne;
+    QString tuneOther;
 
     // Play bar Frame6.
     TwipsSize frame6Size;

@@ -15,11 +15,11 @@ TicksWhileModalWaits::TicksWhileModalWaits(GameWindow& window, RecordingStage& s
     rt::setModalObserver([this, &window, &stage, ticks](QWidget* modal) {
         ++seen.modals;
         if (auto* box = qobject_cast<QMessageBox*>(modal)) seen.text = box->text();
-        seen.running = window.running;
-        seen.gamestate = window.gamestate;
+        seen.running = window.running();
+        seen.gamestate = window.gamestate();
         seen.fps = stage.Fps();
-        seen.optionsShown = window.Frame5->isVisible();
-        seen.stopPressed = window.plopt[2]->isChecked();
+        seen.optionsShown = window.Frame5()->isVisible();
+        seen.stopPressed = window.playBar().plopt(2)->isChecked();
         stage.clear();
         for (int i = 0; i < ticks; ++i) window.Kinemo1_Timer();
         seen.stageCalls = stage.calls.size();

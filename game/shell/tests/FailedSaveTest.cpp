@@ -57,24 +57,25 @@ void saveEverythingAndCheck(const ProgramDirFixture& p, const QByteArray& names,
     ModalAnswers answers({Answer::Ok, Answer::Ok, Answer::Yes, Answer::Ok});
 
     // Add a player: the names file cannot be replaced; the roster keeps the new name.
-    w.Command1_Click();
-    w.Combo2->lineEdit()->setText(QStringLiteral("Dot"));
-    w.Combo2_KeyDown(13, 0);
-    EXPECT_EQ(w.Combo1->count(), 3);
-    EXPECT_EQ(w.Combo1->itemText(2), roster::makeEntry("Dot", "3"));
+    w.players().Command1_Click();
+    w.players().Combo2()->lineEdit()->setText(QStringLiteral("Dot"));
+    w.players().Combo2_KeyDown(13, 0);
+    EXPECT_EQ(w.players().Combo1()->count(), 3);
+    EXPECT_EQ(w.players().Combo1()->itemText(2), roster::makeEntry("Dot", "3"));
 
     // A game of player 1: the append fails; the game still ends.
-    w.Combo1->setCurrentIndex(0);
+    w.players().Combo1()->setCurrentIndex(0);
     w.plopt_MouseDown(0);
     w.plopt_MouseDown(2);
-    EXPECT_EQ(w.running, 0);
-    EXPECT_EQ(w.gamestate, -11);
+    EXPECT_EQ(w.running(), 0);
+    EXPECT_EQ(w.gamestate(), -11);
 
     // Delete player 1: the names file cannot be written, so the history stays, and the list
     // shows the players as they are saved (Dot was never saved).
-    w.Command2_Click();
+    w.players().Command2_Click();
     std::vector<QString> listed;
-    for (int i = 0; i < w.Combo1->count(); ++i) listed.push_back(w.Combo1->itemText(i));
+    for (int i = 0; i < w.players().Combo1()->count(); ++i)
+        listed.push_back(w.players().Combo1()->itemText(i));
     EXPECT_EQ(listed,
               (std::vector<QString>{roster::makeEntry("Ann", "1"), roster::makeEntry("Bob", "2")}));
 

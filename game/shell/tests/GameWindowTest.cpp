@@ -34,7 +34,7 @@ struct Opened {
 
 int checkedPlopt(const GameWindow& w) {
     for (int i = 0; i < 3; ++i)
-        if (w.plopt[static_cast<size_t>(i)]->isChecked()) return i;
+        if (w.playBar().plopt(i)->isChecked()) return i;
     return -1;
 }
 
@@ -45,13 +45,13 @@ void perform(TestGame& w, const std::string& steps) {
     std::string step;
     while (in >> step) {
         if (step.rfind("state=", 0) == 0) {
-            w.gamestate = static_cast<short>(std::stoi(step.substr(6)));
+            w.setgamestate(static_cast<short>(std::stoi(step.substr(6))));
             continue;
         }
         const int index = step == "pause" ? 1 : step == "stop" ? 2 : 0;
         const auto button = step == "rplay" ? Qt::RightButton : Qt::LeftButton;
-        QTest::mousePress(w.plopt[static_cast<size_t>(index)], button);
-        QTest::mouseRelease(w.plopt[static_cast<size_t>(index)], button);
+        QTest::mousePress(w.playBar().plopt(index), button);
+        QTest::mouseRelease(w.playBar().plopt(index), button);
     }
 }
 
@@ -111,16 +111,16 @@ TEST(PlayPauseStop, StateTable) {
         w.game.startedState = 5;
         w.game.hooks.clear();
         perform(w.game, row.steps);
-        EXPECT_EQ(w.game.running, row.running);
-        EXPECT_EQ(w.game.gamestate, row.gamestate);
-        EXPECT_EQ(w.game.savedstate, row.savedstate);
+        EXPECT_EQ(w.game.running(), row.running);
+        EXPECT_EQ(w.game.gamestate(), row.gamestate);
+        EXPECT_EQ(w.game.savedstate(), row.savedstate);
         EXPECT_EQ(hooksOf(w.game), row.hooks);
         EXPECT_EQ(checkedPlopt(w.game), row.checked);
-        EXPECT_EQ(w.game.Frame5->isVisible(), row.optionsShown);
-        EXPECT_TRUE(w.game.Frame6->isVisible());
+        EXPECT_EQ(w.game.Frame5()->isVisible(), row.optionsShown);
+        EXPECT_TRUE(w.game.Frame6()->isVisible());
         EXPECT_EQ(w.stage->Fps(), row.fps == 0 ? w.stage->Fps() : row.fps);
-        const records::ReadResult games =
-            records::readProgress(w.game.pupilprefix + "1", w.game.reclen);
+        const records::ReadResult games = records::readProgress(
+            w.game.progress().pupilprefix() + "1", w.game.progress().reclen());
         ASSERT_EQ(games.games.size(), row.recorded);
         if (row.recorded > 0) {
             EXPECT_EQ(games.games.back().pauses, row.recordedPauses);
@@ -133,14 +133,14 @@ TEST(PlayPauseStop, DabbitClockAndSilence) {
     Opened w(GameConfig::dabbit());
     w.game.startedState = -10;
     perform(w.game, "play");
-    EXPECT_TRUE(w.game.clockon);
+    EXPECT_TRUE(w.game.clockon());
     w.stage->clear();
     perform(w.game, "pause");
-    EXPECT_FALSE(w.game.clockon);
+    EXPECT_FALSE(w.game.clockon());
     EXPECT_EQ(w.stage->calls, std::vector<std::string>{
                                   "PlaySoundFile " + (p.root() + "/sounds/silence").toStdString()});
     perform(w.game, "play");
-    EXPECT_TRUE(w.game.clockon);
+    EXPECT_TRUE(w.game.clockon());
     w.stage->clear();
     perform(w.game, "stop");
     EXPECT_EQ(w.stage->countOf("PlaySoundFile " + (p.root() + "/sounds/silence").toStdString()), 1);
@@ -155,17 +155,17 @@ TEST(PlayPauseStop, DabbitClockAndSilence) {
 TEST(PlayPauseStop, PlayFillsTheRecordAndEndofgameSavesIt) {
     ProgramDirFixture p;
     Opened w(GameConfig::dabbit());
-    w.game.opt[3]->click();
-    EXPECT_EQ(w.game.skill, 3);
+    w.game.options().opt(3)->click();
+    EXPECT_EQ(w.game.skill(), 3);
     w.game.pairTicks = {1, 0, 1, 0, 0, 1, 0};
-    w.game.errcount = 0;
+    w.game.seterrcount(0);
     perform(w.game, "play");
-    EXPECT_EQ(w.game.playername, QStringLiteral("?"));
-    EXPECT_EQ(w.game.playerid, QStringLiteral("1"));
-    EXPECT_EQ(w.game.gamerec.skill, 3);
-    EXPECT_EQ(w.game.gamerec.wordoption, 0);
-    EXPECT_GT(w.game.gamerec.started, 40000.0);
-    w.game.gamerec.setWord(0, "food");
+    EXPECT_EQ(w.game.progress().playername(), QStringLiteral("?"));
+    EXPECT_EQ(w.game.progress().playerid(), QStringLiteral("1"));
+    EXPECT_EQ(w.game.gamerec().skill, 3);
+    EXPECT_EQ(w.game.gamerec().wordoption, 0);
+    EXPECT_GT(w.game.gamerec().started, 40000.0);
+    w.game.gamerec().setWord(0, "food");
     w.game.endofgame(0);
     const records::ReadResult read = records::readProgress(p.path("/pupils/1"), kDabbitReclen);
     ASSERT_EQ(read.games.size(), 1u);
@@ -178,7 +178,7 @@ TEST(PlayPauseStop, PlayFillsTheRecordAndEndofgameSavesIt) {
     Opened t(GameConfig::trekkan());
     t.game.endingLevel = 1;
     perform(t.game, "play");
-    EXPECT_EQ(t.game.gamerec.words[0], "     ");
+    EXPECT_EQ(t.game.gamerec().words[0], "     ");
     perform(t.game, "stop");
     const records::ReadResult trk =
         records::readProgress(p.path("/trk/pupils/trk1"), kTrekkanReclen);
@@ -195,47 +195,47 @@ TEST(GameWindowLayout, CaptionsAndToolTips) {
         const bool trk = config.kind == GameKind::Trekkan;
         EXPECT_EQ(w.windowTitle(), trk ? QStringLiteral("Quillon Software  Lexova - Trekkan")
                                        : QStringLiteral("Quillon Software Lexova - Dabbit"));
-        EXPECT_EQ(w.Frame3->title(),
+        EXPECT_EQ(w.Frame3()->title(),
                   trk ? QStringLiteral("Word Endings")
                       : QStringLiteral("Letter Pairs (Please choose between 2 and 4)"));
         const std::pair<QWidget*, const char*> tips[] = {
-            {w.plopt[0], "Play Game"},
-            {w.plopt[1], "Pause Game (Click Play to Restart)"},
-            {w.plopt[2], "Stop Game"},
-            {w.plabel, "Player Name"},
-            {w.opt[0], "Skill Level 1 (Easy)"},
-            {w.opt[1], "Skill Level 2"},
-            {w.opt[2], "Skill Level 3"},
-            {w.opt[3], "Skill Level 4"},
-            {w.opt[4], "Skill Level 5 (Hard)"},
-            {w.speakopt[1], "Sound On"},
-            {w.speakopt[0], "Sound Off"},
-            {w.repcom, "Show a report for all this player's games"},
-            {w.Command1, "Add New Player Name"},
-            {w.Command3, "Alter Player's Name"},
-            {w.Command2, "Delete Player's Name and Report"},
-            {w.Combo1, "Player List (Click down arrow to show list)"},
-            {w.Combo2, "Enter/Alter Name"},
+            {w.playBar().plopt(0), "Play Game"},
+            {w.playBar().plopt(1), "Pause Game (Click Play to Restart)"},
+            {w.playBar().plopt(2), "Stop Game"},
+            {w.playBar().plabel(), "Player Name"},
+            {w.options().opt(0), "Skill Level 1 (Easy)"},
+            {w.options().opt(1), "Skill Level 2"},
+            {w.options().opt(2), "Skill Level 3"},
+            {w.options().opt(3), "Skill Level 4"},
+            {w.options().opt(4), "Skill Level 5 (Hard)"},
+            {w.options().speakopt(1), "Sound On"},
+            {w.options().speakopt(0), "Sound Off"},
+            {w.options().repcom(), "Show a report for all this player's games"},
+            {w.players().Command1(), "Add New Player Name"},
+            {w.players().Command3(), "Alter Player's Name"},
+            {w.players().Command2(), "Delete Player's Name and Report"},
+            {w.players().Combo1(), "Player List (Click down arrow to show list)"},
+            {w.players().Combo2(), "Enter/Alter Name"},
         };
         for (const auto& [control, tip] : tips)
             EXPECT_EQ(control->toolTip(), QString::fromUtf8(tip));
-        EXPECT_EQ(w.Frame4->title(), QStringLiteral("Player Names"));
-        EXPECT_EQ(w.Frame1->title(), QStringLiteral("Skill Level"));
-        EXPECT_EQ(w.Frame2->title(), QStringLiteral("Sound"));
-        EXPECT_TRUE(w.Frame5->title().isEmpty());
-        EXPECT_TRUE(w.Frame6->title().isEmpty());
-        EXPECT_EQ(w.repcom->text(), QStringLiteral("View Progress Report"));
-        EXPECT_EQ(w.Command1->text(), QStringLiteral("Add"));
-        EXPECT_EQ(w.Command3->text(), QStringLiteral("Alter"));
-        EXPECT_EQ(w.Command2->text(), QStringLiteral("Delete"));
-        EXPECT_EQ(w.Label1 != nullptr, !trk);
-        EXPECT_EQ(w.repForm->windowTitle(), QStringLiteral("Report output"));
+        EXPECT_EQ(w.players().Frame4()->title(), QStringLiteral("Player Names"));
+        EXPECT_EQ(w.options().Frame1()->title(), QStringLiteral("Skill Level"));
+        EXPECT_EQ(w.options().Frame2()->title(), QStringLiteral("Sound"));
+        EXPECT_TRUE(w.Frame5()->title().isEmpty());
+        EXPECT_TRUE(w.Frame6()->title().isEmpty());
+        EXPECT_EQ(w.options().repcom()->text(), QStringLiteral("View Progress Report"));
+        EXPECT_EQ(w.players().Command1()->text(), QStringLiteral("Add"));
+        EXPECT_EQ(w.players().Command3()->text(), QStringLiteral("Alter"));
+        EXPECT_EQ(w.players().Command2()->text(), QStringLiteral("Delete"));
+        EXPECT_EQ(w.Label1() != nullptr, !trk);
+        EXPECT_EQ(w.repForm()->windowTitle(), QStringLiteral("Report output"));
         // Defaults after load: sound on, skill 1, first player, no edit.
-        EXPECT_TRUE(w.speakopt[1]->isChecked());
-        EXPECT_TRUE(w.opt[0]->isChecked());
-        EXPECT_EQ(w.soundon, 1);
-        EXPECT_EQ(w.skill, 0);
-        EXPECT_FALSE(w.Combo2->isVisible());
+        EXPECT_TRUE(w.options().speakopt(1)->isChecked());
+        EXPECT_TRUE(w.options().opt(0)->isChecked());
+        EXPECT_EQ(w.soundon(), 1);
+        EXPECT_EQ(w.skill(), 0);
+        EXPECT_FALSE(w.players().Combo2()->isVisible());
     }
 }
 
@@ -243,19 +243,19 @@ TEST(GameWindowLayout, PlacesControlsAtFifteenTwipsAPixel) {
     ASSERT_DOUBLE_EQ(rt::TwipsPerPixelX(), 15.0);
     ProgramDirFixture p;
     Opened t(GameConfig::trekkan());
-    EXPECT_EQ(t.game.Frame6->size(), QSize(261, 51));
-    EXPECT_EQ(t.game.Frame5->size(), QSize(261, 317));
-    EXPECT_EQ(t.game.plopt[1]->geometry(), QRect(39, 16, 28, 28));
-    EXPECT_EQ(t.game.opt[4]->geometry(), QRect(187, 16, 28, 30));
-    EXPECT_EQ(t.game.speakopt[1]->geometry(), QRect(7, 16, 35, 30));
-    EXPECT_EQ(t.game.Combo2->geometry(), QRect(14, 86, 198, 28));
-    EXPECT_EQ(t.game.repForm->size(), QSize(789, 549));
-    EXPECT_EQ(t.game.repForm->Text->geometry(), QRect(4, 4, 782, 541));
+    EXPECT_EQ(t.game.Frame6()->size(), QSize(261, 51));
+    EXPECT_EQ(t.game.Frame5()->size(), QSize(261, 317));
+    EXPECT_EQ(t.game.playBar().plopt(1)->geometry(), QRect(39, 16, 28, 28));
+    EXPECT_EQ(t.game.options().opt(4)->geometry(), QRect(187, 16, 28, 30));
+    EXPECT_EQ(t.game.options().speakopt(1)->geometry(), QRect(7, 16, 35, 30));
+    EXPECT_EQ(t.game.players().Combo2()->geometry(), QRect(14, 86, 198, 28));
+    EXPECT_EQ(t.game.repForm()->size(), QSize(789, 549));
+    EXPECT_EQ(t.game.repForm()->Text()->geometry(), QRect(4, 4, 782, 541));
     Opened d(GameConfig::dabbit());
-    EXPECT_EQ(d.game.Frame6->size(), QSize(305, 87));
-    EXPECT_EQ(d.game.Command4->geometry(), QRect(248, 160, 48, 51));
-    EXPECT_EQ(d.game.speakopt[0]->geometry(), QRect(8, 74, 35, 30));
-    EXPECT_EQ(d.game.Label1->geometry(), QRect(152, 54, 145, 27));
+    EXPECT_EQ(d.game.Frame6()->size(), QSize(305, 87));
+    EXPECT_EQ(d.game.options().Command4()->geometry(), QRect(248, 160, 48, 51));
+    EXPECT_EQ(d.game.options().speakopt(0)->geometry(), QRect(8, 74, 35, 30));
+    EXPECT_EQ(d.game.Label1()->geometry(), QRect(152, 54, 145, 27));
 }
 
 TEST(GameWindowLayout, FormResizeCentresAndCropsEvenly) {
@@ -285,11 +285,11 @@ TEST(GameWindowLayout, FormResizeCentresAndCropsEvenly) {
         EXPECT_EQ(stage->pos(), c.stage);
         // Cropped evenly: what is cut on the left equals what is cut on the right.
         EXPECT_EQ(-stage->x(), stage->x() + 800 - c.client.width());
-        EXPECT_EQ(o.game.Frame5->pos(), c.frame5);
-        EXPECT_EQ(o.game.Frame6->pos(), c.frame6);
-        EXPECT_EQ(o.game.Shape1->geometry(), QRect(QPoint(0, 0), c.client));
+        EXPECT_EQ(o.game.Frame5()->pos(), c.frame5);
+        EXPECT_EQ(o.game.Frame6()->pos(), c.frame6);
+        EXPECT_EQ(o.game.Shape1()->geometry(), QRect(QPoint(0, 0), c.client));
         const int dy = c.kind == GameKind::Trekkan ? 390 : 315;
-        EXPECT_EQ(o.game.repForm->pos(),
+        EXPECT_EQ(o.game.repForm()->pos(),
                   o.game.mapToGlobal(QPoint(static_cast<int>(std::floor(left / 15)),
                                             static_cast<int>(std::floor((top + dy) / 15)))));
     }
@@ -298,7 +298,7 @@ TEST(GameWindowLayout, FormResizeCentresAndCropsEvenly) {
 TEST(GameWindowLayout, Shape1IsCrossHatchedOverBlack) {
     ProgramDirFixture p;
     Opened o(GameConfig::dabbit());
-    const QImage image = o.game.Shape1->grab().toImage();
+    const QImage image = o.game.Shape1()->grab().toImage();
     QSet<QRgb> colours;
     for (int y = 0; y < 32; ++y)
         for (int x = 0; x < 32; ++x) colours.insert(image.pixel(x, y) & 0xFFFFFF);
@@ -324,7 +324,7 @@ TEST(Help, HelpFileCases) {
         if (c.file) writeBytes(p.path(trk ? "/trk/trkhelp.txt" : "/help.txt"), c.file);
         Opened o(trk ? GameConfig::trekkan() : GameConfig::dabbit());
         ModalAnswers answers;
-        QTest::mousePress(o.game.Command4, Qt::RightButton);
+        QTest::mousePress(o.game.options().Command4(), Qt::RightButton);
         ASSERT_EQ(answers.seen.size(), c.shown ? 1u : 0u) << c.file;
         if (!c.shown) continue;
         EXPECT_EQ(answers.seen[0].title,
@@ -340,11 +340,11 @@ TEST(Help, ReadsTheFileAtEveryPress) {
     ModalAnswers answers;
     for (const char* text : {"first\r\n", "second\r\n"}) {
         writeBytes(p.path("/help.txt"), text);
-        QTest::mousePress(o.game.Command4, Qt::LeftButton);
+        QTest::mousePress(o.game.options().Command4(), Qt::LeftButton);
     }
     ASSERT_EQ(answers.seen.size(), 2u);
     EXPECT_EQ(answers.seen[1].text, QStringLiteral("second\n"));
-    EXPECT_EQ(o.game.reporttext, QStringLiteral("second\r\n"));
+    EXPECT_EQ(o.game.repForm()->reporttext(), QStringLiteral("second\r\n"));
 }
 
 TEST(Sound, NoiseFollowsTheSoundButtons) {
@@ -354,8 +354,8 @@ TEST(Sound, NoiseFollowsTheSoundButtons) {
     t.game.noise(QStringLiteral("walk"));
     t.game.playtune(1);
     t.game.playtune(2);
-    QTest::mouseClick(t.game.speakopt[0], Qt::LeftButton);
-    EXPECT_EQ(t.game.soundon, 0);
+    QTest::mouseClick(t.game.options().speakopt(0), Qt::LeftButton);
+    EXPECT_EQ(t.game.soundon(), 0);
     t.game.noise(QStringLiteral("walk"));
     const std::string dir = (p.root() + "/trk/sounds/").toStdString();
     EXPECT_EQ(t.stage->calls, (std::vector<std::string>{"PlaySoundFile " + dir + "walk",
@@ -381,7 +381,7 @@ TEST(ErrorReport, AFailingFileSearchReportsAndEnds) {
                     qPrintable(box->text()), box->icon() == QMessageBox::Critical);
             box->button(QMessageBox::Ok)->click();
         });
-        o.game.helpfile = p.path("/") + QString(5000, u'h');
+        o.game.messages().setHelpfile(p.path("/") + QString(5000, u'h'));
         o.game.dohelp();
     };
     EXPECT_EXIT(
@@ -405,7 +405,7 @@ TEST(PlayPauseStop, AFullProgressFileIsReportedAndKept) {
     ASSERT_EQ(answers.seen.size(), 1u);
     EXPECT_TRUE(answers.seen[0].critical);
     EXPECT_TRUE(answers.seen[0].text.contains(QStringLiteral("32767 games")));
-    EXPECT_EQ(t.game.running, 0);
+    EXPECT_EQ(t.game.running(), 0);
     EXPECT_EQ(fileBytes(p.path("/trk/pupils/trk1")), full);
 }
 
@@ -417,7 +417,8 @@ void writeRoster(const QString& path, const std::vector<QString>& entries) {
 
 std::vector<QString> rosterItems(const GameWindow& w) {
     std::vector<QString> items;
-    for (int i = 0; i < w.Combo1->count(); ++i) items.push_back(w.Combo1->itemText(i));
+    for (int i = 0; i < w.players().Combo1()->count(); ++i)
+        items.push_back(w.players().Combo1()->itemText(i));
     return items;
 }
 }  // namespace
@@ -441,26 +442,27 @@ TEST(PlayPauseStop, PlayEndsAnUnfinishedAddOrAlter) {
         const QByteArray names = fileBytes(p.path(config.namesFile));
         Opened o(config);
         QApplication::setActiveWindow(&o.game);
-        QTest::mouseClick(c.alter ? o.game.Command3 : o.game.Command1, Qt::LeftButton);
-        ASSERT_TRUE(o.game.Combo2->isVisible());
-        QTest::keyClicks(o.game.Combo2->lineEdit(), QStringLiteral("Cy"));
+        QTest::mouseClick(c.alter ? o.game.players().Command3() : o.game.players().Command1(),
+                          Qt::LeftButton);
+        ASSERT_TRUE(o.game.players().Combo2()->isVisible());
+        QTest::keyClicks(o.game.players().Combo2()->lineEdit(), QStringLiteral("Cy"));
 
         perform(o.game, "play");
-        EXPECT_EQ(o.game.running, 1);
-        EXPECT_EQ(o.game.editmode, 0);
-        EXPECT_FALSE(o.game.Combo2->isVisibleTo(o.game.Frame4));
+        EXPECT_EQ(o.game.running(), 1);
+        EXPECT_EQ(o.game.players().editmode(), 0);
+        EXPECT_FALSE(o.game.players().Combo2()->isVisibleTo(o.game.players().Frame4()));
         perform(o.game, "stop");
-        EXPECT_TRUE(o.game.Frame5->isVisible());
-        EXPECT_FALSE(o.game.Combo2->isVisible());
+        EXPECT_TRUE(o.game.Frame5()->isVisible());
+        EXPECT_FALSE(o.game.players().Combo2()->isVisible());
         EXPECT_EQ(rosterItems(o.game), roster);
         EXPECT_EQ(fileBytes(p.path(config.namesFile)), names);
 
         // The roster buttons work again after the game.
-        QTest::mouseClick(o.game.Command1, Qt::LeftButton);
-        EXPECT_EQ(o.game.editmode, 1);
-        o.game.Combo2->lineEdit()->setText(QStringLiteral("Dot"));
-        QTest::keyClick(o.game.Combo2->lineEdit(), Qt::Key_Return);
-        EXPECT_EQ(o.game.Combo1->itemText(2), roster::makeEntry("Dot", "3"));
+        QTest::mouseClick(o.game.players().Command1(), Qt::LeftButton);
+        EXPECT_EQ(o.game.players().editmode(), 1);
+        o.game.players().Combo2()->lineEdit()->setText(QStringLiteral("Dot"));
+        QTest::keyClick(o.game.players().Combo2()->lineEdit(), Qt::Key_Return);
+        EXPECT_EQ(o.game.players().Combo1()->itemText(2), roster::makeEntry("Dot", "3"));
     }
 }
 
@@ -477,13 +479,13 @@ TEST(PlayPauseStop, AFailedSaveWaitsWithTheGameAlreadyOver) {
         ASSERT_EQ(waiting.seen.modals, 1);
         EXPECT_TRUE(waiting.seen.text.contains(QStringLiteral("could not be saved")));
         EXPECT_EQ(waiting.seen.running, 0);
-        EXPECT_EQ(waiting.seen.gamestate, config.noGameCode);
+        EXPECT_EQ(waiting.seen.gamestate, o.game.noGameCode());
         EXPECT_EQ(waiting.seen.fps, 1);
         EXPECT_TRUE(waiting.seen.optionsShown);
         EXPECT_TRUE(waiting.seen.stopPressed);
         // The ticks fired while it waited ended nothing a second time.
-        EXPECT_EQ(o.game.running, 0);
-        EXPECT_EQ(o.game.gamestate, config.noGameCode);
+        EXPECT_EQ(o.game.running(), 0);
+        EXPECT_EQ(o.game.gamestate(), o.game.noGameCode());
     }
 }
 
@@ -495,20 +497,21 @@ TEST(GameWindowLayout, TheOpenPlayerListIsAsWideAsTheBox) {
                      roster::makeEntry("Bo", "12345678")});
         Opened o(config);
         const auto openList = [&o] {
-            o.game.Combo1->showPopup();
-            QWidget* list = o.game.Combo1->view()->window();
+            o.game.players().Combo1()->showPopup();
+            QWidget* list = o.game.players().Combo1()->view()->window();
             EXPECT_NE(list, static_cast<QWidget*>(&o.game));
             EXPECT_TRUE(list->isVisible());
-            EXPECT_EQ(list->width(), o.game.Combo1->width());
-            EXPECT_EQ(list->x(), o.game.Combo1->mapToGlobal(QPoint(0, 0)).x());
-            const QImage shown = o.game.Combo1->view()->grab().toImage();
-            o.game.Combo1->hidePopup();
+            EXPECT_EQ(list->width(), o.game.players().Combo1()->width());
+            EXPECT_EQ(list->x(), o.game.players().Combo1()->mapToGlobal(QPoint(0, 0)).x());
+            const QImage shown = o.game.players().Combo1()->view()->grab().toImage();
+            o.game.players().Combo1()->hidePopup();
             return shown;
         };
         const QImage entries = openList();
         // The open list looks exactly as it would if the entries held the names alone.
-        for (int i = 0; i < o.game.Combo1->count(); ++i)
-            o.game.Combo1->setItemText(i, roster::namePart(o.game.Combo1->itemText(i)));
+        for (int i = 0; i < o.game.players().Combo1()->count(); ++i)
+            o.game.players().Combo1()->setItemText(
+                i, roster::namePart(o.game.players().Combo1()->itemText(i)));
         EXPECT_TRUE(entries == openList()) << "a player's number shows in the open list";
     }
 }
@@ -518,12 +521,13 @@ TEST(GameWindowLayout, TheReportOpensWhereTheWindowIsNow) {
         ProgramDirFixture p;
         writeBytes(p.path(config.helpFile), "Help\r\n");
         Opened o(config);  // the first start's player "?" has number 1
-        records::appendProgress(o.game.pupilprefix + "1", o.game.reclen, GameRecord());
-        const QPoint before = o.game.repForm->pos();
+        records::appendProgress(o.game.progress().pupilprefix() + "1", o.game.progress().reclen(),
+                                GameRecord());
+        const QPoint before = o.game.repForm()->pos();
         o.game.move(o.game.pos() + QPoint(150, 80));  // dragged: moved, not resized
         ModalAnswers answers;
-        QTest::mouseClick(o.game.repcom, Qt::LeftButton);
-        QTest::mousePress(o.game.Command4, Qt::LeftButton);
+        QTest::mouseClick(o.game.options().repcom(), Qt::LeftButton);
+        QTest::mousePress(o.game.options().Command4(), Qt::LeftButton);
         const QPoint expected = o.game.mapToGlobal(
             QPoint(static_cast<int>(std::floor(o.game.kinemoLeft() / 15)),
                    static_cast<int>(std::floor((o.game.kinemoTop() + config.repFormDY) / 15))));

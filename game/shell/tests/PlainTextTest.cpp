@@ -53,18 +53,18 @@ TEST(PlainText, MarkupInANameShowsLiterallyEverywhere) {
         TestGame w(GameConfig::dabbit(), &stage);
         w.load();
 
-        EXPECT_EQ(w.Combo1->itemText(0), played);
-        EXPECT_EQ(w.plabel->text(), played);
-        EXPECT_EQ(w.plabel->textFormat(), Qt::PlainText);
-        EXPECT_EQ(w.plabel->sizeHint(), plainSizeHint(*w.plabel));
+        EXPECT_EQ(w.players().Combo1()->itemText(0), played);
+        EXPECT_EQ(w.playBar().plabel()->text(), played);
+        EXPECT_EQ(w.playBar().plabel()->textFormat(), Qt::PlainText);
+        EXPECT_EQ(w.playBar().plabel()->sizeHint(), plainSizeHint(*w.playBar().plabel()));
 
         ModalAnswers answers({Answer::Close, Answer::Ok, Answer::No});
-        QTest::mouseClick(w.repcom, Qt::LeftButton);
-        w.Combo1->setCurrentIndex(1);
-        EXPECT_EQ(w.plabel->text(), notPlayed);
-        EXPECT_EQ(w.plabel->sizeHint(), plainSizeHint(*w.plabel));
-        QTest::mouseClick(w.repcom, Qt::LeftButton);
-        QTest::mouseClick(w.Command2, Qt::LeftButton);
+        QTest::mouseClick(w.options().repcom(), Qt::LeftButton);
+        w.players().Combo1()->setCurrentIndex(1);
+        EXPECT_EQ(w.playBar().plabel()->text(), notPlayed);
+        EXPECT_EQ(w.playBar().plabel()->sizeHint(), plainSizeHint(*w.playBar().plabel()));
+        QTest::mouseClick(w.options().repcom(), Qt::LeftButton);
+        QTest::mouseClick(w.players().Command2(), Qt::LeftButton);
 
         const QString shownName = roster::namePart(played);
         ASSERT_EQ(answers.seen.size(), 3u);
@@ -76,7 +76,7 @@ TEST(PlainText, MarkupInANameShowsLiterallyEverywhere) {
         EXPECT_TRUE(answers.seen[1].plainText);
         EXPECT_TRUE(answers.seen[2].yesNo);  // the delete question, answered No
         EXPECT_TRUE(answers.seen[2].plainText);
-        EXPECT_EQ(w.Combo1->count(), 2);
+        EXPECT_EQ(w.players().Combo1()->count(), 2);
     }
     // The probe works: the same text taken as markup shows the picture.
     QLabel rich(QStringLiteral("<img src=\"%1\">").arg(picture));
@@ -90,8 +90,8 @@ TEST(PlainText, HelpAndTheDabbitMessageLineTooShowTextLiterally) {
     TestGame w(GameConfig::dabbit(), &stage);
     w.load();
     ModalAnswers answers;
-    QTest::mousePress(w.Command4, Qt::LeftButton);
+    QTest::mousePress(w.options().Command4(), Qt::LeftButton);
     ASSERT_EQ(answers.seen.size(), 1u);
     EXPECT_EQ(answers.seen[0].text, QStringLiteral("<h1>Big</h1>\n<b>bold</b> &amp;\n"));
-    EXPECT_EQ(w.Label1->textFormat(), Qt::PlainText);
+    EXPECT_EQ(w.Label1()->textFormat(), Qt::PlainText);
 }

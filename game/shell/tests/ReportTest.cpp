@@ -165,19 +165,19 @@ TEST(ReportWindow, ShowsTheReportOrTheNoReportMessage) {
     w.load();
 
     ModalAnswers answers;
-    QTest::mouseClick(w.repcom, Qt::LeftButton);
+    QTest::mouseClick(w.options().repcom(), Qt::LeftButton);
     ASSERT_EQ(answers.seen.size(), 1u);
     EXPECT_EQ(answers.seen[0].title, QStringLiteral("Quillon Report"));
     EXPECT_TRUE(answers.seen[0].text.startsWith(
         QStringLiteral("Quillon Progress Report for: Ann\n\nWords made:\t\t\t")));
-    EXPECT_TRUE(w.reporttext.contains(
+    EXPECT_TRUE(w.repForm()->reporttext().contains(
         QStringLiteral("food\t\t\t\t0\t1\ty\ty\tn\tn\tn\tn\tn\t10 secs.\t ")));
-    const qreal tabStop = w.repForm->Text->tabStopDistance();
-    EXPECT_DOUBLE_EQ(tabStop, 8.0 * w.repForm->Text->fontMetrics().averageCharWidth());
+    const qreal tabStop = w.repForm()->Text()->tabStopDistance();
+    EXPECT_DOUBLE_EQ(tabStop, 8.0 * w.repForm()->Text()->fontMetrics().averageCharWidth());
 
     for (int i : {1, 2}) {
-        w.Combo1->setCurrentIndex(i);
-        QTest::mouseClick(w.repcom, Qt::LeftButton);
+        w.players().Combo1()->setCurrentIndex(i);
+        QTest::mouseClick(w.options().repcom(), Qt::LeftButton);
     }
     ASSERT_EQ(answers.seen.size(), 3u);
     EXPECT_EQ(answers.seen[1].title, QStringLiteral("Message from Quillon"));

@@ -30,7 +30,8 @@ QByteArray namesFile(const std::vector<QString>& entries) {
 
 std::vector<QString> comboItems(const GameWindow& w) {
     std::vector<QString> items;
-    for (int i = 0; i < w.Combo1->count(); ++i) items.push_back(w.Combo1->itemText(i));
+    for (int i = 0; i < w.players().Combo1()->count(); ++i)
+        items.push_back(w.players().Combo1()->itemText(i));
     return items;
 }
 
@@ -44,8 +45,8 @@ struct Window {
 };
 
 void typeName(GameWindow& w, const QString& name) {
-    w.Combo2->lineEdit()->setText(name);
-    QTest::keyClick(w.Combo2->lineEdit(), Qt::Key_Return);
+    w.players().Combo2()->lineEdit()->setText(name);
+    QTest::keyClick(w.players().Combo2()->lineEdit(), Qt::Key_Return);
 }
 }  // namespace
 
@@ -118,9 +119,9 @@ TEST(RosterWindow, FirstStartWritesPlayerQuestionMarkNumberOne) {
     for (GameConfig config : {GameConfig::trekkan(), GameConfig::dabbit()}) {
         Window w(config);
         EXPECT_EQ(comboItems(w.game), std::vector<QString>{roster::placeholderEntry()});
-        EXPECT_EQ(w.game.lastid, 1);
-        EXPECT_EQ(w.game.plabel->text(), roster::placeholderEntry());
-        EXPECT_EQ(fileBytes(w.game.namesfile), readHexFixture("names_first_start.hex"));
+        EXPECT_EQ(w.game.roster().lastid(), 1);
+        EXPECT_EQ(w.game.playBar().plabel()->text(), roster::placeholderEntry());
+        EXPECT_EQ(fileBytes(w.game.roster().namesfile()), readHexFixture("names_first_start.hex"));
     }
     EXPECT_TRUE(QFile::exists(p.path("/trk/pupils/trknames.txt")));
     EXPECT_TRUE(QFile::exists(p.path("/pupils/names.txt")));
@@ -131,18 +132,18 @@ TEST(RosterWindow, AddGivesOneMoreThanTheHighestNumber) {
     writeBytes(p.path("/pupils/names.txt"),
                namesFile({entry("Ann", "1"), entry("Bob", "2"), entry("Cy", "5")}));
     Window w;
-    EXPECT_EQ(w.game.lastid, 5);
-    QTest::mouseClick(w.game.Command1, Qt::LeftButton);
-    EXPECT_EQ(w.game.editmode, 1);
-    EXPECT_TRUE(w.game.Combo2->isVisible());
-    EXPECT_TRUE(w.game.Combo2->currentText().isEmpty());
+    EXPECT_EQ(w.game.roster().lastid(), 5);
+    QTest::mouseClick(w.game.players().Command1(), Qt::LeftButton);
+    EXPECT_EQ(w.game.players().editmode(), 1);
+    EXPECT_TRUE(w.game.players().Combo2()->isVisible());
+    EXPECT_TRUE(w.game.players().Combo2()->currentText().isEmpty());
     typeName(w.game, QStringLiteral("  Dot  "));
-    EXPECT_EQ(fileBytes(w.game.namesfile), readHexFixture("names_after_add.hex"));
-    EXPECT_EQ(w.game.Combo1->currentIndex(), 3);
-    EXPECT_EQ(w.game.plabel->text(), entry("Dot", "6"));
-    EXPECT_EQ(w.game.editmode, 0);
-    EXPECT_FALSE(w.game.Combo2->isVisible());
-    EXPECT_EQ(w.game.lastid, 6);
+    EXPECT_EQ(fileBytes(w.game.roster().namesfile()), readHexFixture("names_after_add.hex"));
+    EXPECT_EQ(w.game.players().Combo1()->currentIndex(), 3);
+    EXPECT_EQ(w.game.playBar().plabel()->text(), entry("Dot", "6"));
+    EXPECT_EQ(w.game.players().editmode(), 0);
+    EXPECT_FALSE(w.game.players().Combo2()->isVisible());
+    EXPECT_EQ(w.game.roster().lastid(), 6);
 }
 
 TEST(RosterWindow, EditsThatChangeNothing) {
@@ -152,37 +153,37 @@ TEST(RosterWindow, EditsThatChangeNothing) {
     Window w;
     const std::vector<QString> items = comboItems(w.game);
     // Enter on an empty or blank name, for Add and for Alter.
-    for (QPushButton* button : {w.game.Command1, w.game.Command3}) {
+    for (QPushButton* button : {w.game.players().Command1(), w.game.players().Command3()}) {
         for (const char* name : {"", "   "}) {
             QTest::mouseClick(button, Qt::LeftButton);
             typeName(w.game, QString::fromUtf8(name));
-            EXPECT_EQ(w.game.editmode, 0);
-            EXPECT_FALSE(w.game.Combo2->isVisible());
+            EXPECT_EQ(w.game.players().editmode(), 0);
+            EXPECT_FALSE(w.game.players().Combo2()->isVisible());
         }
     }
     // Escape leaves the edit open; moving the focus elsewhere cancels it.
-    QTest::mouseClick(w.game.Command1, Qt::LeftButton);
-    w.game.Combo2->lineEdit()->setText(QStringLiteral("Eve"));
-    QTest::keyClick(w.game.Combo2->lineEdit(), Qt::Key_Escape);
-    EXPECT_EQ(w.game.editmode, 1);
-    EXPECT_TRUE(w.game.Combo2->isVisible());
-    w.game.Combo1->setFocus(Qt::MouseFocusReason);
-    EXPECT_EQ(w.game.editmode, 0);
-    EXPECT_FALSE(w.game.Combo2->isVisible());
+    QTest::mouseClick(w.game.players().Command1(), Qt::LeftButton);
+    w.game.players().Combo2()->lineEdit()->setText(QStringLiteral("Eve"));
+    QTest::keyClick(w.game.players().Combo2()->lineEdit(), Qt::Key_Escape);
+    EXPECT_EQ(w.game.players().editmode(), 1);
+    EXPECT_TRUE(w.game.players().Combo2()->isVisible());
+    w.game.players().Combo1()->setFocus(Qt::MouseFocusReason);
+    EXPECT_EQ(w.game.players().editmode(), 0);
+    EXPECT_FALSE(w.game.players().Combo2()->isVisible());
     // The other roster buttons are ignored while an edit is open.
-    QTest::mouseClick(w.game.Command1, Qt::LeftButton);
-    w.game.Command3_Click();
-    EXPECT_EQ(w.game.editmode, 1);
+    QTest::mouseClick(w.game.players().Command1(), Qt::LeftButton);
+    w.game.players().Command3_Click();
+    EXPECT_EQ(w.game.players().editmode(), 1);
     {
         ModalAnswers answers;
-        w.game.Command2_Click();
+        w.game.players().Command2_Click();
         EXPECT_TRUE(answers.seen.empty());
     }
     // Answering No to the delete question, or pressing Enter on it.
-    w.game.Combo2_LostFocus();
+    w.game.players().Combo2_LostFocus();
     for (Answer a : {Answer::No, Answer::Enter}) {
         ModalAnswers answers({a});
-        QTest::mouseClick(w.game.Command2, Qt::LeftButton);
+        QTest::mouseClick(w.game.players().Command2(), Qt::LeftButton);
         ASSERT_EQ(answers.seen.size(), 1u);
         EXPECT_EQ(answers.seen[0].title, QStringLiteral("Message from Quillon"));
         EXPECT_EQ(answers.seen[0].text,
@@ -193,7 +194,7 @@ TEST(RosterWindow, EditsThatChangeNothing) {
         EXPECT_TRUE(answers.seen[0].defaultIsNo);
     }
     EXPECT_EQ(comboItems(w.game), items);
-    EXPECT_EQ(fileBytes(w.game.namesfile), before);
+    EXPECT_EQ(fileBytes(w.game.roster().namesfile()), before);
 }
 
 TEST(RosterWindow, AlterKeepsTheNumberAndTheHistory) {
@@ -201,17 +202,17 @@ TEST(RosterWindow, AlterKeepsTheNumberAndTheHistory) {
     writeBytes(p.path("/pupils/names.txt"), namesFile({entry("Ann", "1"), entry("Bob", "2")}));
     writeBytes(p.path("/pupils/2"), QByteArray(120, '\0'));
     Window w;
-    w.game.Combo1->setCurrentIndex(1);
-    QTest::mouseClick(w.game.Command3, Qt::LeftButton);
-    EXPECT_EQ(w.game.Combo2->currentText(), QStringLiteral("Bob"));
-    EXPECT_EQ(w.game.alterid, QStringLiteral("2"));
+    w.game.players().Combo1()->setCurrentIndex(1);
+    QTest::mouseClick(w.game.players().Command3(), Qt::LeftButton);
+    EXPECT_EQ(w.game.players().Combo2()->currentText(), QStringLiteral("Bob"));
+    EXPECT_EQ(w.game.players().alterid(), QStringLiteral("2"));
     typeName(w.game, QStringLiteral("Robert, \"Bobby\" Smith"));
-    EXPECT_EQ(fileBytes(w.game.namesfile),
+    EXPECT_EQ(fileBytes(w.game.roster().namesfile()),
               namesFile({entry("Ann", "1"), entry("Robert, \"Bobby\" Smith", "2")}));
-    EXPECT_EQ(w.game.plabel->text(), entry("Robert, \"Bobby\" Smith", "2"));
-    w.game.getplname();
-    EXPECT_EQ(w.game.playername, QStringLiteral("Robert, \"Bobby\" Smith"));
-    EXPECT_EQ(w.game.playerid, QStringLiteral("2"));
+    EXPECT_EQ(w.game.playBar().plabel()->text(), entry("Robert, \"Bobby\" Smith", "2"));
+    w.game.progress().getplname(w.game.roster().selectedEntry());
+    EXPECT_EQ(w.game.progress().playername(), QStringLiteral("Robert, \"Bobby\" Smith"));
+    EXPECT_EQ(w.game.progress().playerid(), QStringLiteral("2"));
     EXPECT_TRUE(QFile::exists(p.path("/pupils/2")));
 }
 
@@ -236,17 +237,17 @@ TEST(RosterWindow, DeleteCases) {
         writeBytes(p.path("/trk/pupils/trk") + id, QByteArray(92, '\0'));
         writeBytes(p.path("/trk/pupils/trk") + id + "0", QByteArray(92, '\0'));
         Window w(GameConfig::trekkan());
-        w.game.Combo1->setCurrentIndex(c.selected);
+        w.game.players().Combo1()->setCurrentIndex(c.selected);
         ModalAnswers answers({Answer::Yes});
-        QTest::mouseClick(w.game.Command2, Qt::LeftButton);
+        QTest::mouseClick(w.game.players().Command2(), Qt::LeftButton);
         EXPECT_EQ(comboItems(w.game), c.after);
-        EXPECT_EQ(w.game.Combo1->currentIndex(), 0);
-        EXPECT_EQ(w.game.plabel->text(), c.after.front());
-        EXPECT_EQ(w.game.lastid, c.lastid);
-        EXPECT_EQ(fileBytes(w.game.namesfile), namesFile(c.after));
+        EXPECT_EQ(w.game.players().Combo1()->currentIndex(), 0);
+        EXPECT_EQ(w.game.playBar().plabel()->text(), c.after.front());
+        EXPECT_EQ(w.game.roster().lastid(), c.lastid);
+        EXPECT_EQ(fileBytes(w.game.roster().namesfile()), namesFile(c.after));
         EXPECT_FALSE(QFile::exists(p.path("/trk/pupils/trk") + id));
         EXPECT_TRUE(QFile::exists(p.path("/trk/pupils/trk") + id + "0"));
-        EXPECT_EQ(w.game.editmode, 0);
+        EXPECT_EQ(w.game.players().editmode(), 0);
     }
 }
 
@@ -268,7 +269,7 @@ TEST(RosterWindow, ReadsWhatADamagedNamesFileHolds) {
         writeBytes(p.path("/pupils/names.txt"), c.file);
         Window w;
         EXPECT_EQ(comboItems(w.game), c.items);
-        EXPECT_EQ(w.game.lastid, c.lastid);
+        EXPECT_EQ(w.game.roster().lastid(), c.lastid);
     }
 }
 
@@ -300,23 +301,24 @@ TEST(RosterWindow, NamesAsTypedOrPastedAgainstTheFileBytes) {
         const QByteArray before = namesFile({entry("Ann", "1")});
         writeBytes(p.path("/pupils/names.txt"), before);
         Window w;
-        QTest::mouseClick(w.game.Command1, Qt::LeftButton);
+        QTest::mouseClick(w.game.players().Command1(), Qt::LeftButton);
         typeName(w.game, c.typed);
-        EXPECT_FALSE(w.game.Combo2->isVisible());
+        EXPECT_FALSE(w.game.players().Combo2()->isVisible());
         if (c.stored.isEmpty()) {
-            EXPECT_EQ(fileBytes(w.game.namesfile), before);
+            EXPECT_EQ(fileBytes(w.game.roster().namesfile()), before);
             EXPECT_EQ(comboItems(w.game), std::vector<QString>{entry("Ann", "1")});
             continue;
         }
         const QString added = roster::makeEntry(c.stored, QStringLiteral("2"));
-        EXPECT_EQ(fileBytes(w.game.namesfile), "2\r\n" + entry("Ann", "1").toUtf8() + "\r\n" +
-                                                   c.stored.toUtf8() + QByteArray(72, ' ') +
-                                                   "2\r\n");
+        EXPECT_EQ(fileBytes(w.game.roster().namesfile()), "2\r\n" + entry("Ann", "1").toUtf8() +
+                                                              "\r\n" + c.stored.toUtf8() +
+                                                              QByteArray(72, ' ') + "2\r\n");
         EXPECT_EQ(comboItems(w.game), (std::vector<QString>{entry("Ann", "1"), added}));
-        w.game.getplname();
-        EXPECT_EQ(w.game.playername, c.playername);
-        EXPECT_EQ(w.game.playerid, QStringLiteral("2"));
-        EXPECT_EQ(QString::fromUtf8(w.game.playername.toUtf8()), w.game.playername)
+        w.game.progress().getplname(w.game.roster().selectedEntry());
+        EXPECT_EQ(w.game.progress().playername(), c.playername);
+        EXPECT_EQ(w.game.progress().playerid(), QStringLiteral("2"));
+        EXPECT_EQ(QString::fromUtf8(w.game.progress().playername().toUtf8()),
+                  w.game.progress().playername())
             << "no character is cut in two";
     }
 }
@@ -384,21 +386,22 @@ TEST(RosterWindow, DamagedNamesFilesLoseNoPlayerAndGiveNoHistoryAway) {
         ModalAnswers answers;
         Window w;
         EXPECT_EQ(comboItems(w.game), c.listed);
-        EXPECT_EQ(w.game.rosterReadOnly, c.readOnly);
+        EXPECT_EQ(w.game.roster().readOnly(), c.readOnly);
         if (c.readOnly) {
             // Said once, when the window opens; every change is refused, nothing is written.
             ASSERT_EQ(answers.seen.size(), 1u);
             EXPECT_TRUE(answers.seen[0].critical);
             EXPECT_TRUE(answers.seen[0].text.contains(QStringLiteral("could not be read")));
-            for (QPushButton* button : {w.game.Command1, w.game.Command3, w.game.Command2}) {
+            for (QPushButton* button : {w.game.players().Command1(), w.game.players().Command3(),
+                                        w.game.players().Command2()}) {
                 answers.seen.clear();
                 QTest::mouseClick(button, Qt::LeftButton);
                 ASSERT_EQ(answers.seen.size(), 1u) << button->text().toStdString();
                 EXPECT_FALSE(answers.seen[0].yesNo);
                 EXPECT_TRUE(answers.seen[0].text.startsWith(
                     QStringLiteral("The player list cannot be changed in this window")));
-                EXPECT_EQ(w.game.editmode, 0);
-                EXPECT_FALSE(w.game.Combo2->isVisible());
+                EXPECT_EQ(w.game.players().editmode(), 0);
+                EXPECT_FALSE(w.game.players().Combo2()->isVisible());
             }
             user.reset();
             if (c.kind != Kind::Folder) {
@@ -417,20 +420,20 @@ TEST(RosterWindow, DamagedNamesFilesLoseNoPlayerAndGiveNoHistoryAway) {
             }
         };
         // Add: every good entry is written back; the new number has no history.
-        QTest::mouseClick(w.game.Command1, Qt::LeftButton);
+        QTest::mouseClick(w.game.players().Command1(), Qt::LeftButton);
         typeName(w.game, QStringLiteral("Newt"));
         keepsEveryGoodEntry();
-        const QString newt = w.game.Combo1->currentText();
+        const QString newt = w.game.players().Combo1()->currentText();
         EXPECT_EQ(roster::namePart(newt), QStringLiteral("Newt"));
         for (const char* taken : {"1", "3", "4"}) EXPECT_NE(roster::numberPart(newt), taken);
         // Alter and Delete the new player: the good entries stay.
-        QTest::mouseClick(w.game.Command3, Qt::LeftButton);
+        QTest::mouseClick(w.game.players().Command3(), Qt::LeftButton);
         typeName(w.game, QStringLiteral("Nora"));
         keepsEveryGoodEntry();
-        EXPECT_EQ(w.game.Combo1->currentText(),
+        EXPECT_EQ(w.game.players().Combo1()->currentText(),
                   roster::makeEntry(QStringLiteral("Nora"), roster::numberPart(newt)));
         answers.add(Answer::Yes);
-        QTest::mouseClick(w.game.Command2, Qt::LeftButton);
+        QTest::mouseClick(w.game.players().Command2(), Qt::LeftButton);
         keepsEveryGoodEntry();
         EXPECT_FALSE(QString::fromUtf8(fileBytes(names)).contains(QStringLiteral("Nora")));
         for (const char* number : {"1", "3", "4"})
@@ -445,14 +448,14 @@ TEST(RosterWindow, ANewPlayerNeverTakesTheNumberOfAnExistingProgressFile) {
     writeBytes(p.path("/pupils/2"), QByteArray(120, '\0'));
     Window w;
     EXPECT_EQ(comboItems(w.game), std::vector<QString>{roster::placeholderEntry(3)});
-    EXPECT_EQ(w.game.lastid, 3);
-    QTest::mouseClick(w.game.Command1, Qt::LeftButton);
+    EXPECT_EQ(w.game.roster().lastid(), 3);
+    QTest::mouseClick(w.game.players().Command1(), Qt::LeftButton);
     typeName(w.game, QStringLiteral("Ann"));
-    EXPECT_EQ(w.game.Combo1->currentText(), entry("Ann", "4"));
+    EXPECT_EQ(w.game.players().Combo1()->currentText(), entry("Ann", "4"));
     writeBytes(p.path("/pupils/5"), QByteArray(120, '\0'));
-    QTest::mouseClick(w.game.Command1, Qt::LeftButton);
+    QTest::mouseClick(w.game.players().Command1(), Qt::LeftButton);
     typeName(w.game, QStringLiteral("Bob"));
-    EXPECT_EQ(w.game.Combo1->currentText(), entry("Bob", "6"));
-    EXPECT_EQ(fileBytes(w.game.namesfile),
+    EXPECT_EQ(w.game.players().Combo1()->currentText(), entry("Bob", "6"));
+    EXPECT_EQ(fileBytes(w.game.roster().namesfile()),
               namesFile({roster::placeholderEntry(3), entry("Ann", "4"), entry("Bob", "6")}));
 }

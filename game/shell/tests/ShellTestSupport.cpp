@@ -150,16 +150,16 @@ void TestGame::Form_Load() {
     sizeToStage();
     setvars();
     loadlist();
-    gamestate = config().noGameCode;
+    setgamestate(noGameCode());
 }
 
 void TestGame::startgame(short again) {
     hooks.push_back("startgame " + std::to_string(again));
-    gamestate = startedState;
+    setgamestate(startedState);
     if (config().kind == GameKind::Dabbit) {
-        running = 1;
-        clockon = true;
-        Kinemo1.setFps(25);
+        setrunning(1);
+        setclockon(true);
+        Kinemo1().setFps(25);
     }
 }
 

@@ -97,6 +97,12 @@ class TestGame : public GameWindow {
     short wordcount() const override { return static_cast<short>(words.size() / 6); }
     short wordoption() const override { return endingLevel; }
     short ticked(int k) const override { return pairTicks[static_cast<size_t>(k)]; }
+    // The codes of the game the config is for.
+    short pausedCode() const override { return trekkan() ? -3 : -16; }
+    short noGameCode() const override { return trekkan() ? -4 : -11; }
+
+  private:
+    bool trekkan() const { return config().kind == GameKind::Trekkan; }
 };
 
 }  // namespace lexova::testsupport

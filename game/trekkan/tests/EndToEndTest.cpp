@@ -31,24 +31,24 @@ TEST(TrekkanEndToEnd, ScriptedGameEndsInTheRecordAndTheReport) {
     });
     w.load();
     ASSERT_NE(kinemo, nullptr);
-    ASSERT_EQ(w.Kinemo1.GetSpriteTotal(), 19) << "the real control holds the scene";
+    ASSERT_EQ(w.Kinemo1().GetSpriteTotal(), 19) << "the real control holds the scene";
     ASSERT_EQ(w.game().boyb, 19) << "every picture loaded";
 
     GameScript script(
         w, [&w] { w.Kinemo1_Timer(); },
         [kinemo](QPoint p) { QTest::mousePress(kinemo, Qt::LeftButton, {}, p); });
     EXPECT_EQ(script.runWhile(State::kOpening), 8);
-    EXPECT_TRUE(w.Frame5->isVisible());
+    EXPECT_TRUE(w.Frame5()->isVisible());
 
-    QTest::mousePress(w.plopt[0], Qt::LeftButton);
-    ASSERT_EQ(w.running, 1);
+    QTest::mousePress(w.playBar().plopt(0), Qt::LeftButton);
+    ASSERT_EQ(w.running(), 1);
     ASSERT_TRUE(script.answerAllFour());
 
     // endofgame(0): idle, no game, the options back, the stage at one tick a second.
-    EXPECT_EQ(w.gamestate, State::kIdle);
-    EXPECT_EQ(w.running, 0);
-    EXPECT_TRUE(w.Frame5->isVisible());
-    EXPECT_EQ(w.Kinemo1.Fps(), 1);
+    EXPECT_EQ(w.gamestate(), State::kIdle);
+    EXPECT_EQ(w.running(), 0);
+    EXPECT_TRUE(w.Frame5()->isVisible());
+    EXPECT_EQ(w.Kinemo1().Fps(), 1);
 
     const std::vector<GameRecord> games = live.folder().games();
     ASSERT_EQ(games.size(), 1u);
@@ -57,14 +57,14 @@ TEST(TrekkanEndToEnd, ScriptedGameEndsInTheRecordAndTheReport) {
     EXPECT_EQ(made, w.words().madewords);
 
     rt::setModalObserver([](QWidget* modal) { modal->close(); });
-    QTest::mouseClick(w.repcom, Qt::LeftButton);
+    QTest::mouseClick(w.options().repcom(), Qt::LeftButton);
     rt::setModalObserver({});
     for (const std::string& word : games[0].words) {
         const QString trimmed = QString::fromStdString(word).trimmed();
-        EXPECT_TRUE(w.reporttext.contains(trimmed + QStringLiteral(" x 1 \t")))
+        EXPECT_TRUE(w.repForm()->reporttext().contains(trimmed + QStringLiteral(" x 1 \t")))
             << trimmed.toStdString();
     }
-    EXPECT_TRUE(w.reporttext.contains(QStringLiteral("Total: 4 (4%)")));
+    EXPECT_TRUE(w.repForm()->reporttext().contains(QStringLiteral("Total: 4 (4%)")));
 }
 
 }  // namespace

@@ -99,19 +99,19 @@ int main(int argc, char** argv) {
         strip.grab(QStringLiteral("load"));
         GameScript script(
             *w,
-            [&w, &strip, n = 0, last = short(w->gamestate)]() mutable {
+            [&w, &strip, n = 0, last = short(w->gamestate())]() mutable {
                 w->Kinemo1_Timer();
                 ++n;
-                const bool opening = w->gamestate == State::kOpening;
-                if (opening || n % 12 == 0 || w->gamestate != last) {
-                    strip.grab(QStringLiteral("%1: state %2").arg(n).arg(w->gamestate));
+                const bool opening = w->gamestate() == State::kOpening;
+                if (opening || n % 12 == 0 || w->gamestate() != last) {
+                    strip.grab(QStringLiteral("%1: state %2").arg(n).arg(w->gamestate()));
                 }
-                last = w->gamestate;
+                last = w->gamestate();
             },
             [kinemo](QPoint p) { QTest::mousePress(kinemo, Qt::LeftButton, {}, p); });
         script.runWhile(State::kOpening);
         w->grab().save(out + QStringLiteral("/trkform-window.png"));  // the panels over the stage
-        QTest::mousePress(w->plopt[0], Qt::LeftButton);
+        QTest::mousePress(w->playBar().plopt(0), Qt::LeftButton);
         const bool won = script.answerAllFour();
         strip.grab(QStringLiteral("end"));
         strip.writeSheet(out + QStringLiteral("/trekkan-won.png"));
@@ -130,15 +130,15 @@ int main(int argc, char** argv) {
             [&w, &strip, n = 0]() mutable {
                 w->Kinemo1_Timer();
                 ++n;
-                if (w->game().losing || w->gamestate == State::kGameOver) {
+                if (w->game().losing || w->gamestate() == State::kGameOver) {
                     if (n % 3 == 0)
-                        strip.grab(QStringLiteral("%1: state %2").arg(n).arg(w->gamestate));
+                        strip.grab(QStringLiteral("%1: state %2").arg(n).arg(w->gamestate()));
                 }
             },
             [](QPoint) {});
         script.runWhile(State::kOpening);
-        w->opt[4]->click();
-        QTest::mousePress(w->plopt[0], Qt::LeftButton);
+        w->opt()[4]->click();
+        QTest::mousePress(w->plopt()[0], Qt::LeftButton);
         script.runWhile(State::kWalkIn);
         script.runWhile(State::kWaiting);
         script.runWhile(State::kGameOver);

@@ -6,7 +6,7 @@ namespace lexova::trekkan::testing {
 
 int GameScript::runWhile(State s, int limit) {
     int n = 0;
-    while (w_.gamestate == s && n < limit) {
+    while (w_.gamestate() == s && n < limit) {
         tick_();
         ++n;
         ++ticks;
@@ -29,18 +29,18 @@ short GameScript::rightBlock() const {
 bool GameScript::answerAllFour() {
     runWhile(State::kWalkIn);
     for (int slot = 0; slot < 4; ++slot) {
-        if (w_.gamestate != State::kWaiting) return false;
+        if (w_.gamestate() != State::kWaiting) return false;
         const short j = rightBlock();
         if (j < 0) return false;
         pressAt_(blockCentre(j));
-        if (w_.gamestate != State::kWalkToBlock) return false;
+        if (w_.gamestate() != State::kWalkToBlock) return false;
         for (int t = 0; t < 5000; ++t) {
-            if (w_.gamestate == State::kWaiting || w_.gamestate == State::kDance) break;
+            if (w_.gamestate() == State::kWaiting || w_.gamestate() == State::kDance) break;
             tick_();
             ++ticks;
         }
     }
-    if (w_.gamestate != State::kDance) return false;
+    if (w_.gamestate() != State::kDance) return false;
     runWhile(State::kDance);
     return true;
 }

@@ -41,7 +41,7 @@ class TrkformTest : public ::testing::Test {
         w.load();
         GameScript s = script();
         s.runWhile(state::kOpening);
-        w.opt[4]->click();
+        w.options().opt(4)->click();
         w.plopt_MouseDown(0);
         s.runWhile(state::kWalkIn);
         s.runWhile(state::kWaiting);  // both falls happen while waiting
@@ -64,20 +64,20 @@ TEST_F(TrkformTest, LoadPlaysTheTuneAndTheCamelOpening) {
     EXPECT_EQ(stage->calls[1], "LoadScrollingBackground " + folder.path().toStdString() +
                                    "/trk/pics/trke.gif 0 800 600");
     EXPECT_EQ(stage->countOf("CreateSprite "), 19);
-    EXPECT_EQ(w.gamestate, state::kOpening);
-    EXPECT_FALSE(w.Frame5->isVisible());
-    EXPECT_FALSE(w.Frame6->isVisible());
+    EXPECT_EQ(w.gamestate(), state::kOpening);
+    EXPECT_FALSE(w.Frame5()->isVisible());
+    EXPECT_FALSE(w.Frame6()->isVisible());
     EXPECT_EQ(w.wordcount(), 90);
     EXPECT_EQ(w.wordtext().size(), 540u);
-    EXPECT_TRUE(w.diffopt[0]->isChecked());
-    EXPECT_EQ(w.diffopt[0]->text(), "ap,op...");
-    EXPECT_EQ(w.diffopt[1]->toolTip(), "Harder 1-3 letter endings");
+    EXPECT_TRUE(w.diffopt()[0]->isChecked());
+    EXPECT_EQ(w.diffopt()[0]->text(), "ap,op...");
+    EXPECT_EQ(w.diffopt()[1]->toolTip(), "Harder 1-3 letter endings");
 
     GameScript s = script();
     EXPECT_EQ(s.runWhile(state::kOpening), 8);
-    EXPECT_EQ(w.gamestate, state::kIdle);
-    EXPECT_TRUE(w.Frame5->isVisible());
-    EXPECT_TRUE(w.Frame6->isVisible());
+    EXPECT_EQ(w.gamestate(), state::kIdle);
+    EXPECT_TRUE(w.Frame5()->isVisible());
+    EXPECT_TRUE(w.Frame6()->isVisible());
     EXPECT_EQ(stage->calls.back(), sound("trkblank"));
 }
 
@@ -85,22 +85,22 @@ TEST_F(TrkformTest, WonGameIsRecordedAndReported) {
     w.load();
     GameScript s = script();
     s.runWhile(state::kOpening);
-    w.opt[1]->click();      // skill level 2
-    w.diffopt[1]->click();  // the harder endings
+    w.options().opt(1)->click();  // skill level 2
+    w.diffopt()[1]->click();      // the harder endings
     EXPECT_EQ(w.words().endinglevel, 1);
     s.runWhile(state::kIdle, 500);  // idle time before Play does not count against the game
 
     w.plopt_MouseDown(0);
-    EXPECT_EQ(w.running, 1);
-    EXPECT_EQ(w.gamestate, state::kWalkIn);
-    EXPECT_FALSE(w.Frame5->isVisible());
+    EXPECT_EQ(w.running(), 1);
+    EXPECT_EQ(w.gamestate(), state::kWalkIn);
+    EXPECT_FALSE(w.Frame5()->isVisible());
     EXPECT_EQ(w.game().clock, 0);
     EXPECT_EQ(w.game().timelimit, 3400);
 
     ASSERT_TRUE(s.answerAllFour());
-    EXPECT_EQ(w.gamestate, state::kIdle);
-    EXPECT_EQ(w.running, 0);
-    EXPECT_TRUE(w.Frame5->isVisible());
+    EXPECT_EQ(w.gamestate(), state::kIdle);
+    EXPECT_EQ(w.running(), 0);
+    EXPECT_TRUE(w.Frame5()->isVisible());
     EXPECT_EQ(stage->Fps(), 1);
 
     ASSERT_EQ(folder.progressFileSize(), 2 * kTrekkanReclen);
@@ -123,18 +123,18 @@ TEST_F(TrkformTest, WonGameIsRecordedAndReported) {
     rt::setModalObserver({});
     for (const std::string& word : games[0].words) {
         const QString trimmed = QString::fromStdString(word).trimmed();
-        EXPECT_TRUE(w.reporttext.contains(trimmed + QStringLiteral(" x 1 \t")))
+        EXPECT_TRUE(w.repForm()->reporttext().contains(trimmed + QStringLiteral(" x 1 \t")))
             << trimmed.toStdString();
     }
 }
 
 TEST_F(TrkformTest, LostGameEndsAfterTwoFallsAndIsRecorded) {
     GameScript s = playUntilBothFall();
-    EXPECT_EQ(w.gamestate, state::kGameOver);
+    EXPECT_EQ(w.gamestate(), state::kGameOver);
     EXPECT_EQ(stage->countOf(sound("help")), 2);
     s.runWhile(state::kGameOver);
-    EXPECT_EQ(w.gamestate, state::kIdle);
-    EXPECT_EQ(w.running, 0);
+    EXPECT_EQ(w.gamestate(), state::kIdle);
+    EXPECT_EQ(w.running(), 0);
     const std::vector<GameRecord> games = folder.games();
     ASSERT_EQ(games.size(), 1u);
     for (const std::string& word : games[0].words) EXPECT_EQ(word, "     ");
@@ -152,20 +152,20 @@ TEST_F(TrkformTest, PauseParksTheGameAndPlayResumesIt) {
     press(s.blockCentre(j));
     s.runWhile(state::kWalkToBlock);
     s.runWhile(state::kLift);
-    ASSERT_EQ(w.gamestate, state::kCarry);
+    ASSERT_EQ(w.gamestate(), state::kCarry);
     for (int i = 0; i < 10; ++i) w.Kinemo1_Timer();
     const short x = w.game().boyx;
 
     w.plopt_MouseDown(1);
     w.plopt_MouseDown(1);
-    EXPECT_EQ(w.gamestate, state::kPaused);
+    EXPECT_EQ(w.gamestate(), state::kPaused);
     stage->clear();
     for (int i = 0; i < 30; ++i) w.Kinemo1_Timer();
     EXPECT_TRUE(stage->calls.empty());
     EXPECT_EQ(w.game().boyx, x);
 
     w.plopt_MouseDown(0);
-    EXPECT_EQ(w.gamestate, state::kCarry);
+    EXPECT_EQ(w.gamestate(), state::kCarry);
     w.Kinemo1_Timer();
     EXPECT_LT(w.game().boyx, x);
 
@@ -178,7 +178,7 @@ TEST_F(TrkformTest, PauseParksTheGameAndPlayResumesIt) {
 TEST_F(TrkformTest, AFailedSaveLeavesTheSceneStillWhileItsMessageWaits) {
     ASSERT_TRUE(QDir().mkpath(folder.progressFile()));  // a folder in its place: the save fails
     GameScript s = playUntilBothFall();
-    ASSERT_EQ(w.gamestate, state::kGameOver);
+    ASSERT_EQ(w.gamestate(), state::kGameOver);
     {
         // Minutes of ticks at any frame rate: the game-over banner must not come round again.
         lexova::testing::TicksWhileModalWaits waiting(w, *stage, 10000);
@@ -188,8 +188,8 @@ TEST_F(TrkformTest, AFailedSaveLeavesTheSceneStillWhileItsMessageWaits) {
         EXPECT_EQ(waiting.seen.fps, 1);
         EXPECT_EQ(waiting.seen.stageCalls, 0u);
     }
-    EXPECT_EQ(w.running, 0);
-    EXPECT_TRUE(w.Frame5->isVisible());
+    EXPECT_EQ(w.running(), 0);
+    EXPECT_TRUE(w.Frame5()->isVisible());
 }
 
 }  // namespace

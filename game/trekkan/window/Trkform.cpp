@@ -4,6 +4,7 @@
 #include <QRadioButton>
 #include <memory>
 
+#include "game/TrekkanStates.h"
 #include "runtime/ProgramDir.h"
 #include "runtime/Twips.h"
 
@@ -25,26 +26,26 @@ Trkform::Trkform(StageSiteFactory site)
     : GameWindow(GameConfig::trekkan(), std::move(site)),
       words_(random_),
       link_(*this),
-      game_(Kinemo1, link_, words_) {
+      game_(Kinemo1(), link_, words_) {
     for (int i = 0; i < 2; ++i) {
-        auto* button = new QRadioButton(QString::fromLatin1(kWordOptions[i].caption), Frame3);
+        auto* button = new QRadioButton(QString::fromLatin1(kWordOptions[i].caption), Frame3());
         button->setToolTip(QString::fromLatin1(kWordOptions[i].toolTip));
         placeTwips(button, kWordOptions[i].place);
         connect(button, &QAbstractButton::toggled, this, [this, i](bool on) {
             if (on) diffopt_Click(i);
         });
-        diffopt.push_back(button);
+        diffopt().push_back(button);
     }
 }
 
 void Trkform::Form_Load() {
-    soundon = 1;
+    setsoundon(1);
     playtune(2);
-    Frame5->hide();
-    Frame6->hide();
+    Frame5()->hide();
+    Frame6()->hide();
     game_.loadscene((rt::ProgramDir() + QStringLiteral("/trk/pics/")).toStdString());
     sizeToStage();
-    gamestate = trekkan::code(trekkan::State::kIdle);
+    setgamestate(trekkan::code(trekkan::State::kIdle));
     setvars();
     loadlist();
     game_.startgame(0);
@@ -58,7 +59,7 @@ void Trkform::startboy() { game_.startboy(); }
 
 void Trkform::setvars() {
     setShellDefaults();
-    diffopt[0]->setChecked(true);
+    diffopt()[0]->setChecked(true);
     diffopt_Click(0);
 }
 
@@ -77,15 +78,19 @@ short Trkform::wordcount() const { return words_.wordcount; }
 
 short Trkform::wordoption() const { return words_.endinglevel; }
 
+short Trkform::pausedCode() const { return trekkan::code(trekkan::State::kPaused); }
+
+short Trkform::noGameCode() const { return trekkan::code(trekkan::State::kIdle); }
+
 void Trkform::FrameLink::noise(const std::string& n) { w_.noise(QString::fromStdString(n)); }
 
 void Trkform::FrameLink::showpanels() {
-    w_.Frame5->show();
-    w_.Frame6->show();
+    w_.Frame5()->show();
+    w_.Frame6()->show();
 }
 
 void Trkform::FrameLink::storeword(short slot, const std::string& word) {
-    w_.gamerec.setWord(slot, word);
+    w_.gamerec().setWord(slot, word);
 }
 
 std::unique_ptr<GameWindow> makeTrkform() { return std::make_unique<Trkform>(); }

@@ -27,6 +27,8 @@ class Trkform : public GameWindow {
     std::string_view wordtext() const override;
     short wordcount() const override;
     short wordoption() const override;
+    short pausedCode() const override;
+    short noGameCode() const override;
 
     void diffopt_Click(int Index);
 
@@ -37,12 +39,12 @@ class Trkform : public GameWindow {
     class FrameLink : public trekkan::TrekkanFrame {
       public:
         explicit FrameLink(Trkform& w) : w_(w) {}
-        trekkan::State gamestate() const override { return trekkan::stateOf(w_.gamestate); }
-        void setgamestate(trekkan::State s) override { w_.gamestate = trekkan::code(s); }
-        short running() const override { return w_.running; }
-        void setrunning(short value) override { w_.running = value; }
-        short skill() const override { return w_.skill; }
-        void seterrcount(short value) override { w_.errcount = value; }
+        trekkan::State gamestate() const override { return trekkan::stateOf(w_.gamestate()); }
+        void setgamestate(trekkan::State s) override { w_.setgamestate(trekkan::code(s)); }
+        short running() const override { return w_.running(); }
+        void setrunning(short value) override { w_.setrunning(value); }
+        short skill() const override { return w_.skill(); }
+        void seterrcount(short value) override { w_.seterrcount(value); }
         void noise(const std::string& n) override;
         void playtune(short t) override { w_.playtune(t); }
         void showpanels() override;

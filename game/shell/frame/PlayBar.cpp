@@ -1,0 +1,50 @@
+#include "frame/PlayBar.h"
+
+#include <QGroupBox>
+#include <QLabel>
+
+#include "frame/Controls.h"
+#include "frame/PictureButton.h"
+
+namespace lexova {
+
+namespace {
+// A label of the play bar. A player's name is shown as typed, never taken as markup.
+QLabel* playBarLabel(QWidget* parent) {
+    auto* label = new QLabel(parent);
+    label->setTextFormat(Qt::PlainText);
+    label->setFont(controls::sansSerif12());
+    label->setToolTip(QStringLiteral("Player Name"));
+    return label;
+}
+}  // namespace
+
+PlayBar::PlayBar(QWidget* window, const GameConfig& config) : frame6_(controls::panel(window)) {
+    frame6_->setObjectName(QStringLiteral("Frame6"));
+    placeTwips(frame6_, 0, 0, config.frame6Size.width, config.frame6Size.height);
+    const QString pictures[] = {QStringLiteral("play"), QStringLiteral("pause"),
+                                QStringLiteral("stop")};
+    const QString tips[] = {QStringLiteral("Play Game"),
+                            QStringLiteral("Pause Game (Click Play to Restart)"),
+                            QStringLiteral("Stop Game")};
+    for (int i = 0; i < 3; ++i) {
+        auto* button = controls::pictureOption(frame6_, pictures[i], tips[i], &group_, i);
+        button->setPressSelects(true);
+        button->onMouseDown = [this, i](short, short, float, float) {
+            if (onPress) onPress(i);
+        };
+        placeTwips(button, config.plopt[static_cast<size_t>(i)]);
+        plopt_[static_cast<size_t>(i)] = button;
+    }
+    showPressed(Stop);  // no game yet
+    plabel_ = playBarLabel(frame6_);
+    placeTwips(plabel_, config.plabel);
+    if (config.label1) {
+        label1_ = playBarLabel(frame6_);
+        placeTwips(label1_, *config.label1);
+    }
+}
+
+void PlayBar::showPressed(Button button) { plopt(button)->setChecked(true); }
+
+}  // namespace lexova

@@ -1,0 +1,83 @@
+#include "frame/ProgressService.h"
+
+#include <QLocale>
+
+#include "frame/HelpAndMessages.h"
+#include "frame/RepForm.h"
+#include "records/ProgressFile.h"
+#include "report/ProgressReport.h"
+#include "roster/Roster.h"
+#include "runtime/FileLock.h"
+#include "runtime/OleDate.h"
+
+namespace lexova {
+
+ProgressService::ProgressService(HelpAndMessages& messages, RepForm& repForm, GameKind kind,
+                                 QString pupilprefix, QString lockfile, int reclen)
+    : messages_(messages),
+      repForm_(repForm),
+      kind_(kind),
+      pupilprefix_(std::move(pupilprefix)),
+      lockfile_(std::move(lockfile)),
+      reclen_(reclen) {}
+
+void ProgressService::getplname(const QString& entry) {
+    playername_ = roster::namePart(entry);
+    playerid_ = roster::numberPart(entry);
+}
+
+void ProgressService::finsave(short errcount, const std::function<short(int k)>& ticked) {
+    gamerec_.finished = rt::Now();
+    gamerec_.errors = errcount;
+    for (int k = 0; k < static_cast<int>(gamerec_.pairs.size()); ++k)
+        gamerec_.pairs[static_cast<size_t>(k)] = ticked(k);
+    savepup(playerid_);
+}
+
+void ProgressService::savepup(const QString& pup) {
+    if (!roster::isPlayerNumber(pup)) return;
+    const QString f = pupilprefix_ + pup;
+    messages_.isfile(f);  // a failing search ends the program before anything is written
+    records::AppendResult result;
+    {
+        // Another copy of the program may be appending a game of the same player right now.
+        const rt::FileLock lock(lockfile_);
+        if (lock.held())
+            result = records::appendProgress(f, reclen_, gamerec_);
+        else
+            result = {records::AppendStatus::Failed, lock.error()};
+    }
+    if (result.status == records::AppendStatus::Failed) {
+        messages_.reportFileFailure(result.error, f, rt::FileAction::Save);
+    } else if (result.status == records::AppendStatus::Full) {
+        messages_.alert(QStringLiteral("The progress file ") + f +
+                            QStringLiteral(" already holds 32767 games, as many as it can; this "
+                                           "game was not added. The games saved before are kept."),
+                        {});
+    }
+}
+
+void ProgressService::pupreport(const QString& entry, std::string_view wordtext, short wordcount) {
+    getplname(entry);
+    const QString f = pupilprefix_ + playerid_;
+    if (!roster::isPlayerNumber(playerid_) || !messages_.isfile(f)) {
+        messages_.smess(report::noReportMessage(playername_));
+        return;
+    }
+    records::ReadResult read = records::readProgress(f, reclen_);
+    if (read.error.failed()) {
+        messages_.reportFileFailure(read.error, f, rt::FileAction::Read);
+        return;
+    }
+    report::ReportInput input;
+    input.kind = kind_;
+    input.playername = playername_;
+    input.games = std::move(read.games);
+    input.wordtext = wordtext;
+    input.wordcount = wordcount;
+    input.locale = QLocale::system();
+    repForm_.setReporttext(report::buildReport(input));
+    repForm_.showText(QStringLiteral("Quillon Report"));
+}
+
+}  // namespace lexova

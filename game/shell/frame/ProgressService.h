@@ -1,0 +1,56 @@
+#pragma once
+// The progress of the chosen player: the record of the game in play (`gamerec`), saved to the
+// player's progress file when the game ends (`finsave`), and the progress report of all the
+// player's games (`pupreport`), shown in RepForm.
+
+#include <QString>
+#include <functional>
+#include <string_view>
+
+#include "frame/GameConfig.h"
+#include "records/GameRecord.h"
+
+namespace lexova {
+
+class HelpAndMessages;
+class RepForm;
+
+class ProgressService {
+  public:
+    // pupilprefix and lockfile are full paths; reclen is the record length of kind's games.
+    ProgressService(HelpAndMessages& messages, RepForm& repForm, GameKind kind, QString pupilprefix,
+                    QString lockfile, int reclen);
+
+    const QString& pupilprefix() const { return pupilprefix_; }
+    int reclen() const { return reclen_; }
+
+    GameRecord& gamerec() { return gamerec_; }
+    const GameRecord& gamerec() const { return gamerec_; }
+
+    // The player of a roster entry: the name and number that games are recorded under.
+    void getplname(const QString& entry);
+    const QString& playername() const { return playername_; }
+    const QString& playerid() const { return playerid_; }
+
+    // Ends the record (time, errors, the letter pairs ticked(k) gives) and appends it to the
+    // player's progress file.
+    void finsave(short errcount, const std::function<short(int k)>& ticked);
+    // The report of the player of `entry`, counted against the game's word list (each word
+    // padded to 6 characters).
+    void pupreport(const QString& entry, std::string_view wordtext, short wordcount);
+
+  private:
+    void savepup(const QString& pup);
+
+    HelpAndMessages& messages_;
+    RepForm& repForm_;
+    GameKind kind_;
+    QString pupilprefix_;
+    QString lockfile_;
+    int reclen_;
+    GameRecord gamerec_;
+    QString playername_;
+    QString playerid_;
+};
+
+}  // namespace lexova
