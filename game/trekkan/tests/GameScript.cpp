@@ -26,9 +26,9 @@ short GameScript::rightBlock() const {
     return -1;
 }
 
-bool GameScript::answerAllFour() {
+bool GameScript::answerWords(int words) {
     runWhile(state::kWalkIn);
-    for (int slot = 0; slot < 4; ++slot) {
+    for (int slot = 0; slot < words; ++slot) {
         if (w_.gamestate != state::kWaiting) return false;
         const short j = rightBlock();
         if (j < 0) return false;
@@ -40,7 +40,11 @@ bool GameScript::answerAllFour() {
             ++ticks;
         }
     }
-    if (w_.gamestate != state::kDance) return false;
+    return true;
+}
+
+bool GameScript::answerAllFour() {
+    if (!answerWords(4) || w_.gamestate != state::kDance) return false;
     runWhile(state::kDance);
     return true;
 }
