@@ -61,7 +61,8 @@ class DabbitGames : public ::testing::Test {
         return answers.seen[0].text;
     }
 
-    void expectReportOf(const std::vector<GameRecord>& games, int wordsMade) {
+    // Checks the report of `games` and returns its text.
+    QString expectReportOf(const std::vector<GameRecord>& games, int wordsMade) {
         const QString text = report();
         EXPECT_TRUE(text.startsWith(QStringLiteral("Quillon Progress Report for: ?\n\n")))
             << text.toStdString();
@@ -75,6 +76,7 @@ class DabbitGames : public ::testing::Test {
         EXPECT_TRUE(text.contains(
             QStringLiteral("Total: %1 (%2%)\n").arg(wordsMade).arg(wordsMade * 100 / 112)))
             << text.toStdString();
+        return text;
     }
 
     int redBoxes() const {
@@ -106,9 +108,11 @@ TEST_F(DabbitGames, WonWithThreeLetterPairs) {
     film.add(stage->frame(), ticks);
     EXPECT_TRUE(film.save(QStringLiteral(LEXOVA_REVIEW_DIR "/e2e/dabbit-won.png")));
     ASSERT_GT(fired, 0);
+    EXPECT_LT(fired, 5000);
     EXPECT_TRUE(dolphinSwam);
     expectEndOfGame();
     EXPECT_EQ(w->Label1()->text(), QString());
+    EXPECT_EQ(w->game().wordsdone, 4);
 
     EXPECT_EQ(fileSize(progressFile()), 2 * kDabbitReclen);
     const std::vector<GameRecord> games = gamesIn(progressFile(), kDabbitReclen);
@@ -129,10 +133,12 @@ TEST_F(DabbitGames, LostOnTimeWithGameOver) {
     EXPECT_EQ(stage->tickWhile([this] { return w->running() == 1; }, 10000), 20 * 141);
     EXPECT_EQ(w->Label1()->text(), QStringLiteral("Game Over!"));
     EXPECT_EQ(redBoxes(), 20);
+    EXPECT_EQ(redBoxes(), static_cast<int>(w->tdone.size())) << "every time box is red";
     expectEndOfGame();
     const std::vector<GameRecord> games = gamesIn(progressFile(), kDabbitReclen);
     ASSERT_EQ(games.size(), 1u);
     EXPECT_TRUE(wordsOf(games[0]).empty());
+    EXPECT_EQ(games[0].words[0], "     ") << "an empty word slot is five spaces";
     expectReportOf(games, 0);
 
     // The next Play clears the message line and every time box.
@@ -186,7 +192,9 @@ TEST_F(DabbitGames, PausedMidClimbAndResumed) {
     ASSERT_EQ(games.size(), 1u);
     EXPECT_EQ(games[0].pauses, 2);
     EXPECT_EQ(wordsOf(games[0]).size(), 4u);
-    expectReportOf(games, 4);
+    // The default letter pairs are the first four.
+    EXPECT_EQ(games[0].pairs, (std::array<int16_t, 7>{1, 1, 1, 1, 0, 0, 0}));
+    EXPECT_TRUE(expectReportOf(games, 4).contains(QStringLiteral("y\ty\ty\ty\tn\tn\tn\t")));
 }
 
 TEST_F(DabbitGames, ClosingTheWindowDuringAGameRecordsNothing) {

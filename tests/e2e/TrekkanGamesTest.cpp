@@ -37,6 +37,8 @@ class TrekkanGames : public ::testing::Test {
         ASSERT_FALSE(program.menu().isVisible());
         stage = std::make_unique<LiveStage>(*w);
         ASSERT_TRUE(stage->ok()) << "the window holds the real control";
+        ASSERT_EQ(w->Kinemo1().GetSpriteTotal(), 19) << "the real control holds the scene";
+        ASSERT_EQ(w->game().boyb, 19) << "every picture loaded";
         EXPECT_EQ(stage->tickWhile([this] { return w->gamestate() == state::kOpening; }, 100), 8);
         ASSERT_EQ(w->gamestate(), state::kIdle);
         ASSERT_TRUE(w->Frame5()->isVisible());

@@ -17,10 +17,10 @@
 #include <cstdio>
 #include <vector>
 
-#include "Choices.h"
 #include "GameScript.h"
 #include "LiveStage.h"
 #include "ProgramUnderTest.h"
+#include "ScriptedGame.h"
 #include "dabbit/window/Dabform.h"
 #include "game/TrekkanStates.h"
 #include "menu/GameRegistry.h"
@@ -101,15 +101,12 @@ void answerWhenAsked(GameWindow* w, int game, QTimer& child) {
             return;
         }
         auto* d = static_cast<Dabform*>(w);
-        dabbit::DabbitGame& g = d->game();
         if (w->running() == 0) {
             w->plopt_MouseDown(0);
-        } else if (g.state() == dabbit::State::waittile && g.seltile == -1) {
-            const int slot = dabbit::testing::tileSlot(g, true);
-            if (slot >= 0) stage.click(QPoint(g.tiles[slot].x + 21, g.tiles[slot].y + 15));
-        } else if (g.state() == dabbit::State::waitrung && !g.rungtaken) {
-            const int r = dabbit::testing::rungForCarriedTile(g);
-            if (r >= 0) stage.click(QPoint(g.rungx[r] + 21, g.rungy[r] + 15));
+        } else {
+            // A click as soon as the boy waits: the state now stands in for the last tick's.
+            dabbit::testing::clickTheRightChoice(
+                *d, d->game().state(), [&stage](int px, int py) { stage.click(QPoint(px, py)); });
         }
     });
     child.start(200);

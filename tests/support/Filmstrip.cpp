@@ -13,10 +13,23 @@ constexpr int kCellHeight = 180;
 constexpr int kCaption = 18;
 }  // namespace
 
+Filmstrip::Filmstrip(QString frameFolder) : frameFolder_(std::move(frameFolder)) {
+    if (!frameFolder_.isEmpty()) QDir().mkpath(frameFolder_);
+}
+
 void Filmstrip::add(const QImage& frame, int tick) {
+    add(frame, QStringLiteral("tick %1").arg(tick));
+}
+
+void Filmstrip::add(const QImage& frame, const QString& caption) {
+    if (!frameFolder_.isEmpty()) {
+        frame.save(QStringLiteral("%1/frame-%2.png")
+                       .arg(frameFolder_)
+                       .arg(frames_.size(), 4, 10, QLatin1Char('0')));
+    }
     frames_.push_back(
         {frame.scaled(kCellWidth, kCellHeight, Qt::IgnoreAspectRatio, Qt::SmoothTransformation),
-         tick});
+         caption});
 }
 
 bool Filmstrip::save(const QString& file) const {
@@ -30,7 +43,7 @@ bool Filmstrip::save(const QString& file) const {
         const int y = static_cast<int>(i / kColumns) * (kCellHeight + kCaption);
         painter.drawImage(x, y, frames_[i].image);
         painter.drawText(QRect(x, y + kCellHeight, kCellWidth, kCaption), Qt::AlignCenter,
-                         QStringLiteral("tick %1").arg(frames_[i].tick));
+                         frames_[i].caption);
     }
     painter.end();
     QDir().mkpath(QFileInfo(file).absolutePath());

@@ -24,5 +24,7 @@ inline constexpr GameFiles kGameFiles[] = {
     {0, "/trk/pupils/trknames.txt", "/trk/pupils/trk", kTrekkanReclen, GameKind::Trekkan},
     {1, "/pupils/names.txt", "/pupils/", kDabbitReclen, GameKind::Dabbit},
 };
+inline constexpr const GameFiles& kTrekkanFiles = kGameFiles[0];
+inline constexpr const GameFiles& kDabbitFiles = kGameFiles[1];
 
 }  // namespace lexova::programtest

@@ -5,8 +5,8 @@
 #include <QPushButton>
 #include <QTest>
 
-#include "Choices.h"
 #include "GameScript.h"
+#include "ScriptedGame.h"
 #include "dabbit/window/Dabform.h"
 #include "game/TrekkanStates.h"
 #include "window/Trkform.h"
@@ -25,43 +25,22 @@ void pressPlayBar(GameWindow& w, int index) {
 }
 
 bool playTrekkanWords(Trkform& w, LiveStage& stage, int words, const AfterTick& afterTick) {
-    namespace state = trekkan::state;
     const auto tick = [&] {
         stage.tick();
         if (afterTick) afterTick();
     };
     trekkan::testing::GameScript script(w, tick, [&](QPoint p) { stage.click(p); });
-    script.runWhile(state::kWalkIn);
-    for (int slot = 0; slot < words; ++slot) {
-        if (w.gamestate() != state::kWaiting) return false;
-        const short block = script.rightBlock();
-        if (block < 0) return false;
-        stage.click(script.blockCentre(block));
-        if (w.gamestate() != state::kWalkToBlock) return false;
-        for (int t = 0; t < 5000; ++t) {
-            if (w.gamestate() == state::kWaiting || w.gamestate() == state::kDance) break;
-            tick();
-        }
-    }
-    return true;
+    return script.answerWords(words);
 }
 
 int playDabbitUntil(Dabform& w, LiveStage& stage, const std::function<bool()>& done,
                     const AfterTick& afterTick, int limit) {
-    using namespace dabbit;
-    DabbitGame& g = w.game();
-    State lastTicked = State::nogame;
+    dabbit::State lastTicked = dabbit::State::nogame;
     for (int fired = 0; fired < limit; ++fired) {
         if (w.running() == 0 || done()) return fired;
-        // A tile once the boy stands waiting at his start; the rung once he waits at the ladder.
-        if (lastTicked == State::waittile && g.state() == State::waittile && g.seltile == -1) {
-            const int slot = testing::tileSlot(g, true);
-            if (slot >= 0) stage.click(QPoint(g.tiles[slot].x + 21, g.tiles[slot].y + 15));
-        } else if (g.state() == State::waitrung && !g.rungtaken) {
-            const int r = testing::rungForCarriedTile(g);
-            if (r >= 0) stage.click(QPoint(g.rungx[r] + 21, g.rungy[r] + 15));
-        }
-        lastTicked = g.state();
+        dabbit::testing::clickTheRightChoice(w, lastTicked,
+                                             [&](int px, int py) { stage.click(QPoint(px, py)); });
+        lastTicked = w.game().state();
         stage.tick();
         if (afterTick) afterTick();
     }

@@ -6,9 +6,9 @@
 // host that finds the control by class identity.
 
 #include <QString>
-#include <QTemporaryDir>
 #include <memory>
 
+#include "ProgramDirectory.h"
 #include "menu/Menuform.h"
 
 namespace lexova::programtest {
@@ -24,8 +24,8 @@ class ProgramUnderTest {
 
     // Empty when the program directory is complete and the control registered; else what is not.
     const QString& problem() const { return problem_; }
-    const QString& root() const { return root_; }
-    QString path(const QString& relative) const { return root_ + relative; }
+    const QString& root() const { return dir_.root(); }
+    QString path(const QString& relative) const { return dir_.path(relative); }
 
     Menuform& menu() { return *menu_; }
     // Clicks Image1(index) on the menu; the game window that opened, or nullptr.
@@ -34,9 +34,7 @@ class ProgramUnderTest {
     void closeGame();
 
   private:
-    QTemporaryDir dir_;
-    QString root_;
-    QTemporaryDir registryHome_;
+    ProgramDirectory dir_;
     QString problem_;
     std::unique_ptr<Menuform> menu_;
 };

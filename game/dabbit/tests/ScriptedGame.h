@@ -16,6 +16,12 @@ struct ScriptedPlay {
     std::function<void(int tick)> afterTick;
 };
 
+// The click a child makes before the next tick, if any: the right tile once the boy stands
+// waiting at his start (he already did during the last tick), the right rung once he waits at the
+// ladder. `lastTicked` is the state the last tick ran in.
+void clickTheRightChoice(Dabform& w, State lastTicked,
+                         const std::function<void(int px, int py)>& click);
+
 // Presses Play and plays until the game ends or limit ticks have passed; returns the ticks fired.
 int playWholeGame(Dabform& w, const ScriptedPlay& play, int limit = 5000);
 

@@ -1,28 +1,25 @@
 #pragma once
-// A program folder of its own for each window test: pupils/names.txt with one player, number 1,
-// and the modal windows answered at once.
+// A program folder of its own for each window test: the whole-program tests' program directory
+// with pupils/names.txt holding one player, number 1, and the modal windows answered at once.
 
-#include <QString>
-#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include <QDialog>
+
+#include "ProgramDirectory.h"
+#include "runtime/Messages.h"
 
 namespace lexova::dabbit::testing {
 
-class ProgramFolder {
+class ProgramFolder : public programtest::ProgramDirectory {
   public:
-    ProgramFolder();
-    ~ProgramFolder();
-    ProgramFolder(const ProgramFolder&) = delete;
-    ProgramFolder& operator=(const ProgramFolder&) = delete;
-
-    QString path(const QString& relative) const { return dir_.path() + relative; }
-    // Links the control library, pictures and sounds of a built program folder into this one and
-    // registers the control in a private registry file, so the host finds exactly that build.
-    // Returns what is missing, or an empty text when the folder is ready.
-    QString useBuiltProgram(const QString& builtDir);
-
-  private:
-    QTemporaryDir dir_;
-    QTemporaryDir registryHome_;
+    ProgramFolder() {
+        EXPECT_TRUE(writeRoster(programtest::kDabbitFiles, QStringLiteral("Sam"), 1));
+        rt::setModalObserver([](QWidget* modal) {
+            if (auto* dialog = qobject_cast<QDialog*>(modal)) dialog->done(0);
+        });
+    }
+    ~ProgramFolder() { rt::setModalObserver({}); }
 };
 
 }  // namespace lexova::dabbit::testing

@@ -26,9 +26,9 @@ short GameScript::rightBlock() const {
     return -1;
 }
 
-bool GameScript::answerAllFour() {
+bool GameScript::answerWords(int words) {
     runWhile(State::kWalkIn);
-    for (int slot = 0; slot < 4; ++slot) {
+    for (int slot = 0; slot < words; ++slot) {
         if (w_.gamestate() != State::kWaiting) return false;
         const short j = rightBlock();
         if (j < 0) return false;
@@ -40,7 +40,11 @@ bool GameScript::answerAllFour() {
             ++ticks;
         }
     }
-    if (w_.gamestate() != State::kDance) return false;
+    return true;
+}
+
+bool GameScript::answerAllFour() {
+    if (!answerWords(4) || w_.gamestate() != State::kDance) return false;
     runWhile(State::kDance);
     return true;
 }

@@ -22,6 +22,9 @@ class GameScript {
     QPoint blockCentre(short j) const;
     // A beginning accepted for the current slot and not yet made, or -1.
     short rightBlock() const;
+    // From Play's walk-in: answers `words` slots, each carried up to its slot and the boys back;
+    // after the fourth the dance has begun. False as soon as a step goes wrong.
+    bool answerWords(int words);
     // From Play's walk-in to the end of the dance; false as soon as a step goes wrong.
     bool answerAllFour();
 

@@ -1,29 +1,31 @@
 #pragma once
-// A temporary program directory for window tests: the Trekkan folders, a roster with one player
-// and helpers to read back that player's progress file.
+// The window tests' program directory: the one of the whole-program tests, with a Trekkan roster
+// of one player, and that player's progress file read back.
+
+#include <gtest/gtest.h>
 
 #include <QString>
-#include <QTemporaryDir>
 #include <vector>
 
-#include "records/GameRecord.h"
+#include "ProgramDirectory.h"
+#include "Progress.h"
 
 namespace lexova::trekkan::testing {
 
-class ProgramFolder {
+class ProgramFolder : public programtest::ProgramDirectory {
   public:
-    // Creates P/trk/pupils with a names file holding `player` with number `number`, and makes
-    // P the program directory.
-    ProgramFolder(const QString& player, int number);
+    ProgramFolder(const QString& player, int number) : number_(number) {
+        EXPECT_TRUE(writeRoster(programtest::kTrekkanFiles, player, number));
+    }
 
-    QString path() const { return dir_.path(); }
-    QString progressFile() const;
+    QString progressFile() const { return path(programtest::kTrekkanFiles.progress(number_)); }
     // The game records of the player's progress file (the header left out).
-    std::vector<GameRecord> games() const;
-    qint64 progressFileSize() const;
+    std::vector<GameRecord> games() const {
+        return programtest::gamesIn(progressFile(), programtest::kTrekkanFiles.reclen);
+    }
+    qint64 progressFileSize() const { return programtest::fileSize(progressFile()); }
 
   private:
-    QTemporaryDir dir_;
     int number_;
 };
 
