@@ -22,7 +22,7 @@
 namespace lexova::programtest {
 namespace {
 
-namespace state = trekkan::state;
+using trekkan::State;
 
 class TrekkanGames : public ::testing::Test {
   protected:
@@ -39,8 +39,8 @@ class TrekkanGames : public ::testing::Test {
         ASSERT_TRUE(stage->ok()) << "the window holds the real control";
         ASSERT_EQ(w->Kinemo1().GetSpriteTotal(), 19) << "the real control holds the scene";
         ASSERT_EQ(w->game().boyb, 19) << "every picture loaded";
-        EXPECT_EQ(stage->tickWhile([this] { return w->gamestate() == state::kOpening; }, 100), 8);
-        ASSERT_EQ(w->gamestate(), state::kIdle);
+        EXPECT_EQ(stage->tickWhile([this] { return w->gamestate() == State::kOpening; }, 100), 8);
+        ASSERT_EQ(w->gamestate(), State::kIdle);
         ASSERT_TRUE(w->Frame5()->isVisible());
     }
 
@@ -54,7 +54,7 @@ class TrekkanGames : public ::testing::Test {
 
     void expectEndOfGame() {
         EXPECT_EQ(w->running(), 0);
-        EXPECT_EQ(w->gamestate(), state::kIdle);
+        EXPECT_EQ(w->gamestate(), State::kIdle);
         EXPECT_EQ(w->Kinemo1().Fps(), 1);
         EXPECT_EQ(stage->interval(), 1000);
         EXPECT_TRUE(w->Frame5()->isVisible());
@@ -105,7 +105,7 @@ TEST_F(TrekkanGames, WonWithTheHarderEndings) {
         if (++ticks % 40 == 0) film.add(stage->frame(), ticks);
     };
     ASSERT_TRUE(playTrekkanWords(*w, *stage, 4, filmEvery40));
-    ASSERT_EQ(w->gamestate(), state::kDance);
+    ASSERT_EQ(w->gamestate(), State::kDance);
     EXPECT_EQ(stage->interval(), 1000 / 22);
     while (w->running() == 1 && ticks < 20000) {
         stage->tick();
@@ -138,7 +138,7 @@ TEST_F(TrekkanGames, LostOnTimeWhenBothClimbersHaveFallen) {
     while (w->running() == 1 && ticks < 20000) {
         stage->tick();
         ++ticks;
-        if (w->gamestate() != state::kGameOver) continue;
+        if (w->gamestate() != State::kGameOver) continue;
         // The game is lost: a right block clicked while the banner runs changes nothing.
         if (++bannerTicks == 5) stage->click(script.blockCentre(script.rightBlock()));
         EXPECT_EQ(w->game().active, -1);
@@ -174,31 +174,31 @@ TEST_F(TrekkanGames, StoppedAfterOneWord) {
 
 TEST_F(TrekkanGames, PausedMidCarryAndResumed) {
     pressPlayBar(*w, 0);
-    stage->tickWhile([this] { return w->gamestate() == state::kWalkIn; }, 100);
+    stage->tickWhile([this] { return w->gamestate() == State::kWalkIn; }, 100);
     trekkan::testing::GameScript script(
         *w, [this] { stage->tick(); }, [this](QPoint p) { stage->click(p); });
     stage->click(script.blockCentre(script.rightBlock()));
-    stage->tickWhile([this] { return w->gamestate() != state::kCarry; }, 2000);
+    stage->tickWhile([this] { return w->gamestate() != State::kCarry; }, 2000);
     stage->tickWhile([this] { return w->game().boyx > 300; }, 2000);
-    ASSERT_EQ(w->gamestate(), state::kCarry);
+    ASSERT_EQ(w->gamestate(), State::kCarry);
 
     pressPlayBar(*w, 1);
     pressPlayBar(*w, 1);  // a second Pause counts nothing
-    EXPECT_EQ(w->gamestate(), state::kPaused);
+    EXPECT_EQ(w->gamestate(), State::kPaused);
     const QImage frozen = stage->frame();
     const short boyx = w->game().boyx;
     EXPECT_EQ(stage->tickWhile([] { return true; }, 100), 100);
-    EXPECT_EQ(w->gamestate(), state::kPaused);
+    EXPECT_EQ(w->gamestate(), State::kPaused);
     EXPECT_EQ(w->game().boyx, boyx);
     EXPECT_EQ(stage->frame(), frozen) << "nothing moves on the stage while paused";
 
     pressPlayBar(*w, 0);
-    EXPECT_EQ(w->gamestate(), state::kCarry);
+    EXPECT_EQ(w->gamestate(), State::kCarry);
     stage->tick();
     EXPECT_LT(w->game().boyx, boyx);
     EXPECT_NE(stage->frame(), frozen);
 
-    stage->tickWhile([this] { return w->gamestate() != state::kWaiting; }, 5000);
+    stage->tickWhile([this] { return w->gamestate() != State::kWaiting; }, 5000);
     ASSERT_TRUE(playTrekkanWords(*w, *stage, 3));
     EXPECT_GT(tickToTheEnd(2000), 400);
     expectEndOfGame();

@@ -96,7 +96,7 @@ void answerWhenAsked(GameWindow* w, int game, QTimer& child) {
             }
             trekkan::testing::GameScript script(*t, [] {}, {});
             const short block = script.rightBlock();
-            if (w->gamestate() == trekkan::state::kWaiting && block >= 0)
+            if (w->gamestate() == trekkan::State::kWaiting && block >= 0)
                 stage.click(script.blockCentre(block));
             return;
         }

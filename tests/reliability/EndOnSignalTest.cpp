@@ -55,7 +55,7 @@ int playUntilSignalled(const QStringList& args) {
                          .toStdString();
         return 4;
     }
-    stage.tickWhile([w] { return w->gamestate() == trekkan::state::kOpening; }, 100);
+    stage.tickWhile([w] { return w->gamestate() == trekkan::State::kOpening; }, 100);
     pressPlayBar(*w, 0);
     stage.tickWhile([] { return true; }, 10);
     std::cout << "PLAYING " << w->running() << std::endl;

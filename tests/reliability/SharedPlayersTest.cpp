@@ -73,7 +73,7 @@ int playAsTold(const QStringList& args) {
     GameWindow* w = program.open(game.menuIndex);
     LiveStage stage(*w);
     if (!stage.ok()) return 4;
-    stage.tickWhile([w] { return w->gamestate() == trekkan::state::kOpening; }, 100);
+    stage.tickWhile([w] { return w->gamestate() == trekkan::State::kOpening; }, 100);
     for (const QString& action : args.mid(2)) {
         const QString name = action.section(':', 1);
         if (action.startsWith(QStringLiteral("add:"))) {

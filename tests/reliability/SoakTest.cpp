@@ -57,7 +57,7 @@ class Soak {
         prefix_ = program_.path(trekkan_ ? QStringLiteral("/trk/pupils/trk")
                                          : QStringLiteral("/pupils/"));
         reclen_ = trekkan_ ? kTrekkanReclen : kDabbitReclen;
-        stage.tickWhile([this] { return w_->gamestate() == trekkan::state::kOpening; }, 100);
+        stage.tickWhile([this] { return w_->gamestate() == trekkan::State::kOpening; }, 100);
         const int games = pick(5, 40);
         for (int i = 0; i < games && played < kGames; ++i) {
             const bool closed = playOne();

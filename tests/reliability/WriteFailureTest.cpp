@@ -63,7 +63,7 @@ int playUnderTheRestriction(const QStringList& args) {
     answers.whileOpen = [&](QWidget*) {
         for (int t = 0; t < kTicksWhileABoxWaits; ++t) stage.tick();
     };
-    stage.tickWhile([w] { return w->gamestate() == trekkan::state::kOpening; }, 100);
+    stage.tickWhile([w] { return w->gamestate() == trekkan::State::kOpening; }, 100);
 
     QTest::mouseClick(w->players().Command1(), Qt::LeftButton);
     w->players().Combo2()->lineEdit()->setText(QStringLiteral("Newt"));

@@ -22,7 +22,7 @@ namespace {
 
 using namespace lexova::programtest;
 using lexova::Trkform;
-namespace state = lexova::trekkan::state;
+using lexova::trekkan::State;
 
 QString stateCaption(int tick, const Trkform& w) {
     return QStringLiteral("%1: state %2").arg(tick).arg(w.gamestate());
@@ -39,15 +39,15 @@ bool filmWonGame(const QString& out) {
     strip.add(stage.frame(), QStringLiteral("load"));
     short last = w.gamestate();
     const auto film = [&] {
-        if (w.gamestate() == state::kOpening || stage.fired() % 12 == 0 || w.gamestate() != last)
+        if (w.gamestate() == State::kOpening || stage.fired() % 12 == 0 || w.gamestate() != last)
             strip.add(stage.frame(), stateCaption(stage.fired(), w));
         last = w.gamestate();
     };
-    while (w.gamestate() == state::kOpening && stage.tick()) film();
+    while (w.gamestate() == State::kOpening && stage.tick()) film();
     w.grab().save(out + QStringLiteral("/trkform-window.png"));  // the panels over the stage
     pressPlayBar(w, 0);
-    const bool won = playTrekkanWords(w, stage, 4, film) && w.gamestate() == state::kDance;
-    while (w.gamestate() == state::kDance && stage.tick()) film();
+    const bool won = playTrekkanWords(w, stage, 4, film) && w.gamestate() == State::kDance;
+    while (w.gamestate() == State::kDance && stage.tick()) film();
     strip.add(stage.frame(), QStringLiteral("end"));
     strip.save(out + QStringLiteral("/trekkan-won.png"));
     std::string made;
@@ -64,12 +64,12 @@ bool filmLostGame(const QString& out) {
     w.show();
     LiveStage stage(w);
     if (!stage.ok()) return false;
-    stage.tickWhile([&w] { return w.gamestate() == state::kOpening; }, 100);
+    stage.tickWhile([&w] { return w.gamestate() == State::kOpening; }, 100);
     w.options().opt(4)->click();
     pressPlayBar(w, 0);
     Filmstrip strip(out + QStringLiteral("/lost"));
     while (w.running() == 1 && stage.tick()) {
-        const bool losing = w.game().losing || w.gamestate() == state::kGameOver;
+        const bool losing = w.game().losing || w.gamestate() == State::kGameOver;
         if (losing && stage.fired() % 3 == 0)
             strip.add(stage.frame(), stateCaption(stage.fired(), w));
     }

@@ -27,9 +27,4 @@ constexpr State stateOf(short stored) { return static_cast<State>(stored); }
 // The window and its tests compare the stored code with a state.
 constexpr bool operator==(short stored, State s) { return stored == code(s); }
 
-// The states by their short names, as the window's tests spell them.
-namespace state {
-using enum State;
-}
-
 }  // namespace lexova::trekkan

@@ -40,11 +40,11 @@ class TrkformTest : public ::testing::Test {
     GameScript playUntilBothFall() {
         w.load();
         GameScript s = script();
-        s.runWhile(state::kOpening);
+        s.runWhile(State::kOpening);
         w.options().opt(4)->click();
         w.plopt_MouseDown(0);
-        s.runWhile(state::kWalkIn);
-        s.runWhile(state::kWaiting);  // both falls happen while waiting
+        s.runWhile(State::kWalkIn);
+        s.runWhile(State::kWaiting);  // both falls happen while waiting
         return s;
     }
 
@@ -64,7 +64,7 @@ TEST_F(TrkformTest, LoadPlaysTheTuneAndTheCamelOpening) {
     EXPECT_EQ(stage->calls[1], "LoadScrollingBackground " + folder.path().toStdString() +
                                    "/trk/pics/trke.gif 0 800 600");
     EXPECT_EQ(stage->countOf("CreateSprite "), 19);
-    EXPECT_EQ(w.gamestate(), state::kOpening);
+    EXPECT_EQ(w.gamestate(), State::kOpening);
     EXPECT_FALSE(w.Frame5()->isVisible());
     EXPECT_FALSE(w.Frame6()->isVisible());
     EXPECT_EQ(w.wordcount(), 90);
@@ -74,8 +74,8 @@ TEST_F(TrkformTest, LoadPlaysTheTuneAndTheCamelOpening) {
     EXPECT_EQ(w.diffopt()[1]->toolTip(), "Harder 1-3 letter endings");
 
     GameScript s = script();
-    EXPECT_EQ(s.runWhile(state::kOpening), 8);
-    EXPECT_EQ(w.gamestate(), state::kIdle);
+    EXPECT_EQ(s.runWhile(State::kOpening), 8);
+    EXPECT_EQ(w.gamestate(), State::kIdle);
     EXPECT_TRUE(w.Frame5()->isVisible());
     EXPECT_TRUE(w.Frame6()->isVisible());
     EXPECT_EQ(stage->calls.back(), sound("trkblank"));
@@ -84,21 +84,21 @@ TEST_F(TrkformTest, LoadPlaysTheTuneAndTheCamelOpening) {
 TEST_F(TrkformTest, WonGameIsRecordedAndReported) {
     w.load();
     GameScript s = script();
-    s.runWhile(state::kOpening);
+    s.runWhile(State::kOpening);
     w.options().opt(1)->click();  // skill level 2
     w.diffopt()[1]->click();      // the harder endings
     EXPECT_EQ(w.words().endinglevel, 1);
-    s.runWhile(state::kIdle, 500);  // idle time before Play does not count against the game
+    s.runWhile(State::kIdle, 500);  // idle time before Play does not count against the game
 
     w.plopt_MouseDown(0);
     EXPECT_EQ(w.running(), 1);
-    EXPECT_EQ(w.gamestate(), state::kWalkIn);
+    EXPECT_EQ(w.gamestate(), State::kWalkIn);
     EXPECT_FALSE(w.Frame5()->isVisible());
     EXPECT_EQ(w.game().clock, 0);
     EXPECT_EQ(w.game().timelimit, 3400);
 
     ASSERT_TRUE(s.answerAllFour());
-    EXPECT_EQ(w.gamestate(), state::kIdle);
+    EXPECT_EQ(w.gamestate(), State::kIdle);
     EXPECT_EQ(w.running(), 0);
     EXPECT_TRUE(w.Frame5()->isVisible());
     EXPECT_EQ(stage->Fps(), 1);
@@ -130,10 +130,10 @@ TEST_F(TrkformTest, WonGameIsRecordedAndReported) {
 
 TEST_F(TrkformTest, LostGameEndsAfterTwoFallsAndIsRecorded) {
     GameScript s = playUntilBothFall();
-    EXPECT_EQ(w.gamestate(), state::kGameOver);
+    EXPECT_EQ(w.gamestate(), State::kGameOver);
     EXPECT_EQ(stage->countOf(sound("help")), 2);
-    s.runWhile(state::kGameOver);
-    EXPECT_EQ(w.gamestate(), state::kIdle);
+    s.runWhile(State::kGameOver);
+    EXPECT_EQ(w.gamestate(), State::kIdle);
     EXPECT_EQ(w.running(), 0);
     const std::vector<GameRecord> games = folder.games();
     ASSERT_EQ(games.size(), 1u);
@@ -144,28 +144,28 @@ TEST_F(TrkformTest, LostGameEndsAfterTwoFallsAndIsRecorded) {
 TEST_F(TrkformTest, PauseParksTheGameAndPlayResumesIt) {
     w.load();
     GameScript s = script();
-    s.runWhile(state::kOpening);
+    s.runWhile(State::kOpening);
     w.plopt_MouseDown(0);
-    s.runWhile(state::kWalkIn);
+    s.runWhile(State::kWalkIn);
     const short j = s.rightBlock();
-    s.runWhile(state::kWaiting, 5);
+    s.runWhile(State::kWaiting, 5);
     press(s.blockCentre(j));
-    s.runWhile(state::kWalkToBlock);
-    s.runWhile(state::kLift);
-    ASSERT_EQ(w.gamestate(), state::kCarry);
+    s.runWhile(State::kWalkToBlock);
+    s.runWhile(State::kLift);
+    ASSERT_EQ(w.gamestate(), State::kCarry);
     for (int i = 0; i < 10; ++i) w.Kinemo1_Timer();
     const short x = w.game().boyx;
 
     w.plopt_MouseDown(1);
     w.plopt_MouseDown(1);
-    EXPECT_EQ(w.gamestate(), state::kPaused);
+    EXPECT_EQ(w.gamestate(), State::kPaused);
     stage->clear();
     for (int i = 0; i < 30; ++i) w.Kinemo1_Timer();
     EXPECT_TRUE(stage->calls.empty());
     EXPECT_EQ(w.game().boyx, x);
 
     w.plopt_MouseDown(0);
-    EXPECT_EQ(w.gamestate(), state::kCarry);
+    EXPECT_EQ(w.gamestate(), State::kCarry);
     w.Kinemo1_Timer();
     EXPECT_LT(w.game().boyx, x);
 
@@ -178,13 +178,13 @@ TEST_F(TrkformTest, PauseParksTheGameAndPlayResumesIt) {
 TEST_F(TrkformTest, AFailedSaveLeavesTheSceneStillWhileItsMessageWaits) {
     ASSERT_TRUE(QDir().mkpath(folder.progressFile()));  // a folder in its place: the save fails
     GameScript s = playUntilBothFall();
-    ASSERT_EQ(w.gamestate(), state::kGameOver);
+    ASSERT_EQ(w.gamestate(), State::kGameOver);
     {
         // Minutes of ticks at any frame rate: the game-over banner must not come round again.
         lexova::testing::TicksWhileModalWaits waiting(w, *stage, 10000);
-        s.runWhile(state::kGameOver);
+        s.runWhile(State::kGameOver);
         EXPECT_EQ(waiting.seen.modals, 1);
-        EXPECT_EQ(waiting.seen.gamestate, state::kIdle);
+        EXPECT_EQ(waiting.seen.gamestate, State::kIdle);
         EXPECT_EQ(waiting.seen.fps, 1);
         EXPECT_EQ(waiting.seen.stageCalls, 0u);
     }
