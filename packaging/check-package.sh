@@ -27,7 +27,7 @@ finding() {
 echo "== lintian (info, pedantic and overridden tags are shown; errors and warnings fail)"
 # Exit status 1 only says that there are errors, which the tags below show.
 status=0
-report=$(lintian --info --pedantic --show-overrides "$deb" "$dbgsym" 2>&1) || status=$?
+report=$(lintian --display-info --pedantic --show-overrides "$deb" "$dbgsym" 2>&1) || status=$?
 echo "$report"
 ((status <= 1)) || finding "lintian could not check the packages (exit status $status)"
 grep -qE '^[EW]: ' <<<"$report" && finding "lintian reports errors or warnings that are not overridden"
