@@ -2,8 +2,9 @@
 # check-package.sh BUILD_DIR OUT_DIR: makes the .deb packages of a built tree with cpack and
 # reviews them as a distribution would: lintian with no error and no warning that is not
 # overridden, the package under 6 MB, stripped binaries whose debug files are in the debug
-# package, the modes of the program, the control and the player folders, and no maintainer
-# scripts. Prints every finding, then fails if there was one.
+# package, the modes of the program, the control and the player folders, no maintainer
+# scripts, and the package's version in the changelog and the manual page. Prints every
+# finding, then fails if there was one.
 set -euo pipefail
 build=$1
 out=$2
@@ -57,10 +58,18 @@ drwxrwxrwx usr/lib/lexova/pupils
 drwxrwxrwx usr/lib/lexova/trk/pupils
 EOF
 
-echo "== stripped binaries and their debug files"
 tree=$out/tree
 dpkg-deb -x "$deb" "$tree"
 dpkg-deb -x "$dbgsym" "$tree"
+
+echo "== versions of the changelog and the manual page"
+version=$(dpkg-deb -f "$deb" Version)
+logged=$(dpkg-parsechangelog -l "$tree/usr/share/doc/lexova/changelog.gz" -S Version)
+[[ $logged == "$version" ]] || finding "the changelog's last entry is $logged, the package $version"
+zgrep -q "^\.TH LEXOVA 1 .*\"Lexova $version\"" "$tree/usr/share/man/man1/lexova.1.gz" ||
+    finding "the manual page does not name version $version"
+
+echo "== stripped binaries and their debug files"
 for binary in usr/lib/lexova/lexova "$kinemo"; do
     sections=$(readelf -S --wide "$tree/$binary")
     grep -qE '\.symtab|\.debug_' <<<"$sections" && finding "$binary is not stripped"
