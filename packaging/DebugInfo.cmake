@@ -3,7 +3,8 @@
 # looks first), and the installed binary is stripped and points to that file by a debug link.
 #
 # Used at build time (`cmake -DBINARY=file -DDEBUG_DIR=dir -P DebugInfo.cmake` writes the debug
-# file of one binary) and at install time (include it and call lexova_strip_binary on the installed copy).
+# file of one binary) and at install time (include it and call lexova_strip_binary on the
+# installed copy).
 
 find_program(LEXOVA_READELF readelf REQUIRED)
 find_program(LEXOVA_OBJCOPY objcopy REQUIRED)

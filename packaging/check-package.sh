@@ -31,14 +31,16 @@ status=0
 report=$(lintian --display-info --pedantic --show-overrides "$deb" "$dbgsym" 2>&1) || status=$?
 echo "$report"
 ((status <= 1)) || finding "lintian could not check the packages (exit status $status)"
-grep -qE '^[EW]: ' <<<"$report" && finding "lintian reports errors or warnings that are not overridden"
+grep -qE '^[EW]: ' <<<"$report" &&
+    finding "lintian reports errors or warnings that are not overridden"
 
 size=$(stat -c %s "$deb")
 echo "== $(basename "$deb"): $size bytes"
 ((size < max_bytes)) || finding "the package has $size bytes, more than $max_bytes"
 
 echo "== maintainer scripts"
-scripts=$(dpkg-deb --ctrl-tarfile "$deb" | tar -t | grep -E 'preinst|postinst|prerm|postrm|triggers' || true)
+control_files=$(dpkg-deb --ctrl-tarfile "$deb" | tar -t)
+scripts=$(grep -E 'preinst|postinst|prerm|postrm|triggers' <<<"$control_files" || true)
 [[ -z $scripts ]] || finding "maintainer scripts in the package: $scripts"
 
 echo "== modes"
