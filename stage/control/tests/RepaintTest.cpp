@@ -189,5 +189,34 @@ TEST(Repainting, ATickThatChangesNothingPaintsNothing) {
     }
 }
 
+// A control whose top-left corner lies off the window (a container placed it at a negative
+// offset) shows the rest of its stage where it belongs, after its first paint and after a tick.
+TEST(Repainting, AControlPartlyOutsideItsWindow) {
+    StageOnScreen s(true);
+    s.h.Widget()->move(-2, -3);
+    s.Repaint();
+    for (int tick = 0; tick < 2; ++tick) {
+        SCOPED_TRACE(tick);
+        if (tick == 1) {
+            s.Tick([&] {
+                s.h.Call("MoveSprite", {S(1), S(0), S(1), S(1)});
+                s.h.Call("UpdateStage");
+            });
+            s.Repaint();
+        }
+        const QImage window = s.h.parent.screen()
+                                  ->grabWindow(s.h.parent.winId())
+                                  .toImage()
+                                  .convertToFormat(QImage::Format_RGB32);
+        const QImage full = s.h.Grab();
+        int differing = 0;
+        for (int y = 3; y < kViewHeight; ++y)
+            for (int x = 2; x < kViewWidth; ++x)
+                if ((window.pixel(x - 2, y - 3) & 0xFFFFFF) != (full.pixel(x, y) & 0xFFFFFF))
+                    ++differing;
+        EXPECT_EQ(differing, 0);
+    }
+}
+
 }  // namespace
 }  // namespace kinemo::test
