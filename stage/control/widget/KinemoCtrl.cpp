@@ -50,14 +50,16 @@ void CKinemoCtrl::SetControlSize(int width, int height) {
 }
 
 void CKinemoCtrl::InvalidateControl() {
-    if (!m_stage.BackgroundLoaded() || m_stage.WholeStagePending()) {
+    if (!m_stage.BackgroundLoaded() || m_stage.FullRedraw()) {
         update();
         return;
     }
-    // Only the changed rectangles need painting, and of them only the pixels that differ from
-    // what the window shows; asking for exactly those keeps the paint from adding the whole
-    // control to the list. When nothing differs, no paint is needed at all.
-    const QRegion changed = m_shown.Differences(*m_stage.StageBuffer(), m_stage.DirtyRects());
+    // Only the changed rectangles need painting (the whole stage after a new view), and of them
+    // only the pixels that differ from what the window shows; asking for exactly those keeps the
+    // paint from adding the whole control to the list. When nothing differs, no paint is needed.
+    const CDIB& stage = *m_stage.StageBuffer();
+    const QRegion changed = m_shown.Differences(
+        stage, m_stage.WholeStagePending() ? std::vector{stage.GetRect()} : m_stage.DirtyRects());
     if (changed.isEmpty())
         m_stage.ForgetChangedRects();
     else

@@ -281,6 +281,10 @@ TEST_F(Stage, ChangedRectanglesAndPaintPlans) {
     EXPECT_FALSE(stage.DirtyRects().empty());
     stage.ForgetChangedRects();
     EXPECT_TRUE(stage.DirtyRects().empty());
+    EXPECT_TRUE(stage.MoveBackground(200, 0));
+    ASSERT_TRUE(stage.UpdateStage());
+    stage.ForgetChangedRects();
+    EXPECT_FALSE(stage.WholeStagePending());
 
     stage.OnWindowDestroyed();
     EXPECT_FALSE(stage.BackgroundLoaded());

@@ -90,9 +90,12 @@ class CKinemoStage {
     PaintPlan TakePaintPlan(const DirtyRect& invalid);
     // Whether the next paint of a loaded stage draws the whole stage (WholeStage above).
     bool WholeStagePending() const { return m_fullRedraw || (m_scrolling && m_viewReplaced); }
-    // The window already shows every listed rectangle as the stage buffer has it: empties the
-    // list, as a paint of them would.
-    void ForgetChangedRects() { m_dirtyRects.clear(); }
+    // The window already shows the stage buffer as it is now: empties the list and forgets a new
+    // view, as a paint would.
+    void ForgetChangedRects() {
+        m_dirtyRects.clear();
+        m_viewReplaced = false;
+    }
     // The control window is being destroyed: the background counts as not loaded and the timer
     // stops.
     void OnWindowDestroyed();
