@@ -9,6 +9,10 @@ namespace {
 
 QRect StageRect(const CDIB& stage) { return {0, 0, stage.GetWidth(), stage.GetHeight()}; }
 
+// Changes far apart (two sprites, a pasted picture) are boxed tile by tile, not as one box.
+constexpr int kTileWidth = 128;
+constexpr int kTileHeight = 16;
+
 }  // namespace
 
 QRegion CShownStage::Differences(const CDIB& stage, const std::vector<DirtyRect>& rects) const {
@@ -18,9 +22,17 @@ QRegion CShownStage::Differences(const CDIB& stage, const std::vector<DirtyRect>
         if (d.Empty()) continue;
         const QRect r = QRect(d.x, d.y, d.width, d.height) & StageRect(stage);
         if (r.isEmpty()) continue;
-        changed += known ? DifferingBox(stage, r) : r;
+        changed += known ? DifferingParts(stage, r) : QRegion(r);
     }
     return changed;
+}
+
+QRegion CShownStage::DifferingParts(const CDIB& stage, const QRect& r) const {
+    QRegion parts;
+    for (int top = r.top(); top <= r.bottom(); top += kTileHeight)
+        for (int left = r.left(); left <= r.right(); left += kTileWidth)
+            parts += DifferingBox(stage, QRect(left, top, kTileWidth, kTileHeight) & r);
+    return parts;
 }
 
 QRect CShownStage::DifferingBox(const CDIB& stage, const QRect& r) const {

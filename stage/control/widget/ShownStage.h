@@ -22,7 +22,8 @@ namespace kinemo::widget {
 class CShownStage {
   public:
     // The parts of `rects` (stage coordinates) where the stage buffer differs from what is
-    // shown: for each rectangle, clipped to the stage, the bounding box of its differing pixels.
+    // shown: for each tile of each rectangle (clipped to the stage), the bounding box of its
+    // differing pixels.
     QRegion Differences(const CDIB& stage, const std::vector<DirtyRect>& rects) const;
     // The stage buffer's current pixels were painted over `painted` (stage coordinates).
     void NotePainted(const CDIB& stage, const QRegion& painted);
@@ -31,6 +32,7 @@ class CShownStage {
 
   private:
     bool SameLayout(const CDIB& stage) const;
+    QRegion DifferingParts(const CDIB& stage, const QRect& r) const;
     // The bounding box of the pixels of r (inside the stage) that differ from what is shown.
     QRect DifferingBox(const CDIB& stage, const QRect& r) const;
     std::uint8_t* ShownRow(int y) {
