@@ -11,7 +11,7 @@ QRect StageRect(const CDIB& stage) { return {0, 0, stage.GetWidth(), stage.GetHe
 
 // Changes far apart (two sprites, a pasted picture) are boxed tile by tile, not as one box.
 constexpr int kTileWidth = 128;
-constexpr int kTileHeight = 16;
+constexpr int kTileHeight = 64;
 
 }  // namespace
 
