@@ -3,6 +3,7 @@
 //                   QPainter onto the offscreen window surface;
 //   FixedFrame10    a fixed-mode frame: 10 small sprites moved, UpdateStage, and the paint of
 //                   their changed rectangles;
+//   ScrollingFrame10  the same frame in scrolling mode with the view kept (the games' frame);
 //   LookupFloor     a plain loop converting 480,000 indexed pixels through a 256-entry table.
 // Target: FullFrame within 1.5 x LookupFloor (printed at the end).
 #include <benchmark/benchmark.h>
@@ -121,13 +122,20 @@ void FullFrame(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * kWidth * kHeight);
 }
 
-void FixedFrame10(benchmark::State& state) {
+// Ten small sprites moved, UpdateStage, and the paint that follows.
+void TenSpritesFrame(benchmark::State& state, bool scrolling) {
     Stage stage;
     const std::string bg = TempFile("bg.bmp");
     const std::string sheet = TempFile("sheet.bmp");
     WriteBmp(bg, kWidth, kHeight);
     WriteBmp(sheet, 24, 24);
-    stage.Call(kinemo::DISPID_LoadBackground, {Variant::FromString(bg), Variant::FromBool(false)});
+    if (scrolling)
+        stage.Call(kinemo::DISPID_LoadScrollingBackground,
+                   {Variant::FromString(bg), Variant::FromBool(false), Variant::FromShort(kWidth),
+                    Variant::FromShort(kHeight)});
+    else
+        stage.Call(kinemo::DISPID_LoadBackground,
+                   {Variant::FromString(bg), Variant::FromBool(false)});
     for (int i = 0; i < 10; ++i)
         stage.Call(kinemo::DISPID_CreateSprite,
                    {Variant::FromString(sheet), Variant::FromShort(24), Variant::FromShort(24)});
@@ -145,6 +153,10 @@ void FixedFrame10(benchmark::State& state) {
         stage.Paint();
     }
 }
+
+void FixedFrame10(benchmark::State& state) { TenSpritesFrame(state, false); }
+
+void ScrollingFrame10(benchmark::State& state) { TenSpritesFrame(state, true); }
 
 void LookupFloor(benchmark::State& state) {
     std::vector<std::uint8_t> pixels(kWidth * kHeight);
@@ -186,6 +198,7 @@ class RatioReporter : public benchmark::ConsoleReporter {
 BENCHMARK(LookupFloor)->Unit(benchmark::kMicrosecond);
 BENCHMARK(FullFrame)->Unit(benchmark::kMicrosecond);
 BENCHMARK(FixedFrame10)->Unit(benchmark::kMicrosecond);
+BENCHMARK(ScrollingFrame10)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

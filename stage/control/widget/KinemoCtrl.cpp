@@ -50,15 +50,20 @@ void CKinemoCtrl::SetControlSize(int width, int height) {
 }
 
 void CKinemoCtrl::InvalidateControl() {
-    // In fixed mode only the changed rectangles need painting; asking for exactly those keeps
-    // the paint from adding the whole control to the list.
-    if (m_stage.BackgroundLoaded() && !m_stage.Scrolling() && !m_stage.FullRedraw()) {
-        QRegion changed;
-        for (const DirtyRect& r : m_stage.DirtyRects()) changed += ToQRect(r);
-        update(changed);
-    } else {
+    if (!m_stage.BackgroundLoaded() || m_stage.FullRedraw()) {
         update();
+        return;
     }
+    // Only the changed rectangles need painting (the whole stage after a new view), and of them
+    // only the pixels that differ from what the window shows; asking for exactly those keeps the
+    // paint from adding the whole control to the list. When nothing differs, no paint is needed.
+    const CDIB& stage = *m_stage.StageBuffer();
+    const QRegion changed = m_shown.Differences(
+        stage, m_stage.WholeStagePending() ? std::vector{stage.GetRect()} : m_stage.DirtyRects());
+    if (changed.isEmpty())
+        m_stage.ForgetChangedRects();
+    else
+        update(changed);
 }
 
 void CKinemoCtrl::SetModifiedFlag() {}
@@ -98,6 +103,7 @@ void CKinemoCtrl::paintEvent(QPaintEvent* event) {
     painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
     if (plan.kind == PaintKind::Placeholder) {
         PaintPlaceholder(painter);
+        m_shown.Forget();
         return;
     }
     const CDIB& stage = *m_stage.StageBuffer();
@@ -108,8 +114,12 @@ void CKinemoCtrl::paintEvent(QPaintEvent* event) {
     if (plan.kind == PaintKind::WholeStage) {
         m_painter.PaintRect(painter, stage, stageRect);
     } else {
-        for (const DirtyRect& r : plan.rects) m_painter.PaintRect(painter, stage, ToQRect(r));
+        // The rectangles overlap (a sprite's old and new places): each pixel is painted once.
+        QRegion planned;
+        for (const DirtyRect& r : plan.rects) planned += ToQRect(r);
+        for (const QRect& r : planned) m_painter.PaintRect(painter, stage, r);
     }
+    m_shown.NotePainted(stage, event->region());
 }
 
 void CKinemoCtrl::PaintPlaceholder(QPainter& painter) {

@@ -10,6 +10,7 @@
 #include "kinemo/kinemo.h"
 #include "kinemo_core/KinemoStage.h"
 #include "kinemo_core/StageHost.h"
+#include "widget/ShownStage.h"
 #include "widget/StagePainter.h"
 
 namespace kinemo::widget {
@@ -56,6 +57,7 @@ class CKinemoCtrl final : public QWidget, private StageHost {
     CKinemoStage m_stage;
     QTimer m_timer;
     CStagePainter m_painter;
+    CShownStage m_shown;        // what the last paints put on the window
     short m_buttonState = 0;    // buttons held down, as button bits
     short m_dblClickState = 0;  // buttons whose press was a double click
 };

@@ -33,7 +33,7 @@ bool CStagePainter::PaintDirect(QPainter& painter, const CDIB& stage, const QRec
     if (transform.type() > QTransform::TxTranslate) return false;
     const int dx = static_cast<int>(transform.dx());
     const int dy = static_cast<int>(transform.dy());
-    if (dx != transform.dx() || dy != transform.dy() || dx < 0 || dy < 0) return false;
+    if (dx != transform.dx() || dy != transform.dy()) return false;
 
     // Only where the painter may paint: the system clip keeps siblings on top of the stage and
     // the parts outside the paint region untouched.
@@ -41,11 +41,13 @@ bool CStagePainter::PaintDirect(QPainter& painter, const CDIB& stage, const QRec
     const QRegion systemClip = engine->systemClip();
     if (!systemClip.isEmpty()) allowed &= systemClip;
     if (painter.hasClipping()) allowed &= painter.clipRegion().translated(dx, dy);
-    auto* origin =
-        reinterpret_cast<std::uint32_t*>(surface->bits() + dy * surface->bytesPerLine()) + dx;
+    // The stage may lie partly off the surface (a control placed at a negative offset): each
+    // part is written from its own place on the surface.
     for (const QRect& part : allowed)
-        ExpandToArgb(stage, m_lookup, ToDirtyRect(part.translated(-dx, -dy)), origin,
-                     static_cast<std::size_t>(surface->bytesPerLine()));
+        ExpandToArgbAt(
+            stage, m_lookup, ToDirtyRect(part.translated(-dx, -dy)),
+            reinterpret_cast<std::uint32_t*>(surface->scanLine(part.top())) + part.left(),
+            static_cast<std::size_t>(surface->bytesPerLine()));
     return true;
 }
 

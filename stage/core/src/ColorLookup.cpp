@@ -18,25 +18,50 @@ ArgbLookup BuildArgbLookup(const CDIB& picture) {
     return lookup;
 }
 
-void ExpandToArgb(const CDIB& picture, const ArgbLookup& lookup, DirtyRect r, std::uint32_t* image,
-                  std::size_t strideBytes) {
-    if (picture.BitsPerPixel() != 8 || !picture.HasPixels()) {
-        return;
-    }
+namespace {
+
+DirtyRect ClipToPicture(const CDIB& picture, const DirtyRect& r) {
     const int left = std::max(r.x, 0);
     const int top = std::max(r.y, 0);
     const int right = std::min(r.x + r.width, picture.GetWidth());
     const int bottom = std::min(r.y + r.height, picture.GetHeight());
-    auto* base = reinterpret_cast<unsigned char*>(image);
+    return {left, top, right - left, bottom - top};
+}
+
+}  // namespace
+
+void ExpandToArgb(const CDIB& picture, const ArgbLookup& lookup, DirtyRect r, std::uint32_t* image,
+                  std::size_t strideBytes) {
+    const DirtyRect clipped = ClipToPicture(picture, r);
+    if (clipped.Empty()) {
+        return;
+    }
+    auto* origin =
+        reinterpret_cast<unsigned char*>(image) + static_cast<std::size_t>(clipped.y) * strideBytes;
+    ExpandToArgbAt(picture, lookup, clipped, reinterpret_cast<std::uint32_t*>(origin) + clipped.x,
+                   strideBytes);
+}
+
+void ExpandToArgbAt(const CDIB& picture, const ArgbLookup& lookup, DirtyRect r,
+                    std::uint32_t* target, std::size_t strideBytes) {
+    if (picture.BitsPerPixel() != 8 || !picture.HasPixels()) {
+        return;
+    }
+    const DirtyRect clipped = ClipToPicture(picture, r);
+    if (clipped.Empty()) {
+        return;
+    }
+    auto* base = reinterpret_cast<unsigned char*>(target) +
+                 static_cast<std::size_t>(clipped.y - r.y) * strideBytes +
+                 static_cast<std::size_t>(clipped.x - r.x) * sizeof(std::uint32_t);
     // Picture, table and image never overlap, and four pixels per step let the compiler combine
     // the stores: the paint of a whole stage stays close to a bare lookup loop.
     const std::uint32_t* __restrict table = lookup.data();
-    const int width = right - left;
-    for (int y = top; y < bottom; ++y) {
-        const std::uint8_t* __restrict from = picture.PixelAddress(left, y);
+    const int width = clipped.width;
+    for (int row = 0; row < clipped.height; ++row) {
+        const std::uint8_t* __restrict from = picture.PixelAddress(clipped.x, clipped.y + row);
         std::uint32_t* __restrict to =
-            reinterpret_cast<std::uint32_t*>(base + static_cast<std::size_t>(y) * strideBytes) +
-            left;
+            reinterpret_cast<std::uint32_t*>(base + static_cast<std::size_t>(row) * strideBytes);
         int x = 0;
         for (; x + 4 <= width; x += 4) {
             const std::uint32_t a = table[from[x]];

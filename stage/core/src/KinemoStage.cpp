@@ -286,6 +286,7 @@ bool CKinemoStage::LoadScrollingBackground(const std::string& bgName, bool keepS
     const int colors = std::min(m_background->NumColors(), CDIB::kColorEntries);
     std::copy_n(m_background->ColorTable(), colors, m_stage->ColorTable());
     m_background->CopyTo(*m_stage, 0, 0, m_width, m_height, 0, 0, -1);
+    m_viewReplaced = true;
     if (!keepSprites) {
         DeleteAllSprites();
     } else if (DisplayHas8Bits()) {
@@ -337,15 +338,17 @@ void CKinemoStage::RebuildView() {
         m_view.y = m_scrollY;
         m_view.width = m_width;
         m_view.height = m_height;
+        m_viewReplaced = true;
     } else {
         // Everything outside the damaged areas already shows this view: restoring those areas
-        // gives the very pixels a whole copy would.
+        // gives the very pixels a whole copy would, and only they need painting.
         const DirtyRect view{0, 0, m_width, m_height};
         for (const DirtyRect& damaged : m_view.damage) {
             const DirtyRect r = Intersect(damaged, view);
             if (!r.Empty()) {
                 m_background->CopyTo(*m_stage, r.x, r.y, r.width, r.height, m_scrollX + r.x,
                                      m_scrollY + r.y, -1);
+                m_dirtyRects.push_back(r);
             }
         }
     }
@@ -395,7 +398,7 @@ PaintPlan CKinemoStage::TakePaintPlan(const DirtyRect& invalid) {
         plan.kind = PaintKind::Placeholder;
         return plan;
     }
-    if (m_fullRedraw || m_scrolling) {
+    if (WholeStagePending()) {
         plan.kind = PaintKind::WholeStage;
         m_fullRedraw = false;
     } else {
@@ -403,6 +406,7 @@ PaintPlan CKinemoStage::TakePaintPlan(const DirtyRect& invalid) {
         plan.rects = m_dirtyRects;
     }
     m_dirtyRects.clear();
+    m_viewReplaced = false;
     return plan;
 }
 

@@ -256,9 +256,35 @@ TEST_F(Stage, ChangedRectanglesAndPaintPlans) {
     stage.DrawFullStage();
     EXPECT_EQ(stage.TakePaintPlan({}).kind, PaintKind::WholeStage);
 
-    ASSERT_TRUE(stage.LoadScrollingBackground(pictures->background64x48, false, 64, 48));
+    // Scrolling mode: the whole stage after a load and after the view moved; while the view
+    // stays, the places the sprites left and took, as in fixed mode.
+    ASSERT_TRUE(stage.LoadScrollingBackground(pictures->background1200x600, false, 800, 600));
     EXPECT_EQ(stage.TakePaintPlan({}).kind, PaintKind::WholeStage);
+    EXPECT_EQ(stage.TakePaintPlan({}).kind, PaintKind::Rectangles);
+    stage.CreateSprite(pictures->sheet20x10, 10, 10);
+    stage.MoveSprite(1, 10, 10, 0);
+    ASSERT_TRUE(stage.UpdateStage());
+    EXPECT_TRUE(stage.WholeStagePending());  // the first update after a load copies the view
     EXPECT_EQ(stage.TakePaintPlan({}).kind, PaintKind::WholeStage);
+    stage.MoveSprite(1, 50, 10, 0);
+    ASSERT_TRUE(stage.UpdateStage());
+    EXPECT_FALSE(stage.WholeStagePending());
+    plan = stage.TakePaintPlan({});
+    EXPECT_EQ(plan.kind, PaintKind::Rectangles);
+    EXPECT_EQ(plan.rects, (std::vector<DirtyRect>{{10, 10, 10, 10}, {50, 10, 10, 10}}));
+    EXPECT_TRUE(stage.MoveBackground(100, 0));
+    ASSERT_TRUE(stage.UpdateStage());
+    EXPECT_TRUE(stage.WholeStagePending());
+    EXPECT_EQ(stage.TakePaintPlan({}).kind, PaintKind::WholeStage);
+    EXPECT_EQ(stage.TakePaintPlan({}).kind, PaintKind::Rectangles);
+    ASSERT_TRUE(stage.UpdateStage());
+    EXPECT_FALSE(stage.DirtyRects().empty());
+    stage.ForgetChangedRects();
+    EXPECT_TRUE(stage.DirtyRects().empty());
+    EXPECT_TRUE(stage.MoveBackground(200, 0));
+    ASSERT_TRUE(stage.UpdateStage());
+    stage.ForgetChangedRects();
+    EXPECT_FALSE(stage.WholeStagePending());
 
     stage.OnWindowDestroyed();
     EXPECT_FALSE(stage.BackgroundLoaded());
@@ -283,14 +309,38 @@ bool MatchesFreshComposition(const CKinemoStage& stage) {
     return true;
 }
 
+// What a window shows that paints every plan it is given: the plan's rectangles (or the whole
+// stage) copied from the stage buffer.
+void ShowPlan(const PaintPlan& plan, const CDIB& stage, CDIB& screen) {
+    if (plan.kind == PaintKind::WholeStage) {
+        stage.CopyTo(screen, 0, 0, stage.GetWidth(), stage.GetHeight(), 0, 0, -1);
+        return;
+    }
+    for (const DirtyRect& r : plan.rects)
+        stage.CopyTo(screen, r.x, r.y, r.width, r.height, r.x, r.y, -1);
+}
+
+bool SamePixels(const CDIB& a, const CDIB& b) {
+    for (int y = 0; y < a.GetHeight(); ++y)
+        for (int x = 0; x < a.GetWidth(); ++x)
+            if (*a.PixelAddress(x, y) != *b.PixelAddress(x, y)) return false;
+    return true;
+}
+
 // Scrolling updates restore only what the last update drew; fixed updates erase the area a
-// sprite drawn above 100 % covered. Either way each update leaves what a full rebuild would.
+// sprite drawn above 100 % covered. Either way each update leaves what a full rebuild would,
+// and a window that paints only what each plan names shows the stage buffer.
 TEST_F(Stage, EveryUpdateEqualsAFreshComposition) {
     for (bool scrolling : {true, false}) {
         SCOPED_TRACE(scrolling ? "scrolling" : "fixed");
         ASSERT_TRUE(stage.LoadScrollingBackground(pictures->background1200x600, false,
                                                   scrolling ? 800 : 0, 0));
         std::mt19937 random(3);
+        CDIB screen;
+        ASSERT_TRUE(
+            screen.Create(stage.StageBuffer()->GetWidth(), stage.StageBuffer()->GetHeight(), 8));
+        // The window's first paint covers it whole, as its first expose asks.
+        ShowPlan(stage.TakePaintPlan(stage.StageBuffer()->GetRect()), *stage.StageBuffer(), screen);
         const std::string sheet = pictures->sheet360x150;
         for (int i = 0; i < 12; ++i) stage.CreateSprite(sheet, 120, 75);
         stage.CloneSprite(2, 0, 0);
@@ -322,10 +372,9 @@ TEST_F(Stage, EveryUpdateEqualsAFreshComposition) {
                 stage.PasteSprite(4, 0, 0, 1);
             }
             ASSERT_TRUE(stage.UpdateStage());
-            if (!scrolling) {
-                // Fixed mode paints only the rectangles: they must cover every changed pixel.
-                stage.TakePaintPlan({});
-            }
+            // Paints draw only what their plans name: the plans must cover every changed pixel.
+            ShowPlan(stage.TakePaintPlan({}), *stage.StageBuffer(), screen);
+            ASSERT_TRUE(SamePixels(screen, *stage.StageBuffer())) << "step " << step;
             ASSERT_TRUE(MatchesFreshComposition(stage)) << "step " << step;
         }
     }

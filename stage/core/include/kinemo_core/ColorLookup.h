@@ -21,4 +21,9 @@ ArgbLookup BuildArgbLookup(const CDIB& picture);
 void ExpandToArgb(const CDIB& picture, const ArgbLookup& lookup, DirtyRect r, std::uint32_t* image,
                   std::size_t strideBytes);
 
+// The same, but the rectangle's top-left pixel goes to `target` (rows `strideBytes` apart), for
+// an image placed anywhere relative to the picture; a part clipped off keeps its place there.
+void ExpandToArgbAt(const CDIB& picture, const ArgbLookup& lookup, DirtyRect r,
+                    std::uint32_t* target, std::size_t strideBytes);
+
 }  // namespace kinemo

@@ -9,7 +9,8 @@
 //      palette on an 8-bit display, and empties the changed-rectangle list (unless no background
 //      is loaded yet).
 //   2. plan.kind == Placeholder: fill white, draw the title picture centred.
-//      plan.kind == WholeStage: draw the whole StageBuffer() at (0, 0).
+//      plan.kind == WholeStage: draw the whole StageBuffer() at (0, 0) (after DrawFullStage and,
+//      in scrolling mode, after the stage buffer got another view: a load, a moved view).
 //      plan.kind == Rectangles: draw each plan.rects[i] of StageBuffer() at the same place, in
 //      order (they may overlap and may reach past the buffer; clip them).
 //   Colours: StageBuffer()->ColorTable() holds 256 RgbQuad entries; BuildArgbLookup() in
@@ -87,6 +88,14 @@ class CKinemoStage {
     // The paint handler's part (see the top of this file). An empty invalid rectangle is not
     // queued.
     PaintPlan TakePaintPlan(const DirtyRect& invalid);
+    // Whether the next paint of a loaded stage draws the whole stage (WholeStage above).
+    bool WholeStagePending() const { return m_fullRedraw || (m_scrolling && m_viewReplaced); }
+    // The window already shows the stage buffer as it is now: empties the list and forgets a new
+    // view, as a paint would.
+    void ForgetChangedRects() {
+        m_dirtyRects.clear();
+        m_viewReplaced = false;
+    }
     // The control window is being destroyed: the background counts as not loaded and the timer
     // stops.
     void OnWindowDestroyed();
@@ -134,6 +143,7 @@ class CKinemoStage {
     int m_scrollX = 0;
     int m_scrollY = 0;
     bool m_scrolling = false;
+    bool m_viewReplaced = false;  // the stage buffer got another view since the last paint
 
     // Scrolling mode rebuilds the view at each update, from this record of what the stage buffer
     // shows. Invariant: while `valid` holds, the stage buffer equals the background's rectangle
