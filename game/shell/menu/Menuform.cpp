@@ -11,13 +11,17 @@
 
 namespace lexova {
 
+namespace {
+const QString kImage1Pictures[] = {QStringLiteral("trekkan_button"),
+                                   QStringLiteral("dabbit_button")};
+}  // namespace
+
 Menuform::Menuform() {
     setWindowTitle(QStringLiteral("Quillon Software - \"Vellumy\" Lexova"));
     setWindowIcon(art::windowIcon());
     placeTwips(this, 0, 0, 11880, 8190);
     pictureSize_ = size();
     setMinimumSize(pictureSize_);
-    const QString pictures[] = {QStringLiteral("trekkan_button"), QStringLiteral("dabbit_button")};
     const int tops[] = {3210, 6300};
     for (int i = 0; i < 2; ++i) {
         auto* button = new QToolButton(this);
@@ -25,7 +29,6 @@ Menuform::Menuform() {
         button->setStyleSheet(QStringLiteral("QToolButton { border: none; padding: 0; }"));
         placeTwips(button, 8400, tops[i], 1200, 660);
         image1At1_[static_cast<size_t>(i)] = button->geometry();
-        button->setProperty("picture", pictures[i]);
         connect(button, &QToolButton::clicked, this, [this, i] { Image1_Click(i); });
         Image1[static_cast<size_t>(i)] = button;
     }
@@ -69,7 +72,7 @@ void Menuform::placeImage1() {
                             picture.y() + qRound(at1.y() * scale), qRound(at1.width() * scale),
                             qRound(at1.height() * scale));
         button->setIconSize(button->size());
-        button->setIcon(QIcon(art::render(button->property("picture").toString(), button->size())));
+        button->setIcon(QIcon(art::render(kImage1Pictures[i], button->size())));
     }
 }
 

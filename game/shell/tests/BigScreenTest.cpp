@@ -21,12 +21,6 @@ using namespace lexova::testsupport;
 
 namespace {
 
-struct Game {
-    explicit Game(GameConfig config) : window(std::move(config), &stage) { window.load(); }
-    lexova::testing::RecordingStage* stage = nullptr;
-    TestGame window;
-};
-
 QWidget* stageOf(GameWindow& w) { return w.findChild<QWidget*>(QStringLiteral("Kinemo1")); }
 
 TEST(BigScreen, TheStageFillsTheWindowAndThePanelsKeepToItsCorners) {
@@ -49,25 +43,26 @@ TEST(BigScreen, TheStageFillsTheWindowAndThePanelsKeepToItsCorners) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(::testing::Message() << c.client.width() << "x" << c.client.height());
-        Game g(c.kind == GameKind::Trekkan ? GameConfig::trekkan() : GameConfig::dabbit());
-        const QSize frame5 = g.window.Frame5()->size();
-        const QSize frame6 = g.window.Frame6()->size();
-        g.window.resize(c.client);
-        EXPECT_EQ(stageOf(g.window)->geometry(), c.stage);
-        EXPECT_DOUBLE_EQ(g.window.kinemoLeft(), (c.client.width() - c.stage.width()) * 15.0 / 2);
-        EXPECT_DOUBLE_EQ(g.window.kinemoTop(), (c.client.height() - c.stage.height()) * 15.0 / 2);
-        EXPECT_EQ(g.window.Frame5()->geometry(), QRect(c.frame5, frame5));
-        EXPECT_EQ(g.window.Frame6()->geometry(), QRect(c.frame6, frame6));
-        EXPECT_EQ(g.window.Shape1()->geometry(), QRect(QPoint(0, 0), c.client));
+        lexova::testing::RecordingStage* stage = nullptr;
+        TestGame w(c.kind == GameKind::Trekkan ? GameConfig::trekkan() : GameConfig::dabbit(),
+                   &stage);
+        w.load();
+        const QSize frame5 = w.Frame5()->size();
+        const QSize frame6 = w.Frame6()->size();
+        w.resize(c.client);
+        EXPECT_EQ(stageOf(w)->geometry(), c.stage);
+        EXPECT_DOUBLE_EQ(w.kinemoLeft(), (c.client.width() - c.stage.width()) * 15.0 / 2);
+        EXPECT_DOUBLE_EQ(w.kinemoTop(), (c.client.height() - c.stage.height()) * 15.0 / 2);
+        EXPECT_EQ(w.Frame5()->geometry(), QRect(c.frame5, frame5));
+        EXPECT_EQ(w.Frame6()->geometry(), QRect(c.frame6, frame6));
+        EXPECT_EQ(w.Shape1()->geometry(), QRect(QPoint(0, 0), c.client));
         const int dy = c.kind == GameKind::Trekkan ? 26 : 21;  // 390 and 315 twips
-        EXPECT_EQ(g.window.repForm()->pos(),
-                  g.window.mapToGlobal(c.stage.topLeft() + QPoint(0, dy)));
+        EXPECT_EQ(w.repForm()->pos(), w.mapToGlobal(c.stage.topLeft() + QPoint(0, dy)));
 
         // Back at the stage's size, everything is where it was.
-        g.window.resize(800, 600);
-        EXPECT_EQ(stageOf(g.window)->geometry(), QRect(0, 0, 800, 600));
-        EXPECT_EQ(g.window.Frame5()->pos(),
-                  c.kind == GameKind::Trekkan ? QPoint(537, 42) : QPoint(0, 84));
+        w.resize(800, 600);
+        EXPECT_EQ(stageOf(w)->geometry(), QRect(0, 0, 800, 600));
+        EXPECT_EQ(w.Frame5()->pos(), c.kind == GameKind::Trekkan ? QPoint(537, 42) : QPoint(0, 84));
     }
 }
 
@@ -118,11 +113,12 @@ void tap(QWidget* w, QPoint at = {}) {
 
 TEST(Touch, ATapOnEveryKindOfControlActsAsAClick) {
     ProgramDirFixture p;
-    Game g(GameConfig::dabbit());
-    g.window.resize(1920, 1080);
-    g.window.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&g.window));
-    TestGame& w = g.window;
+    lexova::testing::RecordingStage* stage = nullptr;
+    TestGame w(GameConfig::dabbit(), &stage);
+    w.load();
+    w.resize(1920, 1080);
+    w.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
 
     // Option buttons drawn as pictures: skill, sound.
     tap(w.options().opt(3));
