@@ -217,5 +217,26 @@ TEST_F(DabbitGames, ClosingTheWindowDuringAGameRecordsNothing) {
     EXPECT_EQ(fileSize(progressFile()), 2 * kDabbitReclen);
 }
 
+// On a 1024 x 768 screen the stage is drawn 1.28 times larger; every tile and rung is tapped
+// where it is drawn, and the game is won as with the mouse at 100 %.
+TEST_F(DabbitGames, WonWithTapsOnlyOnA1024x768Screen) {
+    w->resize(1024, 768);
+    ASSERT_EQ(stage->widget()->geometry(), QRect(0, 0, 1024, 768));
+    stage->useTouch();
+    tap(w->options().opt(1));
+    tap(w->playBar().plopt(0));
+    ASSERT_EQ(w->running(), 1);
+    const int fired = playDabbitWords(*w, *stage, 4);
+    ASSERT_GT(fired, 0);
+    expectEndOfGame();
+    EXPECT_EQ(w->game().wordsdone, 4);
+    const std::vector<GameRecord> games = gamesIn(progressFile(), kDabbitReclen);
+    ASSERT_EQ(games.size(), 1u);
+    EXPECT_EQ(wordsOf(games[0]).size(), 4u);
+    EXPECT_EQ(games[0].skill, 1);
+    EXPECT_EQ(games[0].pairs, (std::array<int16_t, 7>{1, 1, 1, 1, 0, 0, 0}));
+    expectReportOf(games, 4);
+}
+
 }  // namespace
 }  // namespace lexova::programtest

@@ -232,5 +232,52 @@ TEST_F(TrekkanGames, ClosingTheWindowDuringAGameRecordsNothing) {
     EXPECT_EQ(fileSize(progressFile()), 2 * kTrekkanReclen);
 }
 
+struct ScreenCase {
+    QSize client;  // the window's client area, as maximised on such a screen
+    QSize stage;   // the stage as it is drawn there
+};
+
+const ScreenCase kBigScreens[] = {{{1920, 1080}, {1440, 1080}}, {{1024, 768}, {1024, 768}}};
+
+// The stage scaled up: every camel block pressed where it is drawn reaches the game as a press
+// on that block: one the slot takes is fetched, any other costs its time penalty. A press that
+// missed every block would do neither.
+TEST_F(TrekkanGames, BlocksAnswerWhereTheyAreDrawnOnBigScreens) {
+    trekkan::testing::GameScript script(
+        *w, [this] { stage->tick(); }, [this](QPoint p) { stage->click(p); });
+    for (const ScreenCase& c : kBigScreens) {
+        SCOPED_TRACE(::testing::Message() << c.client.width() << "x" << c.client.height());
+        w->resize(c.client);
+        ASSERT_EQ(stage->widget()->size(), c.stage);
+        if (w->running() == 0) pressPlayBar(*w, 0);
+        for (short j = 0; j < 4; ++j) {
+            stage->tickWhile([this] { return w->gamestate() != State::kWaiting; }, 5000);
+            if (w->running() == 0) pressPlayBar(*w, 0);
+            stage->tickWhile([this] { return w->gamestate() != State::kWaiting; }, 5000);
+            ASSERT_EQ(w->gamestate(), State::kWaiting);
+            const auto clock = w->game().clock;
+            stage->click(script.blockCentre(j));
+            EXPECT_TRUE(w->gamestate() != State::kWaiting || w->game().clock > clock)
+                << "block " << j;
+        }
+    }
+}
+
+TEST_F(TrekkanGames, WonOnAFullHdScreen) {
+    w->resize(1920, 1080);
+    ASSERT_EQ(stage->widget()->geometry(), QRect(240, 0, 1440, 1080));
+    QTest::mouseClick(w->options().opt(2), Qt::LeftButton);
+    pressPlayBar(*w, 0);
+    ASSERT_EQ(w->running(), 1);
+    ASSERT_TRUE(playTrekkanWords(*w, *stage, 4));
+    EXPECT_GT(tickToTheEnd(20000), 0);
+    expectEndOfGame();
+    const std::vector<GameRecord> games = gamesIn(progressFile(), kTrekkanReclen);
+    ASSERT_EQ(games.size(), 1u);
+    EXPECT_EQ(wordsOf(games[0]).size(), 4u);
+    EXPECT_EQ(games[0].skill, 2);
+    expectReportOf(games, 4);
+}
+
 }  // namespace
 }  // namespace lexova::programtest

@@ -5,11 +5,14 @@
 //              timer at 25 ticks a second (a scripted child answers as soon as it may)
 //   tick       the period between Timer events at Fps 25: median and spread
 //   memory     the peak resident set of the process
+// With --size=WxH the games play in a window of that client area (1920x1080: maximised on a
+// full-HD screen, the stage drawn scaled up) and only the play figures are printed.
 #include <sys/resource.h>
 
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
+#include <QStringList>
 #include <QTimer>
 #include <QWidget>
 #include <algorithm>
@@ -112,8 +115,9 @@ void answerWhenAsked(GameWindow* w, int game, QTimer& child) {
     child.start(200);
 }
 
-void playFigures(ProgramUnderTest& program, Watch& watch, int game) {
+void playFigures(ProgramUnderTest& program, Watch& watch, int game, QSize client) {
     GameWindow* w = program.open(game);
+    if (client.isValid()) w->resize(client);
     LiveStage stage(*w);
     if (!stage.ok()) {
         std::printf("%-8s no control\n", kGameNames[game]);
@@ -140,8 +144,10 @@ void playFigures(ProgramUnderTest& program, Watch& watch, int game) {
     std::vector<double> periods;
     for (size_t i = 1; i < watch.tickNs.size(); ++i)
         periods.push_back((watch.tickNs[i] - watch.tickNs[i - 1]) / 1e6);
-    std::printf("%-8s playing %d s at Fps %d: CPU %.2f%% of a core (%.3f s CPU in %.3f s)\n",
-                kGameNames[game], kPlaySeconds, w->Kinemo1().Fps(), 100.0 * cpu / wall, cpu, wall);
+    std::printf(
+        "%-8s playing %d s at Fps %d in %dx%d: CPU %.2f%% of a core (%.3f s CPU in %.3f s)\n",
+        kGameNames[game], kPlaySeconds, w->Kinemo1().Fps(), w->width(), w->height(),
+        100.0 * cpu / wall, cpu, wall);
     if (periods.size() > 2) {
         std::printf(
             "%-8s tick period over %zu ticks: median %.3f ms, p5 %.3f ms, p95 %.3f ms, "
@@ -162,8 +168,20 @@ int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("SDL_AUDIODRIVER")) qputenv("SDL_AUDIODRIVER", "dummy");
     QApplication app(argc, argv);
     app.setQuitOnLastWindowClosed(false);
-    const QString built =
-        argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral(LEXOVA_PROGRAM_DIR);
+    QString built = QStringLiteral(LEXOVA_PROGRAM_DIR);
+    QSize client;
+    for (const QString& arg : app.arguments().mid(1)) {
+        if (!arg.startsWith(QLatin1String("--size="))) {
+            built = arg;
+            continue;
+        }
+        const QStringList wh = arg.mid(7).split(QLatin1Char('x'));
+        client = wh.size() == 2 ? QSize(wh[0].toInt(), wh[1].toInt()) : QSize();
+        if (!client.isValid() || client.isEmpty()) {
+            std::fprintf(stderr, "lexova-perf: --size wants WIDTHxHEIGHT, as --size=1920x1080\n");
+            return 2;
+        }
+    }
     ProgramUnderTest program(built);
     if (!program.problem().isEmpty()) {
         std::fprintf(stderr, "%s", qPrintable(program.problem()));
@@ -174,6 +192,7 @@ int main(int argc, char** argv) {
     app.installEventFilter(&watch);
     std::printf("lexova-perf: program directory %s\n", qPrintable(built));
     for (int game : {0, 1}) {
+        if (client.isValid()) break;
         std::vector<double> ms;
         for (int i = 0; i < kStartups; ++i) ms.push_back(startUp(program, watch, game));
         std::printf(
@@ -183,7 +202,7 @@ int main(int argc, char** argv) {
             *std::min_element(ms.begin() + 1, ms.end()),
             *std::max_element(ms.begin() + 1, ms.end()), kStartups - 1);
     }
-    for (int game : {0, 1}) playFigures(program, watch, game);
+    for (int game : {0, 1}) playFigures(program, watch, game, client);
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
     std::printf("peak memory (maximum resident set): %.1f MiB\n", usage.ru_maxrss / 1024.0);

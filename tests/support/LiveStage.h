@@ -2,7 +2,9 @@
 // The real control inside a game window, driven from outside as the platform drives it: a tick is
 // a timer event delivered to the control's own timer (so it travels the control's Timer event,
 // the host and the window's handler), a click is a mouse press and release on the control's
-// widget at a stage pixel, and a frame is what the widget paints.
+// widget at a stage pixel, and a frame is what the widget paints. When the window has scaled the
+// stage up, a stage pixel is pressed where the widget shows it; with useTouch() every press is
+// a tap of a finger instead of a mouse click.
 
 #include <QImage>
 #include <QPoint>
@@ -32,14 +34,20 @@ class LiveStage {
     // Ticks fired so far.
     int fired() const { return fired_; }
     void click(QPoint stagePixel, Qt::MouseButton button = Qt::LeftButton);
+    // From now on click() taps with a finger (always the left button's click).
+    void useTouch() { touch_ = true; }
+    // Where the widget shows a stage pixel: the first widget pixel that maps back to it.
+    QPoint widgetPoint(QPoint stagePixel) const;
     QImage frame() const;
     // The control's tick interval in milliseconds (1000 / Fps), 0 when stopped.
     int interval() const;
 
   private:
     QTimer* timer() const;
+    GameWindow& window_;
     QWidget* control_ = nullptr;
     int fired_ = 0;
+    bool touch_ = false;
 };
 
 }  // namespace lexova::programtest

@@ -2,6 +2,7 @@
 
 #include <QComboBox>
 #include <QLineEdit>
+#include <QPointingDevice>
 #include <QPushButton>
 #include <QTest>
 
@@ -22,6 +23,14 @@ void addPlayer(GameWindow& w, const QString& name) {
 void pressPlayBar(GameWindow& w, int index) {
     QTest::mousePress(w.playBar().plopt(index), Qt::LeftButton);
     QTest::mouseRelease(w.playBar().plopt(index), Qt::LeftButton);
+}
+
+void tap(QWidget* control) {
+    static QPointingDevice* screen = QTest::createTouchDevice();
+    QWidget* window = control->window();
+    const QPoint at = control->mapTo(window, control->rect().center());
+    QTest::touchEvent(window, screen).press(0, at, window);
+    QTest::touchEvent(window, screen).release(0, at, window);
 }
 
 bool playTrekkanWords(Trkform& w, LiveStage& stage, int words, const AfterTick& afterTick) {

@@ -4,6 +4,8 @@
 // then that rung. Both fire the ticks themselves; afterTick runs after every tick (to film it).
 
 #include <QString>
+
+class QWidget;
 #include <functional>
 
 #include "LiveStage.h"
@@ -34,5 +36,8 @@ void addPlayer(GameWindow& w, const QString& name);
 
 // Presses one of the play bar's buttons (0 Play, 1 Pause, 2 Stop) with the mouse.
 void pressPlayBar(GameWindow& w, int index);
+
+// Taps a control in its middle with a finger, as a touch screen delivers it to the window.
+void tap(QWidget* control);
 
 }  // namespace lexova::programtest

@@ -8,6 +8,7 @@
 #include <cmath>
 
 #include "art/Art.h"
+#include "frame/StageScaling.h"
 #include "runtime/ProgramDir.h"
 #include "runtime/Twips.h"
 
@@ -103,16 +104,23 @@ void GameWindow::Form_Resize() {
     const double T_y = rt::TwipsPerPixelY();
     const double W = width() * T;
     const double H = height() * T_y;
-    const double left = (W - kStageWidth * T) / 2;
-    const double top = (H - kStageHeight * T) / 2;
+    // A client area larger than the stage shows it scaled up; the panels keep their size.
+    const QSize stage(kStageWidth, kStageHeight);
+    const QSize shown = fittedSize(stage, size());
+    const double left = (W - shown.width() * T) / 2;
+    const double top = (H - shown.height() * T) / 2;
 
+    site_->widget()->resize(shown);
     site_->setLeft(left);
     site_->setTop(top);
     const auto moveTwips = [&](QWidget* w, double x, double y) {
-        w->move(static_cast<int>(std::floor(x / T)), static_cast<int>(std::floor(y / T_y)));
+        const QPointF shift = cornerShift(QRectF(x, y, w->width() * T, w->height() * T),
+                                          QSizeF(stage) * T, QSizeF(shown - stage) * T);
+        w->move(static_cast<int>(std::floor((left + x + shift.x()) / T)),
+                static_cast<int>(std::floor((top + y + shift.y()) / T_y)));
     };
-    moveTwips(Frame5(), left + config_.frame5DX, top + config_.frame5DY);
-    moveTwips(Frame6(), left + config_.frame6DX, top + config_.frame6DY);
+    moveTwips(Frame5(), config_.frame5DX, config_.frame5DY);
+    moveTwips(Frame6(), config_.frame6DX, config_.frame6DY);
     repForm_->follow();
     shape1_->setGeometry(rect());
 }

@@ -6,27 +6,33 @@
 
 #include "art/Art.h"
 #include "frame/GameWindow.h"
+#include "frame/StageScaling.h"
 #include "menu/GameRegistry.h"
 
 namespace lexova {
+
+namespace {
+const QString kImage1Pictures[] = {QStringLiteral("trekkan_button"),
+                                   QStringLiteral("dabbit_button")};
+}  // namespace
 
 Menuform::Menuform() {
     setWindowTitle(QStringLiteral("Quillon Software - \"Vellumy\" Lexova"));
     setWindowIcon(art::windowIcon());
     placeTwips(this, 0, 0, 11880, 8190);
-    setFixedSize(size());
-    const QString pictures[] = {QStringLiteral("trekkan_button"), QStringLiteral("dabbit_button")};
+    pictureSize_ = size();
+    setMinimumSize(pictureSize_);
     const int tops[] = {3210, 6300};
     for (int i = 0; i < 2; ++i) {
         auto* button = new QToolButton(this);
         button->setAutoRaise(true);
         button->setStyleSheet(QStringLiteral("QToolButton { border: none; padding: 0; }"));
         placeTwips(button, 8400, tops[i], 1200, 660);
-        button->setIconSize(button->size());
-        button->setIcon(QIcon(art::render(pictures[i], button->size())));
+        image1At1_[static_cast<size_t>(i)] = button->geometry();
         connect(button, &QToolButton::clicked, this, [this, i] { Image1_Click(i); });
         Image1[static_cast<size_t>(i)] = button;
     }
+    placeImage1();
     onEnd = [] { QCoreApplication::exit(0); };
 }
 
@@ -46,7 +52,28 @@ void Menuform::Image1_Click(int Index) {
 void Menuform::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.fillRect(rect(), Qt::black);
-    painter.drawPixmap(0, 0, art::render(QStringLiteral("menu_background"), size()));
+    const QRect picture = fittedRect(pictureSize_, size());
+    painter.drawPixmap(picture.topLeft(),
+                       art::render(QStringLiteral("menu_background"), picture.size()));
+}
+
+void Menuform::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    placeImage1();
+}
+
+void Menuform::placeImage1() {
+    const QRect picture = fittedRect(pictureSize_, size());
+    const double scale = static_cast<double>(picture.width()) / pictureSize_.width();
+    for (size_t i = 0; i < Image1.size(); ++i) {
+        const QRect& at1 = image1At1_[i];
+        QToolButton* button = Image1[i];
+        button->setGeometry(picture.x() + qRound(at1.x() * scale),
+                            picture.y() + qRound(at1.y() * scale), qRound(at1.width() * scale),
+                            qRound(at1.height() * scale));
+        button->setIconSize(button->size());
+        button->setIcon(QIcon(art::render(kImage1Pictures[i], button->size())));
+    }
 }
 
 void Menuform::closeEvent(QCloseEvent* event) {

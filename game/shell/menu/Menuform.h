@@ -1,7 +1,8 @@
 #pragma once
 // The menu window: a full-window picture and two picture buttons, Image1(0) for Trekkan and
 // Image1(1) for Dabbit. Choosing a game hides the menu and opens a freshly loaded game window;
-// closing that window shows the menu again. Closing the menu ends the program.
+// closing that window shows the menu again. Closing the menu ends the program. Maximised or in
+// full screen, the picture and both buttons grow together, centred on black.
 
 #include <QPointer>
 #include <QToolButton>
@@ -28,10 +29,17 @@ class Menuform : public QWidget {
 
   protected:
     void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
   private:
+    // The buttons over the picture where it is drawn now, their pictures at their size.
+    void placeImage1();
+
     QPointer<GameWindow> game_;
+    // The picture and the buttons at the menu's own size; a larger window scales them up.
+    QSize pictureSize_;
+    std::array<QRect, 2> image1At1_;
 };
 
 }  // namespace lexova

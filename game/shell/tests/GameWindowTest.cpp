@@ -268,7 +268,6 @@ TEST(GameWindowLayout, FormResizeCentresAndCropsEvenly) {
         QPoint frame6;
     } cases[] = {
         {GameKind::Trekkan, {800, 600}, {0, 0}, {537, 42}, {537, 0}},
-        {GameKind::Trekkan, {1000, 700}, {100, 50}, {637, 92}, {637, 50}},
         {GameKind::Trekkan, {700, 500}, {-50, -50}, {487, -8}, {487, -50}},
         {GameKind::Dabbit, {800, 600}, {0, 0}, {0, 84}, {0, 0}},
         {GameKind::Dabbit, {640, 480}, {-80, -60}, {-80, 24}, {-80, -60}},

@@ -23,12 +23,17 @@ DirtyRect ToDirtyRect(const QRect& r) { return {r.x(), r.y(), r.width(), r.heigh
 }  // namespace
 
 CKinemoCtrl::CKinemoCtrl(QWidget* parent, IKinemoSite* site, IKinemoEventSink* sink)
-    : QWidget(parent), m_site(site), m_sink(sink), m_stage(this) {
+    : QWidget(parent),
+      m_site(site),
+      m_sink(sink),
+      m_stage(this),
+      m_view(QSize(m_stage.Width(), m_stage.Height())) {
     setObjectName(QStringLiteral("Kinemo"));
     InstallQtPictureUi();
     // Every paint covers its whole region itself; nothing needs erasing first.
     setAttribute(Qt::WA_OpaquePaintEvent);
     setMouseTracking(true);
+    setAttribute(Qt::WA_AcceptTouchEvents);
     setFocusPolicy(Qt::StrongFocus);
     m_timer.setObjectName(QStringLiteral("KinemoTimer"));
     m_timer.setTimerType(Qt::PreciseTimer);
@@ -46,6 +51,8 @@ CKinemoCtrl::~CKinemoCtrl() {
 // --- StageHost ---------------------------------------------------------------------------------
 
 void CKinemoCtrl::SetControlSize(int width, int height) {
+    // A container that scaled the widget keeps its size until the stage's own size changes.
+    if (!m_view.NoteRequest(QSize(width, height))) return;
     if (!m_site || !m_site->RequestResize(width, height)) resize(width, height);
 }
 
@@ -60,10 +67,13 @@ void CKinemoCtrl::InvalidateControl() {
     const CDIB& stage = *m_stage.StageBuffer();
     const QRegion changed = m_shown.Differences(
         stage, m_stage.WholeStagePending() ? std::vector{stage.GetRect()} : m_stage.DirtyRects());
-    if (changed.isEmpty())
+    if (changed.isEmpty()) {
         m_stage.ForgetChangedRects();
-    else
-        update(changed);
+        return;
+    }
+    QRegion onWidget;
+    for (const QRect& r : changed) onWidget += m_view.ToWidget(r, size(), ViewSize());
+    update(onWidget);
 }
 
 void CKinemoCtrl::SetModifiedFlag() {}
@@ -94,7 +104,8 @@ void CKinemoCtrl::AboutBox() {
 void CKinemoCtrl::paintEvent(QPaintEvent* event) {
     // The part of the invalid region that the changed-rectangle list does not already cover is
     // what the system asked for (an expose, a resize); it joins the list.
-    QRegion uncovered = event->region();
+    const QRegion asked = m_view.ToStage(event->region(), size(), ViewSize());
+    QRegion uncovered = asked;
     for (const DirtyRect& r : m_stage.DirtyRects()) uncovered -= ToQRect(r);
     const PaintPlan plan = m_stage.TakePaintPlan(
         uncovered.isEmpty() ? DirtyRect{} : ToDirtyRect(uncovered.boundingRect()));
@@ -106,10 +117,11 @@ void CKinemoCtrl::paintEvent(QPaintEvent* event) {
         m_shown.Forget();
         return;
     }
+    painter.setTransform(m_view.ToWidget(size(), ViewSize()));
     const CDIB& stage = *m_stage.StageBuffer();
     const QRect stageRect(0, 0, stage.GetWidth(), stage.GetHeight());
     // Outside the stage buffer the control shows white.
-    for (const QRect& r : event->region() - QRegion(stageRect)) painter.fillRect(r, Qt::white);
+    for (const QRect& r : asked - QRegion(stageRect)) painter.fillRect(r, Qt::white);
     m_painter.Begin(stage);
     if (plan.kind == PaintKind::WholeStage) {
         m_painter.PaintRect(painter, stage, stageRect);
@@ -119,7 +131,9 @@ void CKinemoCtrl::paintEvent(QPaintEvent* event) {
         for (const DirtyRect& r : plan.rects) planned += ToQRect(r);
         for (const QRect& r : planned) m_painter.PaintRect(painter, stage, r);
     }
-    m_shown.NotePainted(stage, event->region());
+    // Scaled, `asked` also holds the stage pixels on the region's edges that were painted only in
+    // part; they are among the pixels that equal what is shown, or the region would hold them.
+    m_shown.NotePainted(stage, asked);
 }
 
 void CKinemoCtrl::PaintPlaceholder(QPainter& painter) {
@@ -137,13 +151,57 @@ void CKinemoCtrl::FireEvent(DISPID id, Variant* args, int count) {
     if (m_sink) m_sink->OnEvent(id, args, count);
 }
 
-void CKinemoCtrl::FireMouseEvent(DISPID id, short button, const QMouseEvent& event) {
-    const QPoint at = event.position().toPoint();
-    Variant args[] = {Variant::FromShort(static_cast<std::int16_t>(at.y())),
-                      Variant::FromShort(static_cast<std::int16_t>(at.x())),
-                      Variant::FromShort(ShiftState(event.modifiers())),
-                      Variant::FromShort(button)};
+void CKinemoCtrl::FireMouseEvent(DISPID id, short button, QPointF at,
+                                 Qt::KeyboardModifiers modifiers) {
+    const QPoint stage = m_view.ToStage(at, size(), ViewSize());
+    Variant args[] = {Variant::FromShort(static_cast<std::int16_t>(stage.y())),
+                      Variant::FromShort(static_cast<std::int16_t>(stage.x())),
+                      Variant::FromShort(ShiftState(modifiers)), Variant::FromShort(button)};
     FireEvent(id, args, 4);
+}
+
+void CKinemoCtrl::FireMouseEvent(DISPID id, short button, const QMouseEvent& event) {
+    FireMouseEvent(id, button, event.position(), event.modifiers());
+}
+
+bool CKinemoCtrl::event(QEvent* event) {
+    switch (event->type()) {
+        case QEvent::TouchBegin:
+        case QEvent::TouchUpdate:
+        case QEvent::TouchEnd:
+        case QEvent::TouchCancel:
+            return TouchEvent(static_cast<QTouchEvent&>(*event));
+        default:
+            return QWidget::event(event);
+    }
+}
+
+// The first finger acts as the left button: down, moves, up and a click when it lifts over the
+// control. Taken as touch, a second tap on the same place is another click, never a double click.
+bool CKinemoCtrl::TouchEvent(QTouchEvent& event) {
+    constexpr short kLeft = 1;
+    event.accept();
+    if (event.points().isEmpty()) return true;
+    const QEventPoint& finger = event.points().front();
+    const QPointF at = finger.position();
+    switch (event.type()) {
+        case QEvent::TouchBegin:
+            m_buttonState |= kLeft;
+            FireMouseEvent(DISPID_MOUSEDOWN, kLeft, at, event.modifiers());
+            break;
+        case QEvent::TouchUpdate:
+            FireMouseEvent(DISPID_MOUSEMOVE, m_buttonState, at, event.modifiers());
+            break;
+        case QEvent::TouchEnd:
+            m_buttonState &= static_cast<short>(~kLeft);
+            FireMouseEvent(DISPID_MOUSEUP, kLeft, at, event.modifiers());
+            if (rect().contains(at.toPoint())) FireEvent(DISPID_CLICK);
+            break;
+        default:  // cancelled: the finger is gone without a click
+            m_buttonState &= static_cast<short>(~kLeft);
+            break;
+    }
+    return true;
 }
 
 void CKinemoCtrl::mousePressEvent(QMouseEvent* event) {

@@ -2,9 +2,12 @@
 // CKinemoCtrl: the control's window. It hosts the stage (CKinemoStage) and gives it what it
 // asks of a control: the periodic timer, resize requests to the container, repaints, the one
 // message box. It paints the stage through a 256-entry colour lookup, turns mouse and keyboard
-// input into the stock events, and plays sound and music.
+// input into the stock events, and plays sound and music. A container may give the widget any
+// size: the stage is then drawn scaled to fill it (StageView.h). A tap on a touch screen is a
+// click with the left button.
 
 #include <QTimer>
+#include <QTouchEvent>
 #include <QWidget>
 
 #include "kinemo/kinemo.h"
@@ -12,6 +15,7 @@
 #include "kinemo_core/StageHost.h"
 #include "widget/ShownStage.h"
 #include "widget/StagePainter.h"
+#include "widget/StageView.h"
 
 namespace kinemo::widget {
 
@@ -29,6 +33,7 @@ class CKinemoCtrl final : public QWidget, private StageHost {
     void AboutBox();
 
   protected:
+    bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
@@ -48,7 +53,10 @@ class CKinemoCtrl final : public QWidget, private StageHost {
     void ShowMessage(const std::string& text) override;
 
     void FireEvent(DISPID id, Variant* args = nullptr, int count = 0);
+    void FireMouseEvent(DISPID id, short button, QPointF at, Qt::KeyboardModifiers modifiers);
     void FireMouseEvent(DISPID id, short button, const QMouseEvent& event);
+    bool TouchEvent(QTouchEvent& event);
+    QSize ViewSize() const { return {m_stage.Width(), m_stage.Height()}; }
     void FireKeyEvent(DISPID id, QKeyEvent& event);
     void PaintPlaceholder(QPainter& painter);
 
@@ -58,6 +66,7 @@ class CKinemoCtrl final : public QWidget, private StageHost {
     QTimer m_timer;
     CStagePainter m_painter;
     CShownStage m_shown;        // what the last paints put on the window
+    CStageView m_view;
     short m_buttonState = 0;    // buttons held down, as button bits
     short m_dblClickState = 0;  // buttons whose press was a double click
 };
