@@ -8,6 +8,7 @@
 #include <cmath>
 
 #include "art/Art.h"
+#include "frame/KeyboardPlay.h"
 #include "runtime/ProgramDir.h"
 #include "runtime/Twips.h"
 
@@ -26,6 +27,7 @@ GameWindow::GameWindow(GameConfig config, StageSiteFactory site)
     setupOptions();
     Frame6()->raise();
     Frame5()->raise();
+    keys_ = std::make_unique<KeyboardPlay>(*this);
 }
 
 GameWindow::~GameWindow() = default;
@@ -84,6 +86,11 @@ void GameWindow::load() {
     gamestate_ = noGameCode();
     Form_Load();
     show();
+}
+
+void GameWindow::clickStage(QPoint stagePixel) {
+    Kinemo1_MouseDown(1, 0, static_cast<float>(stagePixel.x() * rt::TwipsPerPixelX()),
+                      static_cast<float>(stagePixel.y() * rt::TwipsPerPixelY()));
 }
 
 double GameWindow::kinemoLeft() const { return site_->Left(); }
