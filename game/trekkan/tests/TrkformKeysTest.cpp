@@ -31,6 +31,19 @@ class PressedTrkform : public Trkform {
     }
 };
 
+// The window loaded in a program folder of its own, its opening played.
+struct KeyedTrkform {
+    ProgramFolder folder{QStringLiteral("Kim"), 1};
+    lexova::testing::RecordingStage* stage = nullptr;
+    PressedTrkform w{lexova::testing::recordingStageSite(&stage)};
+    GameScript script{w, [this] { w.Kinemo1_Timer(); }, {}};
+
+    KeyedTrkform() {
+        w.load();
+        script.runWhile(State::kOpening);
+    }
+};
+
 TEST(TrkformKeys, EachBlockKeyIsTheClickOnItsBlock) {
     const struct {
         Qt::Key key;
@@ -39,19 +52,16 @@ TEST(TrkformKeys, EachBlockKeyIsTheClickOnItsBlock) {
                 {Qt::Key_1, 0}, {Qt::Key_2, 1}, {Qt::Key_3, 2}, {Qt::Key_4, 3}};
     for (const auto& row : rows) {
         SCOPED_TRACE(static_cast<int>(row.key));
-        ProgramFolder folder(QStringLiteral("Kim"), 1);
-        lexova::testing::RecordingStage* stage = nullptr;
-        PressedTrkform w(lexova::testing::recordingStageSite(&stage));
-        w.load();
-        GameScript s(w, [&w] { w.Kinemo1_Timer(); }, {});
-        s.runWhile(State::kOpening);
+        KeyedTrkform t;
+        PressedTrkform& w = t.w;
+        GameScript& s = t.script;
         QTest::keyClick(&w, Qt::Key_Space);  // Play
         s.runWhile(State::kWalkIn);
         ASSERT_EQ(w.gamestate(), State::kWaiting);
         const bool right = w.words().accepts(row.block, w.game().wordno);
         const QPoint centre = s.blockCentre(row.block);
         const int clock = w.game().clock;
-        stage->clear();
+        t.stage->clear();
 
         QTest::keyClick(&w, row.key);
         ASSERT_EQ(w.presses.size(), 1u);
@@ -65,8 +75,8 @@ TEST(TrkformKeys, EachBlockKeyIsTheClickOnItsBlock) {
             EXPECT_EQ(w.game().active, row.block);
         } else {
             EXPECT_EQ(w.gamestate(), State::kWaiting);
-            EXPECT_EQ(stage->countOf("PlaySoundFile " +
-                                     (folder.path("/trk/sounds/trkwrong")).toStdString()),
+            EXPECT_EQ(t.stage->countOf("PlaySoundFile " +
+                                       (t.folder.path("/trk/sounds/trkwrong")).toStdString()),
                       1);
             EXPECT_EQ(w.game().clock, clock + 500);
         }
@@ -74,16 +84,11 @@ TEST(TrkformKeys, EachBlockKeyIsTheClickOnItsBlock) {
 }
 
 TEST(TrkformKeys, BlockKeysAreNoAnswerBetweenGames) {
-    ProgramFolder folder(QStringLiteral("Kim"), 1);
-    lexova::testing::RecordingStage* stage = nullptr;
-    PressedTrkform w(lexova::testing::recordingStageSite(&stage));
-    w.load();
-    GameScript s(w, [&w] { w.Kinemo1_Timer(); }, {});
-    s.runWhile(State::kOpening);
+    KeyedTrkform t;
     for (const Qt::Key k : {Qt::Key_T, Qt::Key_C, Qt::Key_S, Qt::Key_W, Qt::Key_1, Qt::Key_4})
-        QTest::keyClick(&w, k);
-    EXPECT_TRUE(w.presses.empty());
-    EXPECT_EQ(w.gamestate(), State::kIdle);
+        QTest::keyClick(&t.w, k);
+    EXPECT_TRUE(t.w.presses.empty());
+    EXPECT_EQ(t.w.gamestate(), State::kIdle);
 }
 
 }  // namespace
