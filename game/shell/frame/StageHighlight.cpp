@@ -6,7 +6,9 @@
 namespace lexova {
 
 namespace {
+// Yellow on a dark edge, to stand out on the sky, the water and the pale word boards alike.
 const QColor ringColour(255, 230, 0);
+const QColor edgeColour(40, 40, 60);
 constexpr double ringWidth = 3;  // stage pixels, and never thinner than 3 screen pixels
 constexpr double ringGap = 3;    // between the piece and the ring, in stage pixels
 }  // namespace
@@ -46,10 +48,12 @@ void StageHighlight::paintEvent(QPaintEvent*) {
     const double scale = std::max(1.0, static_cast<double>(width()) / stageSize_.width());
     const double pen = ringWidth * scale;
     const double gap = ringGap * scale + pen / 2;
-    painter.setPen(QPen(ringColour, pen));
     painter.setBrush(Qt::NoBrush);
     for (const QRect& piece : rings_) {
         const QRectF at = mapped(piece).adjusted(-gap, -gap, gap, gap);
+        painter.setPen(QPen(edgeColour, pen + 2 * scale));
+        painter.drawRoundedRect(at, 2 * pen, 2 * pen);
+        painter.setPen(QPen(ringColour, pen));
         painter.drawRoundedRect(at, 2 * pen, 2 * pen);
     }
 }
