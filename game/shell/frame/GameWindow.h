@@ -58,6 +58,8 @@
 //   endofgame(reas)        the game calls it when a game is won or lost; Stop calls it with 2.
 //                          finsave() takes errcount and ticked(k).
 //   closing the window     shows the menu again (onUnload), never ends the program.
+//   a key pressed          KeyboardPlay (KeyboardPlay.h): Space, Escape, F1 and F11 as their
+//                          buttons; gameKey() while a game runs.
 //
 // What the game reads and writes through its frame link: gamestate, running, skill, soundon,
 // clockon, errcount, gamerec (setWord when a word is made), Kinemo1(), noise, playtune,
