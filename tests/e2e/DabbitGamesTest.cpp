@@ -18,6 +18,7 @@
 #include "ProgramUnderTest.h"
 #include "Progress.h"
 #include "dabbit/window/Dabform.h"
+#include "frame/StageHighlight.h"
 
 namespace lexova::programtest {
 namespace {
@@ -79,6 +80,18 @@ class DabbitGames : public ::testing::Test {
         return text;
     }
 
+    // The one game recorded: won, its four words those made in this game, in their order.
+    GameRecord expectOneWonGame() {
+        const std::vector<GameRecord> games = gamesIn(progressFile(), kDabbitReclen);
+        EXPECT_EQ(games.size(), 1u);
+        if (games.empty()) return {};
+        QString made;
+        for (const QString& word : wordsOf(games[0])) made += word;
+        EXPECT_EQ(made.toStdString(), w->game().madewords);
+        EXPECT_EQ(wordsOf(games[0]).size(), 4u);
+        return games.back();
+    }
+
     int redBoxes() const {
         int red = 0;
         for (const QLineEdit* box : w->tdone) red += Dabform::isRed(box) ? 1 : 0;
@@ -115,16 +128,51 @@ TEST_F(DabbitGames, WonWithThreeLetterPairs) {
     EXPECT_EQ(w->game().wordsdone, 4);
 
     EXPECT_EQ(fileSize(progressFile()), 2 * kDabbitReclen);
-    const std::vector<GameRecord> games = gamesIn(progressFile(), kDabbitReclen);
-    ASSERT_EQ(games.size(), 1u);
-    QString made;
-    for (const QString& word : wordsOf(games[0])) made += word;
-    EXPECT_EQ(made.toStdString(), w->game().madewords);
-    EXPECT_EQ(wordsOf(games[0]).size(), 4u);
-    EXPECT_EQ(games[0].skill, 2);
-    EXPECT_EQ(games[0].wordoption, 0);
-    EXPECT_EQ(games[0].pairs, (std::array<int16_t, 7>{1, 1, 1, 0, 0, 0, 0}));
-    expectReportOf(games, 4);
+    const GameRecord game = expectOneWonGame();
+    EXPECT_EQ(game.skill, 2);
+    EXPECT_EQ(game.wordoption, 0);
+    EXPECT_EQ(game.pairs, (std::array<int16_t, 7>{1, 1, 1, 0, 0, 0, 0}));
+    expectReportOf({game}, 4);
+}
+
+TEST_F(DabbitGames, WonWithTheKeysAlone) {
+    pressKey(*w, Qt::Key_Space);  // Play
+    ASSERT_EQ(w->running(), 1);
+    pressKey(*w, Qt::Key_Space);  // Pause
+    EXPECT_EQ(w->game().state(), State::paused);
+    pressKey(*w, Qt::Key_Space);  // and on
+    ASSERT_EQ(w->game().state(), State::waittile);
+
+    StageHighlight* rings = w->stageWidget()->findChild<StageHighlight*>();
+    ASSERT_NE(rings, nullptr);
+    // The stage as the child sees it when a tile, and then a rung, is first ringed.
+    Filmstrip film;
+    int ticks = 0;
+    bool tileRinged = false;
+    bool rungRinged = false;
+    const int fired = playDabbitWords(
+        *w, *stage, 4,
+        [&] {
+            ++ticks;
+            if (!rings->isVisible()) return;
+            const State now = w->game().state();
+            bool& ringed = now == State::totile ? tileRinged : rungRinged;
+            if (!ringed) film.add(stage->frame(), ticks);
+            ringed = true;
+        },
+        8000, Hands::Keys);
+    EXPECT_TRUE(film.save(QStringLiteral(LEXOVA_REVIEW_DIR "/e2e/dabbit-keys.png")));
+    ASSERT_GT(fired, 0);
+    EXPECT_TRUE(tileRinged);
+    EXPECT_TRUE(rungRinged);
+    EXPECT_FALSE(rings->isVisible());
+    expectEndOfGame();
+    EXPECT_EQ(w->game().wordsdone, 4);
+
+    const GameRecord game = expectOneWonGame();
+    EXPECT_EQ(game.pauses, 1);
+    EXPECT_EQ(game.pairs, (std::array<int16_t, 7>{1, 1, 1, 1, 0, 0, 0}));
+    expectReportOf({game}, 4);
 }
 
 TEST_F(DabbitGames, LostOnTimeWithGameOver) {

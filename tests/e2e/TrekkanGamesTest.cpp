@@ -129,6 +129,27 @@ TEST_F(TrekkanGames, WonWithTheHarderEndings) {
     expectReportOf(games, 4);
 }
 
+TEST_F(TrekkanGames, WonWithTheKeysAlone) {
+    pressKey(*w, Qt::Key_Space);  // Play
+    ASSERT_EQ(w->running(), 1);
+    EXPECT_FALSE(w->Frame5()->isVisible());
+    EXPECT_TRUE(w->playBar().plopt(0)->isChecked());
+    ASSERT_TRUE(playTrekkanWords(*w, *stage, 4, {}, Hands::Keys));
+    ASSERT_EQ(w->gamestate(), State::kDance);
+    EXPECT_GT(tickToTheEnd(20000), 400);
+    expectEndOfGame();
+
+    const std::vector<GameRecord> games = gamesIn(progressFile(), kTrekkanReclen);
+    ASSERT_EQ(games.size(), 1u);
+    std::vector<std::string> made;
+    for (const QString& word : wordsOf(games[0])) made.push_back(word.toStdString());
+    EXPECT_EQ(made.size(), 4u);
+    EXPECT_EQ(made, w->words().madewords);
+    EXPECT_EQ(games[0].skill, 0);
+    EXPECT_EQ(games[0].pauses, 0);
+    expectReportOf(games, 4);
+}
+
 TEST_F(TrekkanGames, LostOnTimeWhenBothClimbersHaveFallen) {
     QTest::mouseClick(w->options().opt(4), Qt::LeftButton);
     pressPlayBar(*w, 0);

@@ -19,17 +19,22 @@ namespace lexova::programtest {
 
 using AfterTick = std::function<void()>;
 
+// How the child answers: with the mouse on the control, or with the keys alone (Trekkan's block
+// letters; Dabbit's tile numbers, then the arrow keys and Enter for the rung).
+enum class Hands { Mouse, Keys };
+
 // From Play's walk-in: answers `words` slots, each carried up to its slot and the boys back; after
 // the fourth the dance has begun. False as soon as a step does not go as the game describes.
-bool playTrekkanWords(Trkform& w, LiveStage& stage, int words, const AfterTick& afterTick = {});
+bool playTrekkanWords(Trkform& w, LiveStage& stage, int words, const AfterTick& afterTick = {},
+                      Hands hands = Hands::Mouse);
 
 // From Play: clicks the right choices and ticks until `done` holds or the game has ended.
 // Returns the ticks fired, -1 when the limit was reached first.
 int playDabbitUntil(Dabform& w, LiveStage& stage, const std::function<bool()>& done,
-                    const AfterTick& afterTick = {}, int limit = 8000);
+                    const AfterTick& afterTick = {}, int limit = 8000, Hands hands = Hands::Mouse);
 // Until `words` words are made and the boy is back at his start; with 4, to the game's end.
 int playDabbitWords(Dabform& w, LiveStage& stage, int words, const AfterTick& afterTick = {},
-                    int limit = 8000);
+                    int limit = 8000, Hands hands = Hands::Mouse);
 
 // Adds a player as a user does: Add, the name typed into the edit box, Enter.
 void addPlayer(GameWindow& w, const QString& name);
@@ -39,5 +44,8 @@ void pressPlayBar(GameWindow& w, int index);
 
 // Taps a control in its middle with a finger, as a touch screen delivers it to the window.
 void tap(QWidget* control);
+
+// Presses and releases a key where the window's focus is.
+void pressKey(GameWindow& w, Qt::Key key);
 
 }  // namespace lexova::programtest

@@ -17,11 +17,13 @@ const std::vector<HelpFile> kHelpFiles = {
     {"trk/trkhelp.txt",
      {"th, ch, sh and wh", "Level 1 (Easy)   160 seconds", "Level 5 (Hard)    64 seconds",
       "\"ap,op...\"", "\"are,ese..\"", "Add", "Alter", "Delete", "View Progress Report",
-      "Time taken", "90 words", "Sound"}},
+      "Time taken", "90 words", "Sound", "T, C, S, W   choose the block th, ch, sh or wh",
+      "Space        Play, or Pause", "F11"}},
     {"help.txt",
      {"oo, ee, ea, oi, ou, oa and ai", "4 minutes 33 seconds", "1 minute 53 seconds",
       "between two and four", "Add", "Alter", "Delete", "View Progress Report", "Time started",
-      "112 words", "Sound"}},
+      "112 words", "Sound", "1 to 7       choose a tile", "then 1 to 4  choose the word",
+      "Space        Play, or Pause", "F11"}},
 };
 
 std::string readFile(const std::string& path) {

@@ -24,4 +24,16 @@ int rungForCarriedTile(const DabbitGame& g) {
     return -1;
 }
 
+int tilePlace(const DabbitGame& g, int slot) {
+    int place = 0;
+    for (int i = 0; i <= 6; ++i) place += g.tiles[i].x < g.tiles[slot].x ? 1 : 0;
+    return place;
+}
+
+int rungPlace(const DabbitGame& g, int r) {
+    int place = 0;
+    for (int other = 0; other < rungCount; ++other) place += g.rungy[other] < g.rungy[r] ? 1 : 0;
+    return place;
+}
+
 }  // namespace lexova::dabbit::testing

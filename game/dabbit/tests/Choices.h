@@ -13,4 +13,9 @@ int tileSlot(const DabbitGame& g, bool taken);
 // An open rung that takes the carried tile, -1 if none.
 int rungForCarriedTile(const DabbitGame& g);
 
+// Where a child sees them: a tile slot's place among the tiles shown, counted from the left, and
+// a rung's place counted from the top (both from 0).
+int tilePlace(const DabbitGame& g, int slot);
+int rungPlace(const DabbitGame& g, int r);
+
 }  // namespace lexova::dabbit::testing

@@ -4,16 +4,25 @@
 
 namespace lexova::dabbit::testing {
 
-void clickTheRightChoice(Dabform& w, State lastTicked,
-                         const std::function<void(int px, int py)>& click) {
+void makeTheRightChoice(Dabform& w, State lastTicked,
+                        const std::function<void(int slot)>& chooseTile,
+                        const std::function<void(int rung)>& chooseRung) {
     DabbitGame& g = w.game();
     if (lastTicked == State::waittile && g.state() == State::waittile && g.seltile == -1) {
         const int slot = tileSlot(g, true);
-        if (slot >= 0) click(g.tiles[slot].x + 21, g.tiles[slot].y + 15);
+        if (slot >= 0) chooseTile(slot);
     } else if (g.state() == State::waitrung && !g.rungtaken) {
         const int r = rungForCarriedTile(g);
-        if (r >= 0) click(g.rungx[r] + 21, g.rungy[r] + 15);
+        if (r >= 0) chooseRung(r);
     }
+}
+
+void clickTheRightChoice(Dabform& w, State lastTicked,
+                         const std::function<void(int px, int py)>& click) {
+    const DabbitGame& g = w.game();
+    makeTheRightChoice(
+        w, lastTicked, [&](int slot) { click(g.tiles[slot].x + 21, g.tiles[slot].y + 15); },
+        [&](int r) { click(g.rungx[r] + 21, g.rungy[r] + 15); });
 }
 
 int playWholeGame(Dabform& w, const ScriptedPlay& play, int limit) {

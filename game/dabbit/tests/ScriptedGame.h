@@ -21,6 +21,10 @@ struct ScriptedPlay {
 // ladder. `lastTicked` is the state the last tick ran in.
 void clickTheRightChoice(Dabform& w, State lastTicked,
                          const std::function<void(int px, int py)>& click);
+// The same choices, made some other way: chooseTile gets the tile slot, chooseRung the rung.
+void makeTheRightChoice(Dabform& w, State lastTicked,
+                        const std::function<void(int slot)>& chooseTile,
+                        const std::function<void(int rung)>& chooseRung);
 
 // Presses Play and plays until the game ends or limit ticks have passed; returns the ticks fired.
 int playWholeGame(Dabform& w, const ScriptedPlay& play, int limit = 5000);

@@ -62,7 +62,8 @@ Dabform::Dabform(StageSiteFactory site, RandomSource::SeedSource seeds)
     : GameWindow(GameConfig::dabbit(), std::move(site)),
       link_(std::make_unique<FrameLink>(*this)),
       random_(std::move(seeds)),
-      game_(std::make_unique<dabbit::DabbitGame>(Kinemo1(), *link_, random_)) {
+      game_(std::make_unique<dabbit::DabbitGame>(Kinemo1(), *link_, random_)),
+      keys_(std::make_unique<DabbitKeys>(*this)) {
     // The letter-pair boxes, in pair order.
     const dabbit::WordTable table = dabbit::wordvars();
     for (int d = 0; d < dabbit::pairCount; ++d) {
@@ -105,11 +106,16 @@ void Dabform::setvars() {
     game_->setvars();
 }
 
-void Dabform::Kinemo1_Timer() { game_->Kinemo1_Timer(); }
+void Dabform::Kinemo1_Timer() {
+    game_->Kinemo1_Timer();
+    keys_->refresh();
+}
 
 void Dabform::Kinemo1_MouseDown(short Button, short Shift, float X, float Y) {
     game_->Kinemo1_MouseDown(Button, Shift, X, Y);
 }
+
+bool Dabform::gameKey(int key) { return keys_->press(key); }
 
 std::string_view Dabform::wordtext() const { return game_->words.wordtext; }
 

@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "dabbit/game/DabbitGame.h"
+#include "dabbit/window/DabbitKeys.h"
 #include "frame/GameWindow.h"
 
 class QCheckBox;
@@ -32,6 +33,8 @@ class Dabform : public GameWindow {
     short wordoption() const override;
     short pausedCode() const override;
     short noGameCode() const override;
+    // 1 to 7 a tile, then 1 to 4 or the arrow keys and Enter a rung (DabbitKeys.h).
+    bool gameKey(int key) override;
 
     void diffopt_Click(int Index);
 
@@ -40,6 +43,7 @@ class Dabform : public GameWindow {
     static bool isRed(const QLineEdit* box);
 
     dabbit::DabbitGame& game() { return *game_; }
+    DabbitKeys& keys() { return *keys_; }
 
   private:
     class FrameLink;
@@ -48,6 +52,7 @@ class Dabform : public GameWindow {
     std::unique_ptr<FrameLink> link_;
     RandomSource random_;
     std::unique_ptr<dabbit::DabbitGame> game_;
+    std::unique_ptr<DabbitKeys> keys_;
 };
 
 }  // namespace lexova

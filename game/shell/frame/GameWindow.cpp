@@ -8,6 +8,7 @@
 #include <cmath>
 
 #include "art/Art.h"
+#include "frame/KeyboardPlay.h"
 #include "frame/StageScaling.h"
 #include "runtime/ProgramDir.h"
 #include "runtime/Twips.h"
@@ -27,6 +28,7 @@ GameWindow::GameWindow(GameConfig config, StageSiteFactory site)
     setupOptions();
     Frame6()->raise();
     Frame5()->raise();
+    keys_ = std::make_unique<KeyboardPlay>(*this);
 }
 
 GameWindow::~GameWindow() = default;
@@ -85,6 +87,11 @@ void GameWindow::load() {
     gamestate_ = noGameCode();
     Form_Load();
     show();
+}
+
+void GameWindow::clickStage(QPoint stagePixel) {
+    Kinemo1_MouseDown(1, 0, static_cast<float>(stagePixel.x() * rt::TwipsPerPixelX()),
+                      static_cast<float>(stagePixel.y() * rt::TwipsPerPixelY()));
 }
 
 double GameWindow::kinemoLeft() const { return site_->Left(); }

@@ -42,6 +42,8 @@
 //                          game's default diffopt.
 //   Kinemo1_Timer()        one tick of the state machine (the stage's Timer event).
 //   Kinemo1_MouseDown(Button, Shift, X, Y)   a stage click; X and Y in twips.
+//   gameKey(key)           a key of keyboard play while a game runs (KeyboardPlay.h); the game
+//                          answers it as the click it stands for, through clickStage().
 //   wordtext(), wordcount() the word list the report counts against (words padded to 6 chars).
 //   pausedCode(), noGameCode()   the game's gamestate codes while paused and while no game runs.
 // It may override:
@@ -56,6 +58,8 @@
 //   endofgame(reas)        the game calls it when a game is won or lost; Stop calls it with 2.
 //                          finsave() takes errcount and ticked(k).
 //   closing the window     shows the menu again (onUnload), never ends the program.
+//   a key pressed          KeyboardPlay (KeyboardPlay.h): Space, Escape, F1 and F11 as their
+//                          buttons; gameKey() while a game runs.
 //
 // What the game reads and writes through its frame link: gamestate, running, skill, soundon,
 // clockon, errcount, gamerec (setWord when a word is made), Kinemo1(), noise, playtune,
@@ -94,6 +98,8 @@ class QLabel;
 
 namespace lexova {
 
+class KeyboardPlay;
+
 class GameWindow : public QWidget, public KinemoEvents {
   public:
     GameWindow(GameConfig config, StageSiteFactory site = makeLiveStageSite);
@@ -121,6 +127,8 @@ class GameWindow : public QWidget, public KinemoEvents {
     virtual short ticked(int /*k*/) const { return 0; }
     virtual short pausedCode() const = 0;
     virtual short noGameCode() const = 0;
+    // A key (Qt::Key) pressed while a game runs; true when the game used it.
+    virtual bool gameKey(int /*key*/) { return false; }
 
     // ---- The shell's game variables ----
     short gamestate() const { return gamestate_; }  // the game's state code
@@ -151,6 +159,12 @@ class GameWindow : public QWidget, public KinemoEvents {
     QGroupBox* Frame3() const { return options_->Frame3(); }  // the word option's slot
     std::vector<QAbstractButton*>& diffopt() { return options_->diffopt(); }
     QLabel* Label1() const { return playBar_->Label1(); }
+
+    // The control's widget: the stage, drawn over its whole area.
+    QWidget* stageWidget() const { return site_->widget(); }
+    // What a left-button press on the stage at this stage pixel hands the game: Kinemo1_MouseDown
+    // with the position in twips.
+    void clickStage(QPoint stagePixel);
 
     // Extender properties of Kinemo1, in twips.
     double kinemoLeft() const;
@@ -203,6 +217,7 @@ class GameWindow : public QWidget, public KinemoEvents {
     std::unique_ptr<PlayBar> playBar_;
     std::unique_ptr<OptionsPanel> options_;
     std::unique_ptr<RosterPanel> players_;
+    std::unique_ptr<KeyboardPlay> keys_;
     bool outerSizeToStage_ = false;  // the outer size is set again once the decorations are known
 
     short gamestate_ = 0;

@@ -51,6 +51,8 @@ class TrekkanGame {
     void putquest();
     // A press on the stage at stage pixel (x, y).
     void clickstage(short x, short y);
+    // The stage pixel in the middle of block j as it stands on its camel: where a press takes it.
+    scene::Point blockCentre(short j) const;
     void donewrong();
 
     void Kinemo1_Timer();
@@ -128,6 +130,12 @@ class TrekkanGame {
     short targety = -1;
 
   private:
+    // A block's hit box in stage pixels; a press hits it strictly inside.
+    struct HitBox {
+        int left, top, width, height;
+    };
+    HitBox hitBox(short j) const;
+
     void enter(State s);
 
     // One tick of each moving state.

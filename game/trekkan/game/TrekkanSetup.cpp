@@ -174,20 +174,28 @@ void TrekkanGame::putquest() {
     Kinemo1.UpdateStage();
 }
 
+// Block j as drawn on its camel.
+TrekkanGame::HitBox TrekkanGame::hitBox(short j) const {
+    return {blocks[j].x + kBlockDrawDx, blocks[j].y, blockw * kCamelBlockScale / tuning::kFullSize,
+            blockh * kCamelBlockScale / tuning::kFullSize};
+}
+
+Point TrekkanGame::blockCentre(short j) const {
+    const HitBox box = hitBox(j);
+    return {box.left + box.width / 2, box.top + box.height / 2};
+}
+
 void TrekkanGame::clickstage(short x, short y) {
     if (active != -1 || losing || frame_.running() != 1 || wordno >= kSlots) return;
     // Both climbers have fallen: the game is lost while its banner runs (paused or not), and an
     // answer now would play on with no climber left to fall.
     if (climbersleft < 0) return;
 
-    // The block as drawn on its camel.
-    const int hitw = blockw * kCamelBlockScale / tuning::kFullSize;
-    const int hith = blockh * kCamelBlockScale / tuning::kFullSize;
     clicked = -1;
     for (short i = 0; i < kBeginnings; ++i) {
-        const int left = blocks[i].x + kBlockDrawDx;
-        const int top = blocks[i].y;
-        if (left < x && x < left + hitw && top < y && y < top + hith) clicked = i;
+        const HitBox box = hitBox(i);
+        if (box.left < x && x < box.left + box.width && box.top < y && y < box.top + box.height)
+            clicked = i;
     }
     if (clicked == -1) return;
 

@@ -15,8 +15,8 @@ int GameScript::runWhile(State s, int limit) {
 }
 
 QPoint GameScript::blockCentre(short j) const {
-    const Block& block = w_.game().blocks[j];
-    return QPoint(block.x + scene::kBlockDrawDx + 43, block.y + 21);
+    const scene::Point centre = w_.game().blockCentre(j);
+    return QPoint(centre.x, centre.y);
 }
 
 short GameScript::rightBlock() const {
@@ -32,7 +32,10 @@ bool GameScript::answerWords(int words) {
         if (w_.gamestate() != State::kWaiting) return false;
         const short j = rightBlock();
         if (j < 0) return false;
-        pressAt_(blockCentre(j));
+        if (choose_)
+            choose_(j);
+        else
+            pressAt_(blockCentre(j));
         if (w_.gamestate() != State::kWalkToBlock) return false;
         for (int t = 0; t < 5000; ++t) {
             if (w_.gamestate() == State::kWaiting || w_.gamestate() == State::kDance) break;

@@ -18,6 +18,9 @@ class GameScript {
 
     // Ticks while the game is in state `s`; returns the ticks fired (stops at `limit`).
     int runWhile(State s, int limit = 100000);
+    // Blocks chosen some other way than a press at their centre (with the keys).
+    void chooseBlocksWith(std::function<void(short block)> choose) { choose_ = std::move(choose); }
+
     // The stage pixel in the middle of block j as it stands on its camel.
     QPoint blockCentre(short j) const;
     // A beginning accepted for the current slot and not yet made, or -1.
@@ -34,6 +37,7 @@ class GameScript {
     Trkform& w_;
     std::function<void()> tick_;
     std::function<void(QPoint)> pressAt_;
+    std::function<void(short)> choose_;
 };
 
 }  // namespace lexova::trekkan::testing

@@ -20,6 +20,14 @@ const WordOption kWordOptions[] = {
     {"ap,op...", "Regular2 letter endings", {120, 240, 1830, 225}},
     {"are,ese..", "Harder 1-3 letter endings", {120, 480, 1830, 225}},
 };
+
+// The keys of the blocks, left to right: the beginning's first letter, or its place.
+struct BlockKeys {
+    int letter;
+    int digit;
+};
+constexpr BlockKeys kBlockKeys[] = {
+    {Qt::Key_T, Qt::Key_1}, {Qt::Key_C, Qt::Key_2}, {Qt::Key_S, Qt::Key_3}, {Qt::Key_W, Qt::Key_4}};
 }  // namespace
 
 Trkform::Trkform(StageSiteFactory site)
@@ -70,6 +78,16 @@ void Trkform::Kinemo1_Timer() { game_.Kinemo1_Timer(); }
 void Trkform::Kinemo1_MouseDown(short /*Button*/, short /*Shift*/, float X, float Y) {
     game_.clickstage(static_cast<short>(X / rt::TwipsPerPixelX()),
                      static_cast<short>(Y / rt::TwipsPerPixelY()));
+}
+
+bool Trkform::gameKey(int key) {
+    for (short j = 0; j < 4; ++j) {
+        if (key != kBlockKeys[j].letter && key != kBlockKeys[j].digit) continue;
+        const trekkan::scene::Point centre = game_.blockCentre(j);
+        clickStage(QPoint(centre.x, centre.y));
+        return true;
+    }
+    return false;
 }
 
 std::string_view Trkform::wordtext() const { return words_.wordtext; }

@@ -29,6 +29,8 @@ class Trkform : public GameWindow {
     short wordoption() const override;
     short pausedCode() const override;
     short noGameCode() const override;
+    // T, C, S, W or 1 to 4: the block "th", "ch", "sh" or "wh", as a click on it.
+    bool gameKey(int key) override;
 
     void diffopt_Click(int Index);
 
