@@ -27,18 +27,12 @@ double shortestLostGame(GameKind kind, short skill) {
                trekkan::tuning::kPlayFps;
     return double(dabbit::timeBoxes) * (dabbit::boxTicksAt(skill) + 1) / dabbit::playFps;
 }
-
-std::string trimmed(const std::string& slot) {
-    const size_t first = slot.find_first_not_of(' ');
-    if (first == std::string::npos) return {};
-    return slot.substr(first, slot.find_last_not_of(' ') - first + 1);
-}
 }  // namespace
 
 std::vector<std::string> wordsMade(const GameRecord& game) {
     std::vector<std::string> words;
-    for (const std::string& slot : game.words)
-        if (std::string w = trimmed(slot); !w.empty()) words.push_back(std::move(w));
+    for (int slot = 0; slot < static_cast<int>(game.words.size()); ++slot)
+        if (std::string w = game.word(slot); !w.empty()) words.push_back(std::move(w));
     return words;
 }
 
