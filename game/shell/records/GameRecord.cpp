@@ -66,6 +66,13 @@ void GameRecord::setWord(int i, const std::string& w) {
     words.at(static_cast<size_t>(i)) = slot;
 }
 
+std::string GameRecord::word(int i) const {
+    const std::string& slot = words[static_cast<size_t>(i)];
+    const size_t first = slot.find_first_not_of(' ');
+    if (first == std::string::npos) return {};
+    return slot.substr(first, slot.find_last_not_of(' ') - first + 1);
+}
+
 void GameRecord::clearWords() {
     for (auto& w : words) w = std::string(kWordSlotLength, ' ');
 }

@@ -30,6 +30,8 @@ struct GameRecord {
 
     // Stores word w left-aligned in slot i, padded with spaces (or cut) to 5 characters.
     void setWord(int i, const std::string& w);
+    // The word in slot i without the spaces around it; empty for a slot without a word.
+    std::string word(int i) const;
     void clearWords();
 
     // Encodes into exactly reclen bytes (46 or 60).

@@ -47,16 +47,10 @@ QString listWord(std::string_view wordtext, int i) {
     return rt::Trim(QString::fromLatin1(wordtext.substr(at, kWordLength)));
 }
 
-std::string trimmed(const std::string& s) {
-    const size_t first = s.find_first_not_of(' ');
-    if (first == std::string::npos) return {};
-    return s.substr(first, s.find_last_not_of(' ') - first + 1);
-}
-
 QString gameLine(const ReportInput& in, const GameRecord& r, std::vector<int>& tally) {
     QString j;
-    for (const std::string& slot : r.words) {
-        const std::string w = trimmed(slot);
+    for (int slot = 0; slot < static_cast<int>(r.words.size()); ++slot) {
+        const std::string w = r.word(slot);
         if (w.empty()) continue;
         j += rt::decodeText(QByteArray::fromStdString(w)) + QStringLiteral(" ");
         const int index = wordIndex(w, in.wordtext, in.wordcount);
