@@ -27,10 +27,31 @@ Menuform::Menuform() {
         connect(button, &QToolButton::clicked, this, [this, i] { Image1_Click(i); });
         Image1[static_cast<size_t>(i)] = button;
     }
+    teachers = new QPushButton(QStringLiteral("Teachers"), this);
+    teachers->setToolTip(QStringLiteral("Class Progress: every child's games, for teachers"));
+    teachers->setGeometry(width() - 88, height() - 32, 80, 24);
+    teachers->setFocusPolicy(Qt::NoFocus);
+    teachers->setEnabled(static_cast<bool>(classWindowFactory()));
+    connect(teachers, &QPushButton::clicked, this, &Menuform::openClassWindow);
     onEnd = [] { QCoreApplication::exit(0); };
 }
 
-Menuform::~Menuform() { delete game_.data(); }
+Menuform::~Menuform() {
+    delete game_.data();
+    delete classWindow_.data();
+}
+
+void Menuform::openClassWindow() {
+    if (!classWindow_) {
+        const ClassWindowFactory factory = classWindowFactory();
+        if (!factory) return;
+        classWindow_ = factory().release();
+        classWindow_->setAttribute(Qt::WA_DeleteOnClose);
+    }
+    classWindow_->show();
+    classWindow_->raise();
+    classWindow_->activateWindow();
+}
 
 void Menuform::Image1_Click(int Index) {
     const GameWindowFactory factory = gameWindowFactory(Index);

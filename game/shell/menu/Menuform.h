@@ -2,8 +2,11 @@
 // The menu window: a full-window picture and two picture buttons, Image1(0) for Trekkan and
 // Image1(1) for Dabbit. Choosing a game hides the menu and opens a freshly loaded game window;
 // closing that window shows the menu again. Closing the menu ends the program.
+// A small "Teachers" button in the bottom right corner, out of a child's way, opens the teachers'
+// class window beside the menu; the menu stays usable and a second click raises that one window.
 
 #include <QPointer>
+#include <QPushButton>
 #include <QToolButton>
 #include <QWidget>
 #include <array>
@@ -21,6 +24,10 @@ class Menuform : public QWidget {
     std::array<QToolButton*, 2> Image1;
     void Image1_Click(int Index);
 
+    QPushButton* teachers = nullptr;
+    void openClassWindow();
+    QWidget* classWindow() const { return classWindow_; }
+
     // The game window now open, if any.
     GameWindow* gameWindow() const { return game_; }
     // What closing the menu does; by default it leaves the event loop and so ends the program.
@@ -32,6 +39,7 @@ class Menuform : public QWidget {
 
   private:
     QPointer<GameWindow> game_;
+    QPointer<QWidget> classWindow_;
 };
 
 }  // namespace lexova
