@@ -8,6 +8,7 @@
 #include <QString>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "frame/GameConfig.h"
@@ -28,6 +29,9 @@ struct Vocabulary {
     std::vector<std::string> groups;  // in the game's own order
     std::string wordtext;             // every word padded with spaces to six characters
     int wordcount = 0;
+
+    // The list position of a word made (spaces trimmed), or -1 when the list does not hold it.
+    int wordIndex(std::string_view word) const;
 };
 
 // Built once from the game's own word model.
@@ -35,16 +39,16 @@ const Vocabulary& vocabulary(GameKind kind);
 
 // One roster entry and its recorded games.
 struct PlayerGames {
-    QString name;    // as the names file holds it
-    QString number;  // the entry's number part, as text
+    QString name;                   // as the names file holds it
+    QString number;                 // the entry's number part, as text
     std::vector<GameRecord> games;  // in the order they ended
-    QString note;  // empty, or why some games could not be read
+    QString note;                   // empty, or why some games could not be read
 };
 
 struct ClassRoster {
     GameKind kind = GameKind::Trekkan;
     std::vector<PlayerGames> players;  // in names-file order
-    QString note;  // empty, or why the names file could not be read whole
+    QString note;                      // empty, or why the names file could not be read whole
 };
 
 // Reads one game's names file and every listed player's progress file under playerDir (the
@@ -67,14 +71,14 @@ struct PlayerSummary {
     int gamesPlayed = 0;
     std::optional<QDateTime> firstPlayed;  // start of the first game
     std::optional<QDateTime> lastPlayed;   // start of the last game
-    int distinctWords = 0;  // words of the vocabulary made at least once
-    int percent = 0;        // distinctWords * 100 / wordcount, rounded down
-    int totalWords = 0;     // every word made, repeats included
+    int distinctWords = 0;                 // words of the vocabulary made at least once
+    int percent = 0;                       // distinctWords * 100 / wordcount, rounded down
+    int totalWords = 0;                    // every word made, repeats included
     int won = 0;
     int lost = 0;
     int stopped = 0;
     double averageErrors = 0;  // 0 when no games
-    int usualSkill = 0;        // the skill level 1 to 5 played most often (lower on a tie), 0 if none
+    int usualSkill = 0;  // the skill level 1 to 5 played most often (lower on a tie), 0 if none
 };
 
 PlayerSummary summarize(const Vocabulary& vocabulary, const PlayerGames& player);

@@ -43,6 +43,8 @@ ReadResult readProgress(const QString& path, int reclen) {
     result.error = file.open(path, reclen, rt::RecordFile::Mode::Read);
     if (result.error.failed()) return result;
     const Header header = readHeader(file, reclen, result.error);
+    result.headerGames = header.present ? header.record.gamecount : 0;
+    result.partialRecord = file.size() % reclen != 0;
     QByteArray bytes;
     for (long long i = 1; i <= header.games && !result.error.failed(); ++i) {
         if (!file.read(i + 1, bytes, result.error)) break;

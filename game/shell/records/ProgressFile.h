@@ -15,6 +15,10 @@ inline constexpr int kMaxGames = 32767;
 struct ReadResult {
     std::vector<GameRecord> games;
     rt::FileError error;
+    // What the file says of itself, for readers that tell a damaged file from a whole one: the
+    // header's game count (0 without a header), and whether the file ends in part of a record.
+    long long headerGames = 0;
+    bool partialRecord = false;
 };
 
 // The games of the file. A header naming more games than the file holds reads the games there.

@@ -15,6 +15,7 @@
 
 #include "game/TrekkanFrame.h"
 #include "game/TrekkanStates.h"
+#include "game/TrekkanTuning.h"
 #include "host/KinemoStage.h"
 #include "scene/TrekkanLayout.h"
 #include "words/TrekkanWords.h"
@@ -70,7 +71,7 @@ class TrekkanGame {
     std::array<Piece, 4> ropes{};
     // climbers[0].x, .y also count the winding of the rope (scene::kRopeUnwoundX when unwound);
     // climbers[0].frame is the frame both climbers show.
-    std::array<Piece, 2> climbers{};
+    std::array<Piece, tuning::kClimbers> climbers{};
     short wheel = 0;
     short trees = 0;
     short camel = 0;

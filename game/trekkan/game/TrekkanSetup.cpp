@@ -120,8 +120,7 @@ void TrekkanGame::startgame(short again) {
     camelx = kCamelEntryX;
     wordno = 0;
     losing = false;
-    timelimit =
-        static_cast<short>(tuning::kTimeLimit - tuning::kTimeLimitCutPerSkill * frame_.skill());
+    timelimit = tuning::timeLimitAt(frame_.skill());
     climbersleft = 1;
     fallsteps = 0;
     // Every game gets its full time: idle time before Play must not count against it.

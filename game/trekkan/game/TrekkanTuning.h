@@ -17,6 +17,12 @@ inline constexpr std::int64_t kClockCap = 20000;
 inline constexpr short kTimeLimit = 4000;
 inline constexpr short kTimeLimitCutPerSkill = 600;
 inline constexpr short kPenaltyPerSkill = 500;
+// The time limit at skill index 0 to 4: 4000 ticks, 600 fewer a level.
+constexpr short timeLimitAt(short skill) {
+    return static_cast<short>(kTimeLimit - kTimeLimitCutPerSkill * skill);
+}
+// Two climbers hang on the rope; the game is lost when the second has fallen.
+inline constexpr int kClimbers = 2;
 
 // The question mark blinks every 15 ticks.
 inline constexpr short kBlinkTicks = 15;

@@ -1,0 +1,103 @@
+#include "ExportCommand.h"
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QFile>
+#include <QSaveFile>
+#include <cstdio>
+
+#include "ClassData.h"
+#include "runtime/ProgramDir.h"
+
+namespace lexova::classview {
+
+namespace {
+enum ExitCode { kDone = 0, kFailed = 1, kUsage = 2 };
+
+void printTo(FILE* stream, const QString& text) {
+    const QByteArray bytes = text.toLocal8Bit();
+    std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stream);
+    std::fflush(stream);
+}
+
+void fail(const QString& message) { printTo(stderr, QStringLiteral("lexova: %1\n").arg(message)); }
+
+// What could not be read whole is exported as far as it could be read, and said on stderr.
+void reportNotes(const ClassRoster& roster) {
+    const QString game =
+        roster.kind == GameKind::Trekkan ? QStringLiteral("Trekkan") : QStringLiteral("Dabbit");
+    if (!roster.note.isEmpty()) fail(QStringLiteral("%1: %2").arg(game, roster.note));
+    for (const PlayerGames& p : roster.players)
+        if (!p.note.isEmpty()) fail(QStringLiteral("%1, %2: %3").arg(game, p.name, p.note));
+}
+
+bool writeStdout(const QByteArray& csv) {
+    QFile out;
+    return out.open(stdout, QIODevice::WriteOnly) && out.write(csv) == csv.size() && out.flush();
+}
+
+// Through a temporary file and a rename: a failed export leaves no half-written file.
+bool writeFile(const QString& file, const QByteArray& csv) {
+    QSaveFile out(file);
+    if (out.open(QIODevice::WriteOnly) && out.write(csv) == csv.size() && out.commit()) return true;
+    fail(QStringLiteral("cannot write %1: %2").arg(file, out.errorString()));
+    return false;
+}
+
+int exportTo(const QString& file) {
+    const QString players = rt::PlayerDir();
+    const ClassRoster trekkan = readClass(GameKind::Trekkan, players);
+    const ClassRoster dabbit = readClass(GameKind::Dabbit, players);
+    reportNotes(trekkan);
+    reportNotes(dabbit);
+    const QByteArray csv = exportCsv(trekkan, dabbit);
+    if (file == QLatin1String("-")) {
+        if (writeStdout(csv)) return kDone;
+        fail(QStringLiteral("cannot write the CSV to standard output"));
+        return kFailed;
+    }
+    return writeFile(file, csv) ? kDone : kFailed;
+}
+}  // namespace
+
+std::optional<int> runCommandLine(int argc, char** argv) {
+    if (argc <= 1) return std::nullopt;
+    QCoreApplication app(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("lexova"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(LEXOVA_VERSION));
+
+    QCommandLineParser parser;
+    parser.setApplicationDescription(
+        QStringLiteral("Lexova, phonics games for children. Without options it opens the menu."));
+    const QCommandLineOption exportCsvOption(
+        QStringLiteral("export-csv"),
+        QStringLiteral("Writes every recorded game of both games' players to FILE as CSV (- for "
+                       "standard output) and exits."),
+        QStringLiteral("FILE"));
+    parser.addOption(exportCsvOption);
+    const QCommandLineOption helpOption = parser.addHelpOption();
+    const QCommandLineOption versionOption = parser.addVersionOption();
+
+    if (!parser.parse(QCoreApplication::arguments())) {
+        fail(parser.errorText() + QStringLiteral(" (lexova --help lists the options)"));
+        return kUsage;
+    }
+    if (parser.isSet(helpOption)) {
+        printTo(stdout, parser.helpText());
+        return kDone;
+    }
+    if (parser.isSet(versionOption)) {
+        printTo(stdout, QStringLiteral("lexova %1\n").arg(QCoreApplication::applicationVersion()));
+        return kDone;
+    }
+    if (!parser.positionalArguments().isEmpty()) {
+        fail(QStringLiteral("unexpected argument '%1' (lexova --help lists the options)")
+                 .arg(parser.positionalArguments().constFirst()));
+        return kUsage;
+    }
+    if (parser.isSet(exportCsvOption)) return exportTo(parser.value(exportCsvOption));
+    fail(QStringLiteral("nothing to do (lexova --help lists the options)"));
+    return kUsage;
+}
+
+}  // namespace lexova::classview
