@@ -44,8 +44,9 @@ ChildPanel::ChildPanel(QWidget* parent)
     auto* split = new QSplitter(Qt::Horizontal);
     split->addWidget(left);
     split->addWidget(words);
-    split->setStretchFactor(0, 1);
-    split->setStretchFactor(1, 1);
+    split->setStretchFactor(0, 9);
+    split->setStretchFactor(1, 11);
+    split->setSizes({460, 540});
     split->setChildrenCollapsible(false);
 
     auto* layout = new QVBoxLayout(this);

@@ -43,7 +43,7 @@ QLineSeries* lineSeries(const QString& name, const QColor& colour, bool markers)
 }  // namespace
 
 std::unique_ptr<QChart> makeProgressChart(const PlayerGames& player) {
-    auto chart = plainChart(QStringLiteral("Words made and errors, game by game"));
+    auto chart = plainChart(QStringLiteral("Words made and errors per game"));
     // Few games read best with a dot on each; a thousand would be a smear of dots.
     const bool markers = player.games.size() <= 60;
     QLineSeries* words = lineSeries(QStringLiteral("Words made"), kWordsColour, markers);
@@ -104,9 +104,9 @@ std::unique_ptr<QChart> makeProgressChart(const PlayerGames& player) {
 
 std::unique_ptr<QChart> makeReachChart(GameKind kind, const std::vector<GroupReach>& reach,
                                        int players) {
-    auto chart = plainChart(kind == GameKind::Trekkan
-                                ? QStringLiteral("Children who made a word with each beginning")
-                                : QStringLiteral("Children who made a word with each letter pair"));
+    auto chart =
+        plainChart(kind == GameKind::Trekkan ? QStringLiteral("The class, per beginning")
+                                             : QStringLiteral("The class, per letter pair"));
     auto* set = new QBarSet(QStringLiteral("Children"));
     set->setColor(kWordsColour);
     set->setBorderColor(kWordsColour.darker(130));
@@ -137,7 +137,7 @@ std::unique_ptr<QChart> makeReachChart(GameKind kind, const std::vector<GroupRea
     count->setRange(0, top);
     count->setTickCount(top / step + 1);
     count->setLabelFormat(QStringLiteral("%d"));
-    count->setTitleText(QStringLiteral("of %1 children").arg(players));
+    count->setTitleText(QStringLiteral("children (of %1)").arg(players));
     chart->addAxis(count, Qt::AlignLeft);
     series->attachAxis(count);
     return chart;

@@ -92,34 +92,46 @@ class PagePainter {
     int page_ = 1;
 };
 
-// Each column as wide as its widest text, all of them shrunk together to the page's width.
-std::vector<qreal> columnWidths(const QAbstractItemModel& table, const QFontMetricsF& metrics) {
+// Each column as wide as its widest text; the last one (the note) takes what is left, at least a
+// fifth of the page, and the others shrink together when they need more than the rest.
+std::vector<qreal> columnWidths(const QAbstractItemModel& table, const QFontMetricsF& metrics,
+                                const QFontMetricsF& headerMetrics) {
     std::vector<qreal> widths;
-    for (int column = 0; column < table.columnCount(); ++column) {
-        qreal widest =
-            metrics.horizontalAdvance(table.headerData(column, Qt::Horizontal).toString());
+    qreal total = 0;
+    for (int column = 0; column + 1 < table.columnCount(); ++column) {
+        qreal widest = 0;
+        const QString heading = table.headerData(column, Qt::Horizontal).toString();
+        for (const QString& word : heading.split(QLatin1Char(' ')))
+            widest = std::max(widest, headerMetrics.horizontalAdvance(word));
         for (int row = 0; row < table.rowCount(); ++row)
             widest = std::max(
                 widest, metrics.horizontalAdvance(table.index(row, column).data().toString()));
-        widths.push_back(std::min(widest, kPageWidth / 3) + 10);
+        widths.push_back(widest + 10);
+        total += widths.back();
     }
-    qreal total = 0;
-    for (qreal w : widths) total += w;
-    if (total > kPageWidth)
-        for (qreal& w : widths) w *= kPageWidth / total;
+    const qreal room = kPageWidth * 0.8;
+    if (total > room) {
+        for (qreal& w : widths) w *= room / total;
+        total = room;
+    }
+    widths.push_back(kPageWidth - total);
     return widths;
 }
 
+// A row of cells; a cell's text that does not fit is cut with an ellipsis, or, in the header
+// (two rows high), wrapped at its spaces.
 void tableRow(QPainter& painter, qreal y, const std::vector<qreal>& widths,
-              const QStringList& cells) {
+              const QStringList& cells, bool header = false) {
     const QFontMetricsF metrics(painter.font(), painter.device());
     qreal x = 0;
     for (size_t column = 0; column < widths.size(); ++column) {
-        const QRectF cell(x + 4, y, widths[column] - 8, kRowHeight);
-        const QString text =
-            metrics.elidedText(cells.value(static_cast<int>(column)), Qt::ElideRight, cell.width());
-        painter.drawText(cell, (column == 0 ? Qt::AlignLeft : Qt::AlignHCenter) | Qt::AlignVCenter,
-                         text);
+        const QRectF cell(x + 4, y, widths[column] - 8, header ? 2 * kRowHeight : kRowHeight);
+        const QString text = cells.value(static_cast<int>(column));
+        const int align = (column == 0 ? Qt::AlignLeft : Qt::AlignHCenter) | Qt::AlignVCenter;
+        if (header)
+            painter.drawText(cell, align | Qt::TextWordWrap, text);
+        else
+            painter.drawText(cell, align, metrics.elidedText(text, Qt::ElideRight, cell.width()));
         x += widths[column];
     }
 }
@@ -135,7 +147,8 @@ void classTable(PagePainter& pages, GameKind kind, const QAbstractItemModel& tab
     y += 8;
     painter.setFont(pageFont(11));
     const std::vector<qreal> widths =
-        columnWidths(table, QFontMetricsF(painter.font(), painter.device()));
+        columnWidths(table, QFontMetricsF(painter.font(), painter.device()),
+                     QFontMetricsF(pageFont(11, true), painter.device()));
     QStringList header;
     for (int column = 0; column < table.columnCount(); ++column)
         header << table.headerData(column, Qt::Horizontal).toString();
@@ -143,12 +156,12 @@ void classTable(PagePainter& pages, GameKind kind, const QAbstractItemModel& tab
     const auto headerRow = [&](qreal top) {
         painter.setPen(Qt::NoPen);
         painter.setBrush(QColor(0xdd, 0xe6, 0xf0));
-        painter.drawRect(QRectF(0, top, kPageWidth, kRowHeight));
+        painter.drawRect(QRectF(0, top, kPageWidth, 2 * kRowHeight));
         painter.setFont(pageFont(11, true));
         painter.setPen(Qt::black);
-        tableRow(painter, top, widths, header);
+        tableRow(painter, top, widths, header, true);
         painter.setFont(pageFont(11));
-        return top + kRowHeight;
+        return top + 2 * kRowHeight;
     };
     y = headerRow(y);
     for (int row = 0; row < table.rowCount(); ++row) {

@@ -34,6 +34,7 @@ ClassTab::ClassTab(GameKind kind, QWidget* parent)
     table_->setAlternatingRowColors(true);
     table_->setWordWrap(false);
     table_->verticalHeader()->hide();
+    table_->verticalHeader()->setDefaultSectionSize(table_->fontMetrics().height() + 8);
     table_->horizontalHeader()->setStretchLastSection(true);
     table_->horizontalHeader()->setHighlightSections(false);
     table_->setSortingEnabled(true);
@@ -48,7 +49,7 @@ ClassTab::ClassTab(GameKind kind, QWidget* parent)
     rosterNote_->hide();
 
     reachView_->setRenderHint(QPainter::Antialiasing);
-    reachView_->setMinimumWidth(260);
+    reachView_->setMinimumWidth(240);
 
     auto* classSide = new QWidget;
     auto* classLayout = new QVBoxLayout(classSide);
@@ -62,13 +63,16 @@ ClassTab::ClassTab(GameKind kind, QWidget* parent)
     top->addWidget(reachView_);
     top->setStretchFactor(0, 3);
     top->setStretchFactor(1, 1);
+    top->setSizes({760, 300});
     top->setChildrenCollapsible(false);
 
     auto* whole = new QSplitter(Qt::Vertical);
     whole->addWidget(top);
     whole->addWidget(child_);
-    whole->setStretchFactor(0, 1);
-    whole->setStretchFactor(1, 1);
+    // The child below gets the larger share: the table scrolls, a chart squeezed flat does not.
+    whole->setStretchFactor(0, 2);
+    whole->setStretchFactor(1, 3);
+    whole->setSizes({330, 470});
     whole->setChildrenCollapsible(false);
 
     auto* layout = new QVBoxLayout(this);
