@@ -1,6 +1,7 @@
 // Every recorded game as one CSV row, for a spreadsheet: UTF-8 with a byte-order mark (so that a
 // spreadsheet does not guess another code page), every field quoted, CR LF after every row.
 #include <algorithm>
+#include <cstdio>
 
 #include "ClassData.h"
 #include "runtime/OleDate.h"
@@ -9,52 +10,62 @@
 namespace lexova::classview {
 
 namespace {
-const QStringList kHeader = {"game",        "player", "number", "started", "finished", "skill",
-                             "word_option", "words",  "errors", "pauses",  "pairs"};
+const char* const kHeader[] = {"game",        "player", "number", "started", "finished", "skill",
+                               "word_option", "words",  "errors", "pauses",  "pairs"};
 
-QString quoted(QString field) {
-    field.replace(u'"', QStringLiteral("\"\""));
-    return u'"' + field + u'"';
+// One field in double quotes, a quote inside doubled; a comma before every field but the first.
+void appendField(QByteArray& csv, const QByteArray& utf8, bool first = false) {
+    if (!first) csv += ',';
+    csv += '"';
+    for (char c : utf8) {
+        if (c == '"') csv += '"';
+        csv += c;
+    }
+    csv += '"';
 }
 
 // A name that begins like a formula is written behind an apostrophe, so that a spreadsheet shows
 // it as text and never runs it.
-QString safeName(const QString& name) {
+QByteArray safeName(const QString& name) {
     static const QString formulaStarts = QStringLiteral("=+-@\t\r");
-    if (!name.isEmpty() && formulaStarts.contains(name.front())) return u'\'' + name;
-    return name;
+    if (!name.isEmpty() && formulaStarts.contains(name.front())) return '\'' + name.toUtf8();
+    return name.toUtf8();
 }
 
-QString localTime(double date) {
-    return rt::fromOleDate(date).toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss"));
+// YYYY-MM-DDTHH:MM:SS, the local time as the file keeps it.
+QByteArray localTime(double date) {
+    const rt::OleDay day = rt::splitOleDate(date);
+    if (!day.date.isValid()) return {};
+    char text[32];
+    const int n = std::snprintf(text, sizeof text, "%04d-%02d-%02dT%02d:%02d:%02d", day.date.year(),
+                                day.date.month(), day.date.day(), day.time.hour(),
+                                day.time.minute(), day.time.second());
+    return QByteArray(text, n);
 }
 
-QString wordsField(const GameRecord& game) {
-    QStringList words;
-    for (const std::string& w : wordsMade(game))
-        words << rt::decodeText(QByteArray::fromStdString(w));
-    return words.join(u' ');
+QByteArray wordsField(const GameRecord& game) {
+    QByteArray words;
+    for (const std::string& w : wordsMade(game)) {
+        if (!words.isEmpty()) words += ' ';
+        words += rt::decodeText(QByteArray::fromStdString(w)).toUtf8();
+    }
+    return words;
 }
 
 // The letter pairs ticked for a Dabbit game, in the game's order.
-QString pairsField(const Vocabulary& vocabulary, const GameRecord& game) {
-    QStringList pairs;
-    for (size_t k = 0; k < game.pairs.size() && k < vocabulary.groups.size(); ++k)
-        if (game.pairs[k] == 1) pairs << QString::fromStdString(vocabulary.groups[k]);
-    return pairs.join(u' ');
-}
-
-void appendRow(QByteArray& csv, const QStringList& fields) {
-    QStringList quotedFields;
-    quotedFields.reserve(fields.size());
-    for (const QString& f : fields) quotedFields << quoted(f);
-    csv += quotedFields.join(u',').toUtf8();
-    csv += "\r\n";
+QByteArray pairsField(const Vocabulary& vocabulary, const GameRecord& game) {
+    QByteArray pairs;
+    for (size_t k = 0; k < game.pairs.size() && k < vocabulary.groups.size(); ++k) {
+        if (game.pairs[k] != 1) continue;
+        if (!pairs.isEmpty()) pairs += ' ';
+        pairs += vocabulary.groups[k];
+    }
+    return pairs;
 }
 
 void appendGames(QByteArray& csv, const ClassRoster& roster) {
     const bool dabbit = roster.kind == GameKind::Dabbit;
-    const QString gameName = dabbit ? QStringLiteral("Dabbit") : QStringLiteral("Trekkan");
+    const QByteArray gameName = dabbit ? "Dabbit" : "Trekkan";
     const Vocabulary& vocabulary = classview::vocabulary(roster.kind);
     std::vector<const PlayerGames*> players;
     for (const PlayerGames& p : roster.players) players.push_back(&p);
@@ -69,13 +80,21 @@ void appendGames(QByteArray& csv, const ClassRoster& roster) {
         std::stable_sort(games.begin(), games.end(), [](const GameRecord* a, const GameRecord* b) {
             return a->started < b->started;
         });
-        const QString name = safeName(player->name);
+        const QByteArray name = safeName(player->name);
+        const QByteArray number = player->number.toUtf8();
         for (const GameRecord* game : games) {
-            appendRow(csv, {gameName, name, player->number, localTime(game->started),
-                            localTime(game->finished), QString::number(game->skill + 1),
-                            QString::number(game->wordoption), wordsField(*game),
-                            QString::number(game->errors), QString::number(game->pauses),
-                            dabbit ? pairsField(vocabulary, *game) : QString()});
+            appendField(csv, gameName, true);
+            appendField(csv, name);
+            appendField(csv, number);
+            appendField(csv, localTime(game->started));
+            appendField(csv, localTime(game->finished));
+            appendField(csv, QByteArray::number(game->skill + 1));
+            appendField(csv, QByteArray::number(game->wordoption));
+            appendField(csv, wordsField(*game));
+            appendField(csv, QByteArray::number(game->errors));
+            appendField(csv, QByteArray::number(game->pauses));
+            appendField(csv, dabbit ? pairsField(vocabulary, *game) : QByteArray());
+            csv += "\r\n";
         }
     }
 }
@@ -83,7 +102,8 @@ void appendGames(QByteArray& csv, const ClassRoster& roster) {
 
 QByteArray exportCsv(const ClassRoster& trekkan, const ClassRoster& dabbit) {
     QByteArray csv("\xEF\xBB\xBF");
-    appendRow(csv, kHeader);
+    for (const char* field : kHeader) appendField(csv, field, field == kHeader[0]);
+    csv += "\r\n";
     appendGames(csv, trekkan);
     appendGames(csv, dabbit);
     return csv;

@@ -75,8 +75,13 @@ std::optional<int> runCommandLine(int argc, char** argv) {
                        "standard output) and exits."),
         QStringLiteral("FILE"));
     parser.addOption(exportCsvOption);
-    const QCommandLineOption helpOption = parser.addHelpOption();
-    const QCommandLineOption versionOption = parser.addVersionOption();
+    // Our own, not Qt's: its help adds --help-all with options of a window the commands never open.
+    const QCommandLineOption helpOption({QStringLiteral("h"), QStringLiteral("help")},
+                                        QStringLiteral("Lists the options and exits."));
+    const QCommandLineOption versionOption({QStringLiteral("v"), QStringLiteral("version")},
+                                           QStringLiteral("Prints the version and exits."));
+    parser.addOption(helpOption);
+    parser.addOption(versionOption);
 
     if (!parser.parse(QCoreApplication::arguments())) {
         fail(parser.errorText() + QStringLiteral(" (lexova --help lists the options)"));

@@ -29,7 +29,7 @@ double toOleDate(const QDateTime& local) {
     return static_cast<double>(days) + seconds / kSecondsPerDay;
 }
 
-QDateTime fromOleDate(double date) {
+OleDay splitOleDate(double date) {
     const long long totalSeconds = std::llround(date * kSecondsPerDay);
     long long days = totalSeconds / 86400;
     long long seconds = totalSeconds % 86400;
@@ -37,8 +37,12 @@ QDateTime fromOleDate(double date) {
         seconds += 86400;
         --days;
     }
-    return QDateTime(epoch().addDays(days), QTime(0, 0).addSecs(static_cast<int>(seconds)),
-                     Qt::LocalTime);
+    return {epoch().addDays(days), QTime(0, 0).addSecs(static_cast<int>(seconds))};
+}
+
+QDateTime fromOleDate(double date) {
+    const OleDay day = splitOleDate(date);
+    return QDateTime(day.date, day.time, Qt::LocalTime);
 }
 
 double Now() { return toOleDate(QDateTime::currentDateTime()); }

@@ -11,6 +11,13 @@ namespace lexova::rt {
 double Now();
 double toOleDate(const QDateTime& local);
 QDateTime fromOleDate(double date);
+// The day and the time of day a date stores, as they are written, without the time zone's rules
+// (which make a QDateTime costly to build when thousands are read at once).
+struct OleDay {
+    QDate date;
+    QTime time;
+};
+OleDay splitOleDate(double date);
 // Whole seconds from a to b.
 long long secondsBetween(double a, double b);
 

@@ -1,0 +1,260 @@
+#include <gtest/gtest.h>
+
+#include <QDateTime>
+#include <QFile>
+
+#include "ClassData.h"
+#include "ClassFixture.h"
+#include "runtime/OleDate.h"
+
+using namespace lexova;
+using namespace lexova::classview;
+
+namespace {
+GameRecord timedGame(int16_t skill, int seconds, int words) {
+    GameRecord g;
+    g.started = rt::toOleDate(QDateTime(QDate(2026, 1, 5), QTime(9, 0)));
+    g.finished = g.started + seconds / 86400.0;
+    g.skill = skill;
+    const char* const made[] = {"chat", "that", "what", "shin"};
+    for (int i = 0; i < words; ++i) g.setWord(i, made[i]);
+    return g;
+}
+
+PlayerGames playerWith(std::vector<std::vector<std::string>> games) {
+    PlayerGames p;
+    for (const auto& words : games) {
+        GameRecord g;
+        for (size_t i = 0; i < words.size(); ++i) g.setWord(int(i), words[i]);
+        p.games.push_back(g);
+    }
+    return p;
+}
+}  // namespace
+
+TEST(Vocabulary, IsEachGamesOwnWordListWithTheGroupEachWordTeaches) {
+    const Vocabulary& trk = vocabulary(GameKind::Trekkan);
+    const Vocabulary& dab = vocabulary(GameKind::Dabbit);
+    EXPECT_EQ(trk.kind, GameKind::Trekkan);
+    EXPECT_EQ(dab.kind, GameKind::Dabbit);
+    EXPECT_EQ(trk.wordcount, 90);
+    EXPECT_EQ(dab.wordcount, 112);
+    EXPECT_EQ(trk.words.size(), 90u);
+    EXPECT_EQ(dab.words.size(), 112u);
+    EXPECT_EQ(trk.groups, (std::vector<std::string>{"th", "ch", "sh", "wh"}));
+    EXPECT_EQ(dab.groups, (std::vector<std::string>{"oo", "ee", "ea", "oi", "ou", "oa", "ai"}));
+    EXPECT_EQ(trk.wordtext.size(), 90u * 6);
+    EXPECT_EQ(dab.wordtext.size(), 112u * 6);
+
+    const struct {
+        GameKind kind;
+        std::string word;
+        std::string group;
+    } cases[] = {{GameKind::Trekkan, "three", "th"}, {GameKind::Trekkan, "chat", "ch"},
+                 {GameKind::Trekkan, "shin", "sh"},  {GameKind::Trekkan, "whip", "wh"},
+                 {GameKind::Dabbit, "food", "oo"},   {GameKind::Dabbit, "peal", "ea"},
+                 {GameKind::Dabbit, "coil", "oi"},   {GameKind::Dabbit, "rain", "ai"}};
+    for (const auto& c : cases) {
+        const Vocabulary& v = vocabulary(c.kind);
+        const int i = v.wordIndex(c.word);
+        ASSERT_GE(i, 0) << c.word;
+        EXPECT_EQ(v.words[size_t(i)].word, c.word);
+        EXPECT_EQ(v.words[size_t(i)].group, c.group) << c.word;
+        // The word stands at its place in wordtext, padded to six characters.
+        EXPECT_EQ(v.wordtext.substr(size_t(i) * 6, 6),
+                  c.word + std::string(6 - c.word.size(), ' '));
+    }
+    for (const Vocabulary* v : {&trk, &dab})
+        for (const VocabularyWord& w : v->words) EXPECT_FALSE(w.group.empty()) << w.word;
+    EXPECT_EQ(trk.wordIndex("food"), -1);
+    EXPECT_EQ(dab.wordIndex("chat"), -1);
+    EXPECT_EQ(trk.wordIndex("tha"), -1);  // a word's beginning is no word
+}
+
+TEST(Outcome, FourWordsWinAndTheClocksLongestRunLoses) {
+    // Trekkan loses after two limits: 320 s at skill 1, 128 s at skill 5. Dabbit after twenty time
+    // boxes: 272.8 s at skill 1, 112.8 s at skill 5. A second less is allowed for whole seconds.
+    const struct {
+        GameKind kind;
+        int16_t skill;
+        int seconds;
+        int words;
+        Outcome outcome;
+    } cases[] = {
+        {GameKind::Trekkan, 0, 30, 4, Outcome::Won},
+        {GameKind::Trekkan, 0, 900, 4, Outcome::Won},
+        {GameKind::Trekkan, 0, 318, 3, Outcome::Stopped},
+        {GameKind::Trekkan, 0, 319, 3, Outcome::Lost},
+        {GameKind::Trekkan, 4, 126, 0, Outcome::Stopped},
+        {GameKind::Trekkan, 4, 127, 0, Outcome::Lost},
+        {GameKind::Trekkan, 2, 222, 1, Outcome::Stopped},  // limit 2800 ticks: 224 s for two
+        {GameKind::Trekkan, 2, 223, 1, Outcome::Lost},
+        {GameKind::Dabbit, 0, 271, 2, Outcome::Stopped},
+        {GameKind::Dabbit, 0, 272, 2, Outcome::Lost},
+        {GameKind::Dabbit, 4, 111, 0, Outcome::Stopped},
+        {GameKind::Dabbit, 4, 112, 0, Outcome::Lost},
+        {GameKind::Dabbit, 4, 50, 4, Outcome::Won},
+        {GameKind::Dabbit, 1, 600, 3, Outcome::Lost},
+        {GameKind::Dabbit, 0, 0, 0, Outcome::Stopped},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(outcomeOf(c.kind, timedGame(c.skill, c.seconds, c.words)), c.outcome)
+            << (c.kind == GameKind::Trekkan ? "Trekkan" : "Dabbit") << " skill index " << c.skill
+            << ", " << c.seconds << " s, " << c.words << " words";
+}
+
+TEST(WordsMade, AreTheFilledSlotsTrimmedInOrder) {
+    GameRecord g;
+    g.setWord(0, "three");
+    g.setWord(2, "shy");
+    EXPECT_EQ(wordsMade(g), (std::vector<std::string>{"three", "shy"}));
+    EXPECT_TRUE(wordsMade(GameRecord{}).empty());
+}
+
+TEST(WordTally, CountsEachListWordOverAllGamesAndNothingElse) {
+    const Vocabulary& trk = vocabulary(GameKind::Trekkan);
+    const PlayerGames p = playerWith({{"that", "chat"}, {"chat", "zzz"}, {"chat"}});
+    const std::vector<int> tally = wordTally(trk, p);
+    ASSERT_EQ(tally.size(), trk.words.size());
+    EXPECT_EQ(tally[size_t(trk.wordIndex("chat"))], 3);
+    EXPECT_EQ(tally[size_t(trk.wordIndex("that"))], 1);
+    int total = 0;
+    for (int n : tally) total += n;
+    EXPECT_EQ(total, 4);  // "zzz" is in no list
+}
+
+TEST(GroupReach, CountsThePlayersWhoMadeAWordOfEachGroup) {
+    ClassRoster roster;
+    roster.kind = GameKind::Dabbit;
+    roster.players = {playerWith({{"food", "feel"}, {"food"}}), playerWith({{"peal"}}),
+                      playerWith({}), playerWith({{"feel", "coil"}})};
+    const std::vector<GroupReach> reach = groupReach(vocabulary(GameKind::Dabbit), roster);
+    const std::vector<std::pair<std::string, int>> expected = {
+        {"oo", 1}, {"ee", 2}, {"ea", 1}, {"oi", 1}, {"ou", 0}, {"oa", 0}, {"ai", 0}};
+    ASSERT_EQ(reach.size(), expected.size());
+    for (size_t i = 0; i < expected.size(); ++i) {
+        EXPECT_EQ(reach[i].group, expected[i].first);
+        EXPECT_EQ(reach[i].players, expected[i].second) << expected[i].first;
+    }
+}
+
+TEST(ReadClass, GivesWhatCouldBeReadAndSaysWhatWasDamaged) {
+    const fixtures::ClassFolder folder;
+    ASSERT_TRUE(folder.ok());
+    const ClassRoster trk = readClass(GameKind::Trekkan, folder.root());
+    EXPECT_EQ(trk.kind, GameKind::Trekkan);
+    EXPECT_TRUE(trk.note.isEmpty()) << trk.note.toStdString();
+    ASSERT_EQ(trk.players.size(), 4u);
+    const struct {
+        const char* name;
+        const char* number;
+        size_t games;
+    } trkPlayers[] = {
+        {"Ann", "10", 2}, {"Smith, \"Bo\"", "2", 1}, {"=SUM(A1)", "3", 2}, {"Nobody", "4", 0}};
+    for (size_t i = 0; i < 4; ++i) {
+        EXPECT_EQ(trk.players[i].name, QString::fromUtf8(trkPlayers[i].name));
+        EXPECT_EQ(trk.players[i].number, QString::fromUtf8(trkPlayers[i].number));
+        EXPECT_EQ(trk.players[i].games.size(), trkPlayers[i].games) << trkPlayers[i].name;
+        EXPECT_TRUE(trk.players[i].note.isEmpty()) << trk.players[i].note.toStdString();
+    }
+    // File order, not start order.
+    EXPECT_EQ(wordsMade(trk.players[0].games[0]).size(), 4u);
+    EXPECT_EQ(wordsMade(trk.players[0].games[1]), std::vector<std::string>{"shin"});
+
+    const ClassRoster dab = readClass(GameKind::Dabbit, folder.root());
+    EXPECT_TRUE(dab.note.contains("names file")) << dab.note.toStdString();
+    ASSERT_EQ(dab.players.size(), 3u);  // the line with a NUL is no player
+    EXPECT_EQ(dab.players[0].name, "Cara");
+    EXPECT_EQ(dab.players[0].games.size(), 1u);
+    EXPECT_TRUE(dab.players[0].note.isEmpty());
+    EXPECT_EQ(dab.players[1].name, "Dan");
+    EXPECT_EQ(dab.players[1].games.size(), 2u);
+    EXPECT_TRUE(dab.players[1].note.contains("2 of the 3 games"))
+        << dab.players[1].note.toStdString();
+    EXPECT_TRUE(dab.players[1].note.contains("part of a game"))
+        << dab.players[1].note.toStdString();
+    EXPECT_EQ(dab.players[2].name, "Kim");
+    EXPECT_EQ(dab.players[2].number, "x7");
+    EXPECT_TRUE(dab.players[2].games.empty());
+    EXPECT_FALSE(dab.players[2].note.isEmpty());
+}
+
+TEST(ReadClass, WritesNothingAndCopesWithWhatIsMissing) {
+    const fixtures::ClassFolder folder;
+    ASSERT_TRUE(folder.ok());
+    const auto listing = [&] {
+        QStringList files;
+        for (const char* dir : {"/pupils", "/trk/pupils"})
+            for (const QFileInfo& f : QDir(folder.root() + dir).entryInfoList(QDir::Files))
+                files << f.fileName() + " " + QString::number(f.size()) + " " +
+                             f.lastModified().toString(Qt::ISODateWithMs);
+        return files;
+    };
+    const QStringList before = listing();
+    readClass(GameKind::Trekkan, folder.root());
+    readClass(GameKind::Dabbit, folder.root());
+    EXPECT_EQ(listing(), before);
+
+    // No names file at all: nobody, and nothing to say.
+    const QTemporaryDir empty;
+    const ClassRoster none = readClass(GameKind::Dabbit, empty.path());
+    EXPECT_TRUE(none.players.empty());
+    EXPECT_TRUE(none.note.isEmpty());
+    EXPECT_TRUE(QDir(empty.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries).isEmpty());
+}
+
+TEST(ReadClass, AProgressFileThatCannotBeReadIsANote) {
+    const fixtures::ClassFolder folder;
+    ASSERT_TRUE(folder.ok());
+    // A folder where Ann's file should be.
+    ASSERT_TRUE(QFile::remove(folder.root() + "/trk/pupils/trk10"));
+    ASSERT_TRUE(QDir().mkdir(folder.root() + "/trk/pupils/trk10"));
+    const ClassRoster trk = readClass(GameKind::Trekkan, folder.root());
+    ASSERT_EQ(trk.players.size(), 4u);
+    EXPECT_TRUE(trk.players[0].games.empty());
+    EXPECT_TRUE(trk.players[0].note.contains("could not be read"))
+        << trk.players[0].note.toStdString();
+    EXPECT_EQ(trk.players[1].games.size(), 1u);
+}
+
+TEST(ExportCsv, WritesEveryGameOfBothGamesInOrderQuotedAndSafe) {
+    const fixtures::ClassFolder folder;
+    ASSERT_TRUE(folder.ok());
+    const QByteArray csv = exportCsv(readClass(GameKind::Trekkan, folder.root()),
+                                     readClass(GameKind::Dabbit, folder.root()));
+    EXPECT_EQ(csv, fixtures::expectedCsv()) << csv.toStdString();
+}
+
+TEST(ExportCsv, OfNoPlayersIsTheHeaderAlone) {
+    ClassRoster trk;
+    ClassRoster dab;
+    dab.kind = GameKind::Dabbit;
+    EXPECT_EQ(
+        exportCsv(trk, dab),
+        QByteArray("\xEF\xBB\xBF\"game\",\"player\",\"number\",\"started\",\"finished\","
+                   "\"skill\",\"word_option\",\"words\",\"errors\",\"pauses\",\"pairs\"\r\n"));
+}
+
+TEST(ExportCsv, PutsAnApostropheOnlyBeforeNamesThatBeginLikeAFormula) {
+    const struct {
+        const char* name;
+        const char* written;
+    } cases[] = {{"=1+1", "'=1+1"}, {"+44 Joe", "'+44 Joe"}, {"-Ann", "'-Ann"},
+                 {"@me", "'@me"},   {"\tTab", "'\tTab"},     {"\rCr", "'\rCr"},
+                 {"Jo=1", "Jo=1"},  {"O'Neil", "O'Neil"},    {" =x", " =x"},
+                 {"Zoë", "Zoë"}};
+    for (const auto& c : cases) {
+        ClassRoster trk;
+        PlayerGames p;
+        p.name = QString::fromUtf8(c.name);
+        p.number = "1";
+        p.games.push_back(timedGame(0, 10, 0));
+        trk.players.push_back(p);
+        ClassRoster dab;
+        dab.kind = GameKind::Dabbit;
+        const QList<QByteArray> rows = exportCsv(trk, dab).split('\n');
+        ASSERT_EQ(rows.size(), 3) << c.name;
+        EXPECT_TRUE(rows[1].startsWith("\"Trekkan\",\"" + QByteArray(c.written) + "\",\"1\","))
+            << c.name << ": " << rows[1].toStdString();
+    }
+}
