@@ -112,13 +112,16 @@ void ClassProgressWindow::exportCsv() {
                                      QDir::home().filePath(QStringLiteral("lexova-games.csv")),
                                      QStringLiteral("CSV files (*.csv)"));
     if (path.isEmpty()) return;
-    const QString why =
-        saveCsvFile(path, classview::exportCsv(tab(GameKind::Trekkan).model().roster(),
-                                               tab(GameKind::Dabbit).model().roster()));
+    const QString why = exportCsvTo(path);
     if (!why.isEmpty())
         QMessageBox::warning(
             this, QStringLiteral("Class Progress"),
             QStringLiteral("The CSV file could not be saved to %1:\n%2").arg(path, why));
+}
+
+QString ClassProgressWindow::exportCsvTo(const QString& path) const {
+    return saveCsvFile(path, classview::exportCsv(readClass(GameKind::Trekkan, playerDir_),
+                                                  readClass(GameKind::Dabbit, playerDir_)));
 }
 
 }  // namespace lexova::classview

@@ -30,6 +30,10 @@ class ClassProgressWindow : public QWidget {
     void saveAsPdf();
     void exportCsv();
 
+    // Every recorded game of both games, read afresh so that today's games are in, as CSV to
+    // path. Empty when saved, else why not.
+    QString exportCsvTo(const QString& path) const;
+
   private:
     QString playerDir_;
     QTabWidget* tabWidget_;

@@ -1,5 +1,6 @@
 // Pictures of the teachers' window for the README: a class of twelve invented children with
-// varied games, the window at 1024x768 and 1920x1080 with a child selected, and the PDF.
+// varied games, the window at 1024x768 and 1920x1080 with a child selected, the PDF, and the
+// menu with its Teachers button.
 // Usage: lexova_classview_screens OUTPUT_FOLDER
 
 #include <QApplication>
@@ -10,6 +11,8 @@
 #include <random>
 
 #include "ClassFixture.h"
+#include "menu/GameRegistry.h"
+#include "menu/Menuform.h"
 #include "window/ClassPrinting.h"
 #include "window/ClassProgressWindow.h"
 
@@ -105,5 +108,8 @@ int main(int argc, char** argv) {
                                 .arg(out, kind == GameKind::Trekkan ? "trekkan" : "dabbit");
         ok = savePdf(pdf, kind, tab.model(), tab.proxy()).isEmpty() && ok;
     }
+    registerClassWindow([&] { return std::make_unique<ClassProgressWindow>(players.path()); });
+    Menuform menu;
+    ok = shoot(menu, QStringLiteral("%1/teachers-menu.png").arg(out)) && ok;
     return ok ? 0 : 1;
 }

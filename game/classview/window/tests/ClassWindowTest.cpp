@@ -257,6 +257,23 @@ TEST_F(SmallClass, RefreshShowsGamesAddedSinceTheWindowOpened) {
     EXPECT_EQ(static_cast<QLineSeries*>(tab.child().chart()->series().front())->count(), 2);
 }
 
+TEST_F(SmallClass, ExportsEveryGameOfBothGamesAsTheyAreNow) {
+    ClassProgressWindow window(dir.path());
+    // A game played after the window opened is exported too.
+    ASSERT_TRUE(writeClass(dir.path(), GameKind::Dabbit,
+                           {{QStringLiteral("Dee"), {{{"feet"}, 0, 3, day(7)}}}}));
+    QTemporaryDir out;
+    const QString path = out.filePath(QStringLiteral("games.csv"));
+    ASSERT_EQ(window.exportCsvTo(path), QString());
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray csv = file.readAll();
+    EXPECT_EQ(csv, exportCsv(readClass(GameKind::Trekkan, dir.path()),
+                             readClass(GameKind::Dabbit, dir.path())));
+    EXPECT_TRUE(csv.contains("\"feet\"")) << csv.toStdString();
+    EXPECT_NE(window.exportCsvTo(out.filePath(QStringLiteral("missing/games.csv"))), QString());
+}
+
 TEST(CsvFile, SavesWholeOrReportsWhyAndKeepsTheOldFile) {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("games.csv"));
