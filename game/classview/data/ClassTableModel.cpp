@@ -51,38 +51,28 @@ QVariant ClassTableModel::data(const QModelIndex& index, int role) const {
     }
 }
 
-// Figures a player without games does not have (errors per game, the usual skill) are blank.
+// The text shown: the sort key itself where that is a plain count. Figures a player without games
+// does not have (errors per game, the usual skill) are blank.
 QVariant ClassTableModel::display(int row, int column) const {
     const PlayerSummary& s = summary(row);
     const bool played = s.gamesPlayed > 0;
     switch (Column(column)) {
         case Player:
             return player(row).name;
-        case Games:
-            return s.gamesPlayed;
         case LastPlayed:
             return played ? QLocale().toString(s.lastPlayed->date(), QLocale::ShortFormat)
                           : QStringLiteral("no games yet");
-        case WordsMade:
-            return s.distinctWords;
         case WordsPercent:
             return QStringLiteral("%1%").arg(s.percent);
-        case Won:
-            return s.won;
-        case Lost:
-            return s.lost;
-        case Stopped:
-            return s.stopped;
         case AverageErrors:
             return played ? QLocale().toString(s.averageErrors, 'f', 1) : QString();
         case UsualSkill:
             return s.usualSkill > 0 ? QVariant(s.usualSkill) : QVariant(QString());
         case Note:
             return player(row).note;
-        case ColumnCount:
-            break;
+        default:
+            return sortKey(row, column);
     }
-    return {};
 }
 
 QVariant ClassTableModel::sortKey(int row, int column) const {

@@ -85,14 +85,18 @@ TEST(ProgressFile, HeaderAndFileLengthDisagree) {
     const struct {
         int16_t header;
         size_t read;
-    } cases[] = {{2, 2}, {9, 2}, {1, 1}, {-5, 2}, {0, 0}};
+        QByteArray tail;  // bytes after the last whole record
+    } cases[] = {{2, 2, ""}, {9, 2, ""}, {1, 1, ""}, {-5, 2, ""}, {0, 0, ""}, {2, 2, "tail"}};
     for (const auto& c : cases) {
         bytes[42] = static_cast<char>(c.header & 0xFF);
         bytes[43] = static_cast<char>((c.header >> 8) & 0xFF);
-        writeBytes(f, bytes);
+        writeBytes(f, bytes + c.tail);
         const records::ReadResult read = records::readProgress(f, kTrekkanReclen);
         EXPECT_FALSE(read.error.failed());
         EXPECT_EQ(read.games.size(), c.read) << c.header;
+        // What the file says of itself, for a reader that reports damage.
+        EXPECT_EQ(read.headerGames, c.header);
+        EXPECT_EQ(read.partialRecord, !c.tail.isEmpty()) << c.header;
     }
     // An append after a header that promised too much continues after the games that are there.
     bytes[42] = 9;
@@ -106,7 +110,10 @@ TEST(ProgressFile, HeaderAndFileLengthDisagree) {
     EXPECT_EQ(records::readProgress(f, kTrekkanReclen).games.back().words[0], "chip ");
     // A file shorter than one record reads as no games and is rebuilt by the next append.
     writeBytes(f, "junk");
-    EXPECT_TRUE(records::readProgress(f, kTrekkanReclen).games.empty());
+    const records::ReadResult junk = records::readProgress(f, kTrekkanReclen);
+    EXPECT_TRUE(junk.games.empty());
+    EXPECT_EQ(junk.headerGames, 0);
+    EXPECT_TRUE(junk.partialRecord);
     ASSERT_EQ(records::appendProgress(f, kTrekkanReclen, game({"ship"}, 0, 0)).status,
               records::AppendStatus::Saved);
     EXPECT_EQ(fileBytes(f).size(), 2 * kTrekkanReclen);
