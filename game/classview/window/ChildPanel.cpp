@@ -54,6 +54,7 @@ ChildPanel::ChildPanel(QWidget* parent)
     layout->addWidget(heading_);
     layout->addWidget(note_);
     layout->addWidget(split, 1);
+    body_ = split;
     clear();
 }
 
@@ -70,6 +71,7 @@ void ChildPanel::showPlayer(const Vocabulary& vocabulary, const PlayerGames& pla
     delete old;
     chartView_->setVisible(summary.gamesPlayed > 0);
     grid_->setWords(vocabulary, wordTally(vocabulary, player));
+    body_->show();
 }
 
 void ChildPanel::clear() {
@@ -79,6 +81,7 @@ void ChildPanel::clear() {
     facts_->clear();
     chartView_->hide();
     grid_->clear();
+    body_->hide();
 }
 
 }  // namespace lexova::classview

@@ -33,6 +33,7 @@ class ChildPanel : public QWidget {
     QLabel* facts_;
     QChartView* chartView_;
     WordGrid* grid_;
+    QWidget* body_ = nullptr;  // the facts, chart and grid, hidden while no child is selected
 };
 
 }  // namespace lexova::classview

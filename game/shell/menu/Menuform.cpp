@@ -46,6 +46,7 @@ void Menuform::openClassWindow() {
         const ClassWindowFactory factory = classWindowFactory();
         if (!factory) return;
         classWindow_ = factory().release();
+        if (!classWindow_) return;
         classWindow_->setAttribute(Qt::WA_DeleteOnClose);
     }
     classWindow_->show();

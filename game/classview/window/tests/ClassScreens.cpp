@@ -1,7 +1,9 @@
 // Pictures of the teachers' window for the README: a class of twelve invented children with
 // varied games, the window at 1024x768 and 1920x1080 with a child selected, the PDF, and the
 // menu with its Teachers button.
-// Usage: lexova_classview_screens OUTPUT_FOLDER
+// Usage: lexova_classview_screens OUTPUT_FOLDER [PLAYER_FOLDER]
+// PLAYER_FOLDER keeps the invented class (pupils/ and trk/pupils/) for trying the real program with
+// LEXOVA_PLAYER_DIR; it must not hold a class already.
 
 #include <QApplication>
 #include <QDir>
@@ -70,23 +72,29 @@ bool shoot(QWidget& window, const QString& path) {
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: %s OUTPUT_FOLDER\n", argv[0]);
+    if (argc != 2 && argc != 3) {
+        std::fprintf(stderr, "usage: %s OUTPUT_FOLDER [PLAYER_FOLDER]\n", argv[0]);
         return 2;
     }
     const QString out = QString::fromLocal8Bit(argv[1]);
     QDir().mkpath(out);
-    QTemporaryDir players;
-    QDir(players.path()).mkpath(QStringLiteral("pupils"));
-    QDir(players.path()).mkpath(QStringLiteral("trk/pupils"));
+    QTemporaryDir temporary;
+    const QString playerDir = argc == 3 ? QString::fromLocal8Bit(argv[2]) : temporary.path();
+    if (QFile::exists(playerDir + QStringLiteral("/pupils/names.txt")) ||
+        QFile::exists(playerDir + QStringLiteral("/trk/pupils/trknames.txt"))) {
+        std::fprintf(stderr, "%s already holds a class\n", qPrintable(playerDir));
+        return 2;
+    }
+    QDir(playerDir).mkpath(QStringLiteral("pupils"));
+    QDir(playerDir).mkpath(QStringLiteral("trk/pupils"));
     for (GameKind kind : {GameKind::Trekkan, GameKind::Dabbit})
-        if (!writeClass(players.path(), kind, inventedClass(kind))) return 1;
+        if (!writeClass(playerDir, kind, inventedClass(kind))) return 1;
     // One damaged progress file: a game cut off in the middle, as a full disk might leave it.
-    QFile damaged(players.path() + QStringLiteral("/trk/pupils/trk6"));
+    QFile damaged(playerDir + QStringLiteral("/trk/pupils/trk6"));
     if (damaged.open(QIODevice::Append)) damaged.write(QByteArray(20, '\x01'));
     damaged.close();
 
-    ClassProgressWindow window(players.path());
+    ClassProgressWindow window(playerDir);
     bool ok = true;
     for (const QSize size : {QSize(1024, 768), QSize(1920, 1080)}) {
         window.resize(size);
@@ -108,7 +116,7 @@ int main(int argc, char** argv) {
                                 .arg(out, kind == GameKind::Trekkan ? "trekkan" : "dabbit");
         ok = savePdf(pdf, kind, tab.model(), tab.proxy()).isEmpty() && ok;
     }
-    registerClassWindow([&] { return std::make_unique<ClassProgressWindow>(players.path()); });
+    registerClassWindow([&] { return std::make_unique<ClassProgressWindow>(playerDir); });
     Menuform menu;
     ok = shoot(menu, QStringLiteral("%1/teachers-menu.png").arg(out)) && ok;
     return ok ? 0 : 1;
