@@ -54,6 +54,7 @@ ChildPanel::ChildPanel(QWidget* parent)
     layout->addWidget(heading_);
     layout->addWidget(note_);
     layout->addWidget(split, 1);
+    layout->addStretch(0);  // keeps the heading at the top while the body is hidden
     body_ = split;
     clear();
 }
