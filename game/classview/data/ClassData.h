@@ -39,7 +39,7 @@ const Vocabulary& vocabulary(GameKind kind);
 
 // One roster entry and its recorded games.
 struct PlayerGames {
-    QString name;                   // as the names file holds it
+    QString name;                   // the entry's name part, as the report names the player
     QString number;                 // the entry's number part, as text
     std::vector<GameRecord> games;  // in the order they ended
     QString note;                   // empty, or why some games could not be read
