@@ -10,6 +10,9 @@
 LEXOVA_GAME_WINDOW(0, makeTrkform)  // Image1(0): Trekkan
 LEXOVA_GAME_WINDOW(1, makeDabform)  // Image1(1): Dabbit
 
+// The teachers' window behind the menu's "Teachers" button (lexova_classview_window).
+LEXOVA_CLASS_WINDOW(makeClassProgressWindow)
+
 int main(int argc, char** argv) {
     // The command line (--export-csv, --help, --version) runs without a window or a display.
     if (const auto exitCode = lexova::classview::runCommandLine(argc, argv)) return *exitCode;

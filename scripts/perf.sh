@@ -4,8 +4,8 @@
 # painted frame of each game window, the CPU share while a game plays at 25 ticks a second, the
 # median and spread of the tick period, and peak memory; then the play figures again in a
 # 1920 x 1080 window (maximised on a full-HD screen, the stage scaled up); then classview-perf (a
-# separate program): a school of 40 players x 1000 games read, the class tables filled and the
-# CSV export. Offscreen; nothing passes or fails.
+# separate program): a school of 40 players x 1000 games read, the class tables filled, the
+# CSV export and the Class Progress window opened. Offscreen; nothing passes or fails.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 dir=${1:-$root/build}

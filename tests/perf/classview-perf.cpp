@@ -1,10 +1,10 @@
 // classview-perf: how long a big school takes to open in the teacher's view. It makes a player
 // folder of 40 players with 1000 recorded games each, for both games, and measures reading the
-// class, filling the class table (summaries included) and the CSV export. It prints; it judges
-// nothing.
+// class, filling the class table (summaries included), the CSV export and the opening of the
+// Class Progress window. It prints; it judges nothing.
 #include <benchmark/benchmark.h>
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -16,6 +16,7 @@
 #include "roster/Roster.h"
 #include "runtime/Files.h"
 #include "runtime/OleDate.h"
+#include "window/ClassProgressWindow.h"
 
 namespace {
 
@@ -97,6 +98,15 @@ void OpenBothTables(benchmark::State& state) {
     }
 }
 
+// The teacher's wait in the window: from constructing it to its first tab filled (both games'
+// classes read, both tables, their per-sound charts).
+void OpenClassProgressWindow(benchmark::State& state) {
+    for (auto _ : state) {
+        ClassProgressWindow window(folder);
+        benchmark::DoNotOptimize(window.currentTab().proxy().rowCount());
+    }
+}
+
 void GroupReachOfClass(benchmark::State& state) {
     const ClassRoster roster = readClass(GameKind(state.range(0)), folder);
     for (auto _ : state) benchmark::DoNotOptimize(groupReach(vocabulary(roster.kind), roster));
@@ -118,11 +128,12 @@ BENCHMARK(FillClassTable)->Apply(kGameNames);
 BENCHMARK(GroupReachOfClass)->Apply(kGameNames);
 BENCHMARK(OpenBothTables)->Unit(benchmark::kMillisecond);
 BENCHMARK(ExportBothGames)->Unit(benchmark::kMillisecond);
+BENCHMARK(OpenClassProgressWindow)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    QCoreApplication app(argc, argv);
+    QApplication app(argc, argv);
     const QTemporaryDir school;
     folder = school.path();
     if (!school.isValid() || !makeSchool(folder)) {

@@ -1,5 +1,6 @@
 #include "menu/GameRegistry.h"
 
+#include <QWidget>
 #include <map>
 
 namespace lexova {
@@ -8,6 +9,10 @@ namespace {
 std::map<int, GameWindowFactory>& registry() {
     static std::map<int, GameWindowFactory> factories;
     return factories;
+}
+ClassWindowFactory& classWindow() {
+    static ClassWindowFactory factory;
+    return factory;
 }
 }  // namespace
 
@@ -20,5 +25,12 @@ GameWindowFactory gameWindowFactory(int slot) {
     const auto it = registry().find(slot);
     return it == registry().end() ? GameWindowFactory{} : it->second;
 }
+
+bool registerClassWindow(ClassWindowFactory factory) {
+    classWindow() = std::move(factory);
+    return true;
+}
+
+ClassWindowFactory classWindowFactory() { return classWindow(); }
 
 }  // namespace lexova

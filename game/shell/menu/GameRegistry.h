@@ -7,20 +7,33 @@
 //
 // The game defines the factory in its own library (lexova_trekkan, lexova_dabbit), in namespace
 // lexova:  std::unique_ptr<GameWindow> makeTrkform() { return std::make_unique<Trkform>(); }
+//
+// The teachers' window registers the same way, with one line:
+//
+//   LEXOVA_CLASS_WINDOW(makeClassProgressWindow)
+//
+// defined in its library (lexova_classview_window) as std::unique_ptr<QWidget> in namespace lexova.
 
 #include <functional>
 #include <memory>
+
+class QWidget;
 
 namespace lexova {
 
 class GameWindow;
 
 using GameWindowFactory = std::function<std::unique_ptr<GameWindow>()>;
+using ClassWindowFactory = std::function<std::unique_ptr<QWidget>()>;
 
 // Registers the factory of menu button Image1(slot); returns true so it can initialise a static.
 bool registerGameWindow(int slot, GameWindowFactory factory);
 // The factory of Image1(slot), or an empty function when no game is registered there.
 GameWindowFactory gameWindowFactory(int slot);
+
+// The factory of the teachers' window behind the menu's "Teachers" button; empty when none.
+bool registerClassWindow(ClassWindowFactory factory);
+ClassWindowFactory classWindowFactory();
 
 }  // namespace lexova
 
@@ -30,3 +43,10 @@ GameWindowFactory gameWindowFactory(int slot);
     }                                                                \
     [[maybe_unused]] static const bool lexova_registered_##factory = \
         lexova::registerGameWindow(slot, [] { return lexova::factory(); });
+
+#define LEXOVA_CLASS_WINDOW(factory)                                 \
+    namespace lexova {                                               \
+    std::unique_ptr<QWidget> factory();                              \
+    }                                                                \
+    [[maybe_unused]] static const bool lexova_registered_##factory = \
+        lexova::registerClassWindow([] { return lexova::factory(); });

@@ -32,11 +32,33 @@ Menuform::Menuform() {
         connect(button, &QToolButton::clicked, this, [this, i] { Image1_Click(i); });
         Image1[static_cast<size_t>(i)] = button;
     }
-    placeImage1();
+    teachers = new QPushButton(QStringLiteral("Teachers"), this);
+    teachers->setToolTip(QStringLiteral("Class Progress: every child's games, for teachers"));
+    teachers->resize(80, 24);
+    teachers->setFocusPolicy(Qt::NoFocus);
+    teachers->setEnabled(static_cast<bool>(classWindowFactory()));
+    connect(teachers, &QPushButton::clicked, this, &Menuform::openClassWindow);
+    placeButtons();
     onEnd = [] { QCoreApplication::exit(0); };
 }
 
-Menuform::~Menuform() { delete game_.data(); }
+Menuform::~Menuform() {
+    delete game_.data();
+    delete classWindow_.data();
+}
+
+void Menuform::openClassWindow() {
+    if (!classWindow_) {
+        const ClassWindowFactory factory = classWindowFactory();
+        if (!factory) return;
+        classWindow_ = factory().release();
+        if (!classWindow_) return;
+        classWindow_->setAttribute(Qt::WA_DeleteOnClose);
+    }
+    classWindow_->show();
+    classWindow_->raise();
+    classWindow_->activateWindow();
+}
 
 void Menuform::Image1_Click(int Index) {
     const GameWindowFactory factory = gameWindowFactory(Index);
@@ -59,10 +81,10 @@ void Menuform::paintEvent(QPaintEvent*) {
 
 void Menuform::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
-    placeImage1();
+    placeButtons();
 }
 
-void Menuform::placeImage1() {
+void Menuform::placeButtons() {
     const QRect picture = fittedRect(pictureSize_, size());
     const double scale = static_cast<double>(picture.width()) / pictureSize_.width();
     for (size_t i = 0; i < Image1.size(); ++i) {
@@ -74,6 +96,8 @@ void Menuform::placeImage1() {
         button->setIconSize(button->size());
         button->setIcon(QIcon(art::render(kImage1Pictures[i], button->size())));
     }
+    // The teachers' button keeps its size in the picture's bottom right corner.
+    teachers->move(picture.right() - 87, picture.bottom() - 31);
 }
 
 void Menuform::closeEvent(QCloseEvent* event) {

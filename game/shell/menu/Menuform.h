@@ -3,8 +3,11 @@
 // Image1(1) for Dabbit. Choosing a game hides the menu and opens a freshly loaded game window;
 // closing that window shows the menu again. Closing the menu ends the program. Maximised or in
 // full screen, the picture and both buttons grow together, centred on black.
+// A small "Teachers" button in the bottom right corner, out of a child's way, opens the teachers'
+// class window beside the menu; the menu stays usable and a second click raises that one window.
 
 #include <QPointer>
+#include <QPushButton>
 #include <QToolButton>
 #include <QWidget>
 #include <array>
@@ -22,6 +25,10 @@ class Menuform : public QWidget {
     std::array<QToolButton*, 2> Image1;
     void Image1_Click(int Index);
 
+    QPushButton* teachers = nullptr;
+    void openClassWindow();
+    QWidget* classWindow() const { return classWindow_; }
+
     // The game window now open, if any.
     GameWindow* gameWindow() const { return game_; }
     // What closing the menu does; by default it leaves the event loop and so ends the program.
@@ -33,13 +40,15 @@ class Menuform : public QWidget {
     void closeEvent(QCloseEvent* event) override;
 
   private:
-    // The buttons over the picture where it is drawn now, their pictures at their size.
-    void placeImage1();
+    // The buttons over the picture where it is drawn now, the game buttons' pictures at their
+    // size, the teachers' button in its corner.
+    void placeButtons();
 
     QPointer<GameWindow> game_;
     // The picture and the buttons at the menu's own size; a larger window scales them up.
     QSize pictureSize_;
     std::array<QRect, 2> image1At1_;
+    QPointer<QWidget> classWindow_;
 };
 
 }  // namespace lexova

@@ -1,0 +1,241 @@
+#include "window/ClassPrinting.h"
+
+#include <QDateTime>
+#include <QPageLayout>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QSaveFile>
+#include <algorithm>
+#include <vector>
+
+#include "window/ChildFacts.h"
+#include "window/ClassCharts.h"
+#include "window/WordGrid.h"
+
+namespace lexova::classview {
+
+namespace {
+// Pages are laid out in units of a page 800 wide, whatever the device's resolution.
+constexpr qreal kPageWidth = 800;
+constexpr qreal kRowHeight = 20;
+constexpr qreal kFooterHeight = 24;
+
+QFont pageFont(int pixelSize, bool bold = false) {
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setPixelSize(pixelSize);
+    font.setBold(bold);
+    return font;
+}
+
+QString gameName(GameKind kind) {
+    return kind == GameKind::Trekkan ? QStringLiteral("Trekkan") : QStringLiteral("Dabbit");
+}
+
+class PagePainter {
+  public:
+    PagePainter(QPagedPaintDevice& device, GameKind kind) : device_(device), kind_(kind) {}
+
+    bool begin() {
+        if (!painter_.begin(&device_)) return false;
+        const qreal scale = painter_.viewport().width() / kPageWidth;
+        painter_.scale(scale, scale);
+        pageHeight_ = painter_.viewport().height() / scale;
+        painter_.setRenderHint(QPainter::Antialiasing);
+        return true;
+    }
+    void end() {
+        footer();
+        painter_.end();
+    }
+    void newPage() {
+        footer();
+        device_.newPage();
+        ++page_;
+    }
+    QPainter& painter() { return painter_; }
+    qreal bottom() const { return pageHeight_ - kFooterHeight; }
+
+    // A heading line at y; returns the y below it.
+    qreal heading(qreal y, const QString& text, int pixelSize) {
+        painter_.setFont(pageFont(pixelSize, true));
+        painter_.setPen(Qt::black);
+        const qreal height = pixelSize * 1.6;
+        painter_.drawText(QRectF(0, y, kPageWidth, height), Qt::AlignLeft | Qt::AlignVCenter, text);
+        return y + height;
+    }
+    qreal lines(qreal y, const QStringList& lines, int pixelSize, const QColor& colour) {
+        painter_.setFont(pageFont(pixelSize));
+        painter_.setPen(colour);
+        for (const QString& line : lines) {
+            const QRectF box =
+                painter_.boundingRect(QRectF(0, y, kPageWidth, 1000), Qt::TextWordWrap, line);
+            painter_.drawText(box, Qt::TextWordWrap, line);
+            y += box.height() + 2;
+        }
+        return y;
+    }
+
+  private:
+    void footer() {
+        painter_.setFont(pageFont(10));
+        painter_.setPen(Qt::darkGray);
+        painter_.drawText(
+            QRectF(0, pageHeight_ - kFooterHeight + 6, kPageWidth, kFooterHeight - 6),
+            Qt::AlignRight | Qt::AlignVCenter,
+            QStringLiteral("Class Progress, %1, page %2").arg(gameName(kind_)).arg(page_));
+    }
+
+    QPagedPaintDevice& device_;
+    GameKind kind_;
+    QPainter painter_;
+    qreal pageHeight_ = 0;
+    int page_ = 1;
+};
+
+// Each column as wide as its widest text; the last one (the note) takes what is left, at least a
+// fifth of the page, and the others shrink together when they need more than the rest.
+std::vector<qreal> columnWidths(const QAbstractItemModel& table, const QFontMetricsF& metrics,
+                                const QFontMetricsF& headerMetrics) {
+    std::vector<qreal> widths;
+    qreal total = 0;
+    for (int column = 0; column + 1 < table.columnCount(); ++column) {
+        qreal widest = 0;
+        const QString heading = table.headerData(column, Qt::Horizontal).toString();
+        for (const QString& word : heading.split(QLatin1Char(' ')))
+            widest = std::max(widest, headerMetrics.horizontalAdvance(word));
+        for (int row = 0; row < table.rowCount(); ++row)
+            widest = std::max(
+                widest, metrics.horizontalAdvance(table.index(row, column).data().toString()));
+        widths.push_back(widest + 10);
+        total += widths.back();
+    }
+    const qreal room = kPageWidth * 0.8;
+    if (total > room) {
+        for (qreal& w : widths) w *= room / total;
+        total = room;
+    }
+    widths.push_back(kPageWidth - total);
+    return widths;
+}
+
+// A row of cells; a cell's text that does not fit is cut with an ellipsis, or, in the header
+// (two rows high), wrapped at its spaces.
+void tableRow(QPainter& painter, qreal y, const std::vector<qreal>& widths,
+              const QStringList& cells, bool header = false) {
+    const QFontMetricsF metrics(painter.font(), painter.device());
+    qreal x = 0;
+    for (size_t column = 0; column < widths.size(); ++column) {
+        const QRectF cell(x + 4, y, widths[column] - 8, header ? 2 * kRowHeight : kRowHeight);
+        const QString text = cells.value(static_cast<int>(column));
+        const int align = (column == 0 ? Qt::AlignLeft : Qt::AlignHCenter) | Qt::AlignVCenter;
+        if (header)
+            painter.drawText(cell, align | Qt::TextWordWrap, text);
+        else
+            painter.drawText(cell, align, metrics.elidedText(text, Qt::ElideRight, cell.width()));
+        x += widths[column];
+    }
+}
+
+void classTable(PagePainter& pages, GameKind kind, const QAbstractItemModel& table) {
+    QPainter& painter = pages.painter();
+    qreal y = pages.heading(0, QStringLiteral("Class Progress: %1").arg(gameName(kind)), 20);
+    y = pages.lines(y,
+                    {QStringLiteral("%1 children, printed %2")
+                         .arg(table.rowCount())
+                         .arg(shortDate(QDateTime::currentDateTime()))},
+                    12, Qt::darkGray);
+    y += 8;
+    painter.setFont(pageFont(11));
+    const std::vector<qreal> widths =
+        columnWidths(table, QFontMetricsF(painter.font(), painter.device()),
+                     QFontMetricsF(pageFont(11, true), painter.device()));
+    QStringList header;
+    for (int column = 0; column < table.columnCount(); ++column)
+        header << table.headerData(column, Qt::Horizontal).toString();
+
+    const auto headerRow = [&](qreal top) {
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(QColor(0xdd, 0xe6, 0xf0));
+        painter.drawRect(QRectF(0, top, kPageWidth, 2 * kRowHeight));
+        painter.setFont(pageFont(11, true));
+        painter.setPen(Qt::black);
+        tableRow(painter, top, widths, header, true);
+        painter.setFont(pageFont(11));
+        return top + 2 * kRowHeight;
+    };
+    y = headerRow(y);
+    for (int row = 0; row < table.rowCount(); ++row) {
+        if (y + kRowHeight > pages.bottom()) {
+            pages.newPage();
+            y = headerRow(0);
+        }
+        if (row % 2 == 1) {
+            painter.setPen(Qt::NoPen);
+            painter.setBrush(QColor(0xf4, 0xf6, 0xf8));
+            painter.drawRect(QRectF(0, y, kPageWidth, kRowHeight));
+        }
+        painter.setPen(Qt::black);
+        QStringList cells;
+        for (int column = 0; column < table.columnCount(); ++column)
+            cells << table.index(row, column).data().toString();
+        tableRow(painter, y, widths, cells);
+        y += kRowHeight;
+    }
+}
+
+void childPage(PagePainter& pages, const Vocabulary& vocabulary, const PlayerGames& player,
+               const PlayerSummary& summary) {
+    QPainter& painter = pages.painter();
+    qreal y = pages.heading(0, player.name, 20);
+    if (!player.note.isEmpty())
+        y = pages.lines(y, {QStringLiteral("Not every game could be read: %1").arg(player.note)},
+                        12, QColor(0xa0, 0x30, 0x10));
+    y = pages.lines(y, childFacts(vocabulary, summary), 13, Qt::black) + 10;
+    if (summary.gamesPlayed > 0) {
+        const std::unique_ptr<QChart> chart = makeProgressChart(player);
+        paintChart(painter, *chart, QRectF(0, y, kPageWidth, 320));
+        y += 330;
+    }
+    y = pages.heading(y, QStringLiteral("Words of the game"), 14);
+    painter.setFont(pageFont(11));
+    const std::vector<int> tally = wordTally(vocabulary, player);
+    const WordGridLayout layout = layoutWordGrid(
+        vocabulary, tally, QFontMetricsF(painter.font(), painter.device()), kPageWidth);
+    paintWordGrid(painter, QPointF(0, y), layout, vocabulary, tally);
+}
+}  // namespace
+
+bool printClass(QPagedPaintDevice& device, GameKind kind, const ClassTableModel& model,
+                const QSortFilterProxyModel& shown) {
+    PagePainter pages(device, kind);
+    if (!pages.begin()) return false;
+    classTable(pages, kind, shown);
+    const Vocabulary& words = vocabulary(kind);
+    for (int row = 0; row < shown.rowCount(); ++row) {
+        pages.newPage();
+        const int source = shown.mapToSource(shown.index(row, 0)).row();
+        childPage(pages, words, model.player(source), model.summary(source));
+    }
+    pages.end();
+    return true;
+}
+
+QString savePdf(const QString& path, GameKind kind, const ClassTableModel& model,
+                const QSortFilterProxyModel& shown) {
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) return file.errorString();
+    {
+        QPdfWriter pdf(&file);
+        pdf.setTitle(QStringLiteral("Class Progress: %1").arg(gameName(kind)));
+        pdf.setCreator(QStringLiteral("Lexova"));
+        pdf.setResolution(300);
+        pdf.setPageSize(QPageSize(QPageSize::A4));
+        pdf.setPageMargins(QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter);
+        if (!printClass(pdf, kind, model, shown))
+            return QStringLiteral("The PDF could not be drawn.");
+    }
+    if (!file.commit()) return file.errorString();
+    return {};
+}
+
+}  // namespace lexova::classview
