@@ -57,7 +57,10 @@ void CKinemoCtrl::SetControlSize(int width, int height) {
 }
 
 void CKinemoCtrl::InvalidateControl() {
-    if (!m_stage.BackgroundLoaded() || m_stage.FullRedraw()) {
+    // Once a paint is due, comparing again before it would only repeat the work: a container
+    // that runs many ticks without letting the window paint gets the whole control repainted at
+    // the next paint instead of a comparison over the whole stage at every tick.
+    if (!m_stage.BackgroundLoaded() || m_stage.FullRedraw() || m_paintDue) {
         update();
         return;
     }
@@ -74,6 +77,7 @@ void CKinemoCtrl::InvalidateControl() {
     QRegion onWidget;
     for (const QRect& r : changed) onWidget += m_view.ToWidget(r, size(), ViewSize());
     update(onWidget);
+    m_paintDue = true;
 }
 
 void CKinemoCtrl::SetModifiedFlag() {}
@@ -102,6 +106,7 @@ void CKinemoCtrl::AboutBox() {
 // --- Painting -----------------------------------------------------------------------------------
 
 void CKinemoCtrl::paintEvent(QPaintEvent* event) {
+    m_paintDue = false;
     // The part of the invalid region that the changed-rectangle list does not already cover is
     // what the system asked for (an expose, a resize); it joins the list.
     const QRegion asked = m_view.ToStage(event->region(), size(), ViewSize());

@@ -66,6 +66,7 @@ class CKinemoCtrl final : public QWidget, private StageHost {
     QTimer m_timer;
     CStagePainter m_painter;
     CShownStage m_shown;        // what the last paints put on the window
+    bool m_paintDue = false;    // a repaint was asked for and has not happened yet
     CStageView m_view;
     short m_buttonState = 0;    // buttons held down, as button bits
     short m_dblClickState = 0;  // buttons whose press was a double click
