@@ -300,5 +300,21 @@ TEST_F(TrekkanGames, WonOnAFullHdScreen) {
     expectReportOf(games, 4);
 }
 
+TEST_F(TrekkanGames, WonWithTapsOnlyOnA1024x768Screen) {
+    w->resize(1024, 768);
+    stage->useTouch();
+    tap(w->options().opt(2));
+    tap(w->playBar().plopt(0));
+    ASSERT_EQ(w->running(), 1);
+    ASSERT_TRUE(playTrekkanWords(*w, *stage, 4));
+    EXPECT_GT(tickToTheEnd(20000), 0);
+    expectEndOfGame();
+    const std::vector<GameRecord> games = gamesIn(progressFile(), kTrekkanReclen);
+    ASSERT_EQ(games.size(), 1u);
+    EXPECT_EQ(wordsOf(games[0]).size(), 4u);
+    EXPECT_EQ(games[0].skill, 2);
+    expectReportOf(games, 4);
+}
+
 }  // namespace
 }  // namespace lexova::programtest
