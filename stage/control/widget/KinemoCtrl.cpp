@@ -11,12 +11,18 @@
 #include "sound/SoundPlayer.h"
 #include "widget/KeyCodes.h"
 #include "widget/QtPictureUi.h"
+#include "widget/RegionUnion.h"
 
 namespace kinemo::widget {
 
 namespace {
 
-QRect ToQRect(const DirtyRect& r) { return {r.x, r.y, r.width, r.height}; }
+std::vector<QRect> ToQRects(const std::vector<DirtyRect>& rects) {
+    std::vector<QRect> converted;
+    converted.reserve(rects.size());
+    for (const DirtyRect& r : rects) converted.emplace_back(r.x, r.y, r.width, r.height);
+    return converted;
+}
 
 DirtyRect ToDirtyRect(const QRect& r) { return {r.x(), r.y(), r.width(), r.height()}; }
 
@@ -94,8 +100,7 @@ void CKinemoCtrl::AboutBox() {
 void CKinemoCtrl::paintEvent(QPaintEvent* event) {
     // The part of the invalid region that the changed-rectangle list does not already cover is
     // what the system asked for (an expose, a resize); it joins the list.
-    QRegion uncovered = event->region();
-    for (const DirtyRect& r : m_stage.DirtyRects()) uncovered -= ToQRect(r);
+    const QRegion uncovered = event->region() - UniteAll(ToQRects(m_stage.DirtyRects()));
     const PaintPlan plan = m_stage.TakePaintPlan(
         uncovered.isEmpty() ? DirtyRect{} : ToDirtyRect(uncovered.boundingRect()));
 
@@ -115,9 +120,8 @@ void CKinemoCtrl::paintEvent(QPaintEvent* event) {
         m_painter.PaintRect(painter, stage, stageRect);
     } else {
         // The rectangles overlap (a sprite's old and new places): each pixel is painted once.
-        QRegion planned;
-        for (const DirtyRect& r : plan.rects) planned += ToQRect(r);
-        for (const QRect& r : planned) m_painter.PaintRect(painter, stage, r);
+        for (const QRect& r : UniteAll(ToQRects(plan.rects)))
+            m_painter.PaintRect(painter, stage, r);
     }
     m_shown.NotePainted(stage, event->region());
 }
