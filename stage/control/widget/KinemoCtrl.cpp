@@ -119,9 +119,9 @@ void CKinemoCtrl::paintEvent(QPaintEvent* event) {
     if (plan.kind == PaintKind::WholeStage) {
         m_painter.PaintRect(painter, stage, stageRect);
     } else {
-        // The rectangles overlap (a sprite's old and new places): each pixel is painted once.
-        for (const QRect& r : UniteAll(ToQRects(plan.rects)))
-            m_painter.PaintRect(painter, stage, r);
+        // The changed rectangles overlap (a sprite's old and new places) and only the parts of
+        // them asked for can be painted; the invalid region holds just those parts, once each.
+        for (const QRect& r : event->region() & stageRect) m_painter.PaintRect(painter, stage, r);
     }
     m_shown.NotePainted(stage, event->region());
 }
