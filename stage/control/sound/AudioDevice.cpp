@@ -8,6 +8,7 @@
 #include <fstream>
 
 #include "sound/MusicSynth.h"
+#include "sound/WaveCache.h"
 
 namespace kinemo::sound {
 
@@ -35,6 +36,7 @@ void CloseAtExit() {
     if (g_state != State::Open) return;
     ShutDownMusic();
     Mix_HaltChannel(-1);
+    ForgetWaves();
     Mix_CloseAudio();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     g_state = State::Closed;

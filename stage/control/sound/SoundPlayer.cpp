@@ -8,14 +8,13 @@
 #include <vector>
 
 #include "sound/AudioDevice.h"
+#include "sound/WaveCache.h"
 
 namespace kinemo::sound {
 
 namespace {
 
 constexpr int kSoundChannel = 0;
-
-Mix_Chunk* g_current = nullptr;  // the loaded wave on the channel, owned; never the default
 
 // A 0.3 s two-partial chime with a quick decay, in the device's own format.
 Mix_Chunk* DefaultSound() {
@@ -40,16 +39,6 @@ Mix_Chunk* DefaultSound() {
     return chunk;
 }
 
-// The file's sound, or nullptr when it cannot be read or decoded. The file is closed here in
-// every case (the mixer does not close it on every failure).
-Mix_Chunk* LoadWave(const std::string& path) {
-    SDL_RWops* file = SDL_RWFromFile(path.c_str(), "rb");
-    if (!file) return nullptr;
-    Mix_Chunk* chunk = Mix_LoadWAV_RW(file, 0);
-    SDL_RWclose(file);
-    return chunk;
-}
-
 }  // namespace
 
 std::string WaveFileName(const std::string& sndName) {
@@ -61,12 +50,11 @@ std::string WaveFileName(const std::string& sndName) {
 void PlaySoundFile(const std::string& sndName) {
     const std::string path = WaveFileName(sndName);
     const bool audio = EnsureAudioOpen();
-    Mix_Chunk* wave = audio ? LoadWave(path) : nullptr;
-    Mix_Chunk* chunk = wave ? wave : (audio ? DefaultSound() : nullptr);
     if (audio && Mix_Playing(kSoundChannel)) Trace("sound cut");
+    // Halted first: the cache may replace the playing sound's chunk when its file changed.
     if (audio) Mix_HaltChannel(kSoundChannel);
-    if (g_current) Mix_FreeChunk(g_current);
-    g_current = wave;
+    Mix_Chunk* wave = audio ? CachedWave(path) : nullptr;
+    Mix_Chunk* chunk = wave ? wave : (audio ? DefaultSound() : nullptr);
     Trace(wave ? "sound " + path : "sound default for " + path);
     if (chunk) Mix_PlayChannel(kSoundChannel, chunk, 0);
 }

@@ -7,6 +7,7 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QProcess>
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -62,6 +63,26 @@ TEST_F(Sound, ANewSoundCutsTheOneStillPlayingAndReturnsAtOnce) {
     h.Call("PlaySoundFile", {T(TempPath("long.wav"))});
     EXPECT_LT(clock.elapsed(), 2500);  // never waits for a 3 s sound
     EXPECT_EQ(NewTrace(), (Lines{"sound cut", "sound " + TempPath("long.wav")}));
+}
+
+TEST_F(Sound, AWaveIsReadFromItsFileOnlyAgainWhenTheFileChanged) {
+    const std::string path = TempPath("again.wav");
+    const std::string read = "sound read " + path;
+    const auto reads = [&] {
+        const Lines trace = NewTrace();
+        return std::count(trace.begin(), trace.end(), read);
+    };
+    WriteWave(path, 1.0);
+    h.Call("PlaySoundFile", {T(path)});
+    EXPECT_EQ(reads(), 1);
+    h.Call("PlaySoundFile", {T(path)});
+    h.Call("PlaySoundFile", {T(TempPath("again"))});
+    EXPECT_EQ(reads(), 0);
+    WriteWave(path, 2.0);  // another length, so another size
+    h.Call("PlaySoundFile", {T(path)});
+    EXPECT_EQ(reads(), 1);
+    h.Call("PlaySoundFile", {T(path)});  // the cached sound still plays, and is cut
+    EXPECT_EQ(NewTrace(), (Lines{"sound cut", "sound " + path}));
 }
 
 TEST_F(Sound, UnplayableNamesSoundTheDefault) {

@@ -11,12 +11,18 @@
 #include "sound/SoundPlayer.h"
 #include "widget/KeyCodes.h"
 #include "widget/QtPictureUi.h"
+#include "widget/RegionUnion.h"
 
 namespace kinemo::widget {
 
 namespace {
 
-QRect ToQRect(const DirtyRect& r) { return {r.x, r.y, r.width, r.height}; }
+std::vector<QRect> ToQRects(const std::vector<DirtyRect>& rects) {
+    std::vector<QRect> converted;
+    converted.reserve(rects.size());
+    for (const DirtyRect& r : rects) converted.emplace_back(r.x, r.y, r.width, r.height);
+    return converted;
+}
 
 DirtyRect ToDirtyRect(const QRect& r) { return {r.x(), r.y(), r.width(), r.height()}; }
 
@@ -110,8 +116,7 @@ void CKinemoCtrl::paintEvent(QPaintEvent* event) {
     // The part of the invalid region that the changed-rectangle list does not already cover is
     // what the system asked for (an expose, a resize); it joins the list.
     const QRegion asked = m_view.ToStage(event->region(), size(), ViewSize());
-    QRegion uncovered = asked;
-    for (const DirtyRect& r : m_stage.DirtyRects()) uncovered -= ToQRect(r);
+    const QRegion uncovered = asked - UniteAll(ToQRects(m_stage.DirtyRects()));
     const PaintPlan plan = m_stage.TakePaintPlan(
         uncovered.isEmpty() ? DirtyRect{} : ToDirtyRect(uncovered.boundingRect()));
 
@@ -131,10 +136,9 @@ void CKinemoCtrl::paintEvent(QPaintEvent* event) {
     if (plan.kind == PaintKind::WholeStage) {
         m_painter.PaintRect(painter, stage, stageRect);
     } else {
-        // The rectangles overlap (a sprite's old and new places): each pixel is painted once.
-        QRegion planned;
-        for (const DirtyRect& r : plan.rects) planned += ToQRect(r);
-        for (const QRect& r : planned) m_painter.PaintRect(painter, stage, r);
+        // The changed rectangles overlap (a sprite's old and new places) and only the parts of
+        // them asked for can be painted; the invalid region holds just those parts, once each.
+        for (const QRect& r : asked & stageRect) m_painter.PaintRect(painter, stage, r);
     }
     // Scaled, `asked` also holds the stage pixels on the region's edges that were painted only in
     // part; they are among the pixels that equal what is shown, or the region would hold them.

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstring>
 
+#include "widget/RegionUnion.h"
+
 namespace kinemo::widget {
 
 namespace {
@@ -17,22 +19,24 @@ constexpr int kTileHeight = 64;
 
 QRegion CShownStage::Differences(const CDIB& stage, const std::vector<DirtyRect>& rects) const {
     const bool known = m_known && SameLayout(stage);
-    QRegion changed;
+    std::vector<QRect> changed;
     for (const DirtyRect& d : rects) {
         if (d.Empty()) continue;
         const QRect r = QRect(d.x, d.y, d.width, d.height) & StageRect(stage);
         if (r.isEmpty()) continue;
-        changed += known ? DifferingParts(stage, r) : QRegion(r);
+        if (known)
+            AddDifferingParts(stage, r, changed);
+        else
+            changed.push_back(r);
     }
-    return changed;
+    return UniteAll(changed);
 }
 
-QRegion CShownStage::DifferingParts(const CDIB& stage, const QRect& r) const {
-    QRegion parts;
+void CShownStage::AddDifferingParts(const CDIB& stage, const QRect& r,
+                                    std::vector<QRect>& parts) const {
     for (int top = r.top(); top <= r.bottom(); top += kTileHeight)
         for (int left = r.left(); left <= r.right(); left += kTileWidth)
-            parts += DifferingBox(stage, QRect(left, top, kTileWidth, kTileHeight) & r);
-    return parts;
+            parts.push_back(DifferingBox(stage, QRect(left, top, kTileWidth, kTileHeight) & r));
 }
 
 QRect CShownStage::DifferingBox(const CDIB& stage, const QRect& r) const {

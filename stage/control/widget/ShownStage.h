@@ -32,7 +32,8 @@ class CShownStage {
 
   private:
     bool SameLayout(const CDIB& stage) const;
-    QRegion DifferingParts(const CDIB& stage, const QRect& r) const;
+    // Adds the differing box of each tile of r to `parts` (an empty box where nothing differs).
+    void AddDifferingParts(const CDIB& stage, const QRect& r, std::vector<QRect>& parts) const;
     // The bounding box of the pixels of r (inside the stage) that differ from what is shown.
     QRect DifferingBox(const CDIB& stage, const QRect& r) const;
     std::uint8_t* ShownRow(int y) {
