@@ -61,6 +61,19 @@ class TrekkanGames : public ::testing::Test {
         EXPECT_TRUE(w->playBar().plopt(2)->isChecked());
     }
 
+    // Plays the started game (skill level 3) to its won end, then checks its one record and the
+    // report.
+    void playAWonGameAtSkillLevel3() {
+        ASSERT_TRUE(playTrekkanWords(*w, *stage, 4));
+        EXPECT_GT(tickToTheEnd(20000), 0);
+        expectEndOfGame();
+        const std::vector<GameRecord> games = gamesIn(progressFile(), kTrekkanReclen);
+        ASSERT_EQ(games.size(), 1u);
+        EXPECT_EQ(wordsOf(games[0]).size(), 4u);
+        EXPECT_EQ(games[0].skill, 2);
+        expectReportOf(games, 4);
+    }
+
     // Opens the report with its button and returns the text the report window showed.
     QString report() {
         ModalAnswers answers;
@@ -290,14 +303,7 @@ TEST_F(TrekkanGames, WonOnAFullHdScreen) {
     QTest::mouseClick(w->options().opt(2), Qt::LeftButton);
     pressPlayBar(*w, 0);
     ASSERT_EQ(w->running(), 1);
-    ASSERT_TRUE(playTrekkanWords(*w, *stage, 4));
-    EXPECT_GT(tickToTheEnd(20000), 0);
-    expectEndOfGame();
-    const std::vector<GameRecord> games = gamesIn(progressFile(), kTrekkanReclen);
-    ASSERT_EQ(games.size(), 1u);
-    EXPECT_EQ(wordsOf(games[0]).size(), 4u);
-    EXPECT_EQ(games[0].skill, 2);
-    expectReportOf(games, 4);
+    playAWonGameAtSkillLevel3();
 }
 
 TEST_F(TrekkanGames, WonWithTapsOnlyOnA1024x768Screen) {
@@ -306,14 +312,7 @@ TEST_F(TrekkanGames, WonWithTapsOnlyOnA1024x768Screen) {
     tap(w->options().opt(2));
     tap(w->playBar().plopt(0));
     ASSERT_EQ(w->running(), 1);
-    ASSERT_TRUE(playTrekkanWords(*w, *stage, 4));
-    EXPECT_GT(tickToTheEnd(20000), 0);
-    expectEndOfGame();
-    const std::vector<GameRecord> games = gamesIn(progressFile(), kTrekkanReclen);
-    ASSERT_EQ(games.size(), 1u);
-    EXPECT_EQ(wordsOf(games[0]).size(), 4u);
-    EXPECT_EQ(games[0].skill, 2);
-    expectReportOf(games, 4);
+    playAWonGameAtSkillLevel3();
 }
 
 }  // namespace
