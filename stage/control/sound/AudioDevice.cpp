@@ -14,9 +14,12 @@ namespace kinemo::sound {
 
 namespace {
 
-constexpr int kFrequency = 44100;
+// Every sound of the pack is recorded at 22050 Hz: at that rate the mixer plays each one as it is,
+// with nothing to resample when a sound is first loaded, and the music synthesizer renders half
+// the samples. 512 frames keep the mixer's buffer at about 23 ms.
+constexpr int kFrequency = 22050;
 constexpr int kChannels = 2;
-constexpr int kChunkFrames = 1024;
+constexpr int kChunkFrames = 512;
 
 enum class State { Closed, Open, Unavailable };
 State g_state = State::Closed;

@@ -11,22 +11,8 @@
 #include "sound/SoundPlayer.h"
 #include "widget/KeyCodes.h"
 #include "widget/QtPictureUi.h"
-#include "widget/RegionUnion.h"
 
 namespace kinemo::widget {
-
-namespace {
-
-std::vector<QRect> ToQRects(const std::vector<DirtyRect>& rects) {
-    std::vector<QRect> converted;
-    converted.reserve(rects.size());
-    for (const DirtyRect& r : rects) converted.emplace_back(r.x, r.y, r.width, r.height);
-    return converted;
-}
-
-DirtyRect ToDirtyRect(const QRect& r) { return {r.x(), r.y(), r.width(), r.height()}; }
-
-}  // namespace
 
 CKinemoCtrl::CKinemoCtrl(QWidget* parent, IKinemoSite* site, IKinemoEventSink* sink)
     : QWidget(parent),
@@ -113,12 +99,10 @@ void CKinemoCtrl::AboutBox() {
 
 void CKinemoCtrl::paintEvent(QPaintEvent* event) {
     m_paintDue = false;
-    // The part of the invalid region that the changed-rectangle list does not already cover is
-    // what the system asked for (an expose, a resize); it joins the list.
+    // The paint covers the invalid region, whoever asked for it (a tick, an expose, a resize), so
+    // the plan only says which kind of paint is due; its rectangles are not needed.
     const QRegion asked = m_view.ToStage(event->region(), size(), ViewSize());
-    const QRegion uncovered = asked - UniteAll(ToQRects(m_stage.DirtyRects()));
-    const PaintPlan plan = m_stage.TakePaintPlan(
-        uncovered.isEmpty() ? DirtyRect{} : ToDirtyRect(uncovered.boundingRect()));
+    const PaintPlan plan = m_stage.TakePaintPlan(DirtyRect{});
 
     QPainter painter(this);
     painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
