@@ -5,6 +5,7 @@
 
 #include <QPointingDevice>
 #include <QTest>
+#include <memory>
 
 #include "support/Files.h"
 #include "support/Harness.h"
@@ -196,7 +197,7 @@ TEST_F(ScaledStage, MousePositionsAreStagePixels) {
 TEST_F(ScaledStage, ATapIsALeftClickAtTheStagePixel) {
     LoadView();
     ShowParent();
-    QPointingDevice* screen = QTest::createTouchDevice();
+    const std::unique_ptr<QPointingDevice> screen(QTest::createTouchDevice());
     for (const MappingCase& c : kMappings) {
         SCOPED_TRACE(testing::Message() << c.widget.width() << "x" << c.widget.height() << " at "
                                         << c.at.x() << "," << c.at.y());
@@ -205,8 +206,8 @@ TEST_F(ScaledStage, ATapIsALeftClickAtTheStagePixel) {
         // Two taps on the same place are two clicks: a child taps again when nothing seems to
         // happen.
         for (int tap = 0; tap < 2; ++tap) {
-            QTest::touchEvent(h.Widget(), screen).press(0, c.at, h.Widget());
-            QTest::touchEvent(h.Widget(), screen).release(0, c.at, h.Widget());
+            QTest::touchEvent(h.Widget(), screen.get()).press(0, c.at, h.Widget());
+            QTest::touchEvent(h.Widget(), screen.get()).release(0, c.at, h.Widget());
         }
         const MouseArgs left{1, 0, static_cast<short>(c.stage.x()),
                              static_cast<short>(c.stage.y())};
@@ -220,10 +221,10 @@ TEST_F(ScaledStage, ATapIsALeftClickAtTheStagePixel) {
 TEST_F(ScaledStage, AFingerThatMovesOffTheControlMakesNoClick) {
     LoadView();
     ShowParent();
-    QPointingDevice* screen = QTest::createTouchDevice();
-    QTest::touchEvent(h.Widget(), screen).press(0, QPoint(10, 10), h.Widget());
-    QTest::touchEvent(h.Widget(), screen).move(0, QPoint(30, 20), h.Widget());
-    QTest::touchEvent(h.Widget(), screen).release(0, QPoint(90, 20), h.Widget());
+    const std::unique_ptr<QPointingDevice> screen(QTest::createTouchDevice());
+    QTest::touchEvent(h.Widget(), screen.get()).press(0, QPoint(10, 10), h.Widget());
+    QTest::touchEvent(h.Widget(), screen.get()).move(0, QPoint(30, 20), h.Widget());
+    QTest::touchEvent(h.Widget(), screen.get()).release(0, QPoint(90, 20), h.Widget());
     const std::vector<DISPID> ids = [&] {
         std::vector<DISPID> seen;
         for (const RecordedEvent& e : h.events) seen.push_back(e.id);
