@@ -11,6 +11,8 @@
 #include <QPushButton>
 #include <QTest>
 
+#include "BigScreens.h"
+#include "Choices.h"
 #include "Filmstrip.h"
 #include "LiveStage.h"
 #include "ModalAnswers.h"
@@ -263,6 +265,46 @@ TEST_F(DabbitGames, ClosingTheWindowDuringAGameRecordsNothing) {
     pressPlayBar(*w, 0);
     pressPlayBar(*w, 2);
     EXPECT_EQ(fileSize(progressFile()), 2 * kDabbitReclen);
+}
+
+// The stage scaled up: each tile and each rung pressed where it is drawn reaches the game as a
+// press on that tile or rung, as at 100 %. Each press is the first choice of a game of its own,
+// so that no choice changes what the next one can do.
+TEST_F(DabbitGames, TilesAndRungsAnswerWhereTheyAreDrawnOnBigScreens) {
+    const DabbitGame& g = w->game();
+    const auto freshGameAtTheTiles = [this, &g] {
+        if (w->running() == 1) pressPlayBar(*w, 2);
+        pressPlayBar(*w, 0);
+        stage->tickWhile([&g] { return g.state() != State::waittile; }, 5000);
+        ASSERT_EQ(g.state(), State::waittile);
+    };
+    const auto tileCentre = [&g](int slot) {
+        return QPoint(g.tiles[slot].x + 21, g.tiles[slot].y + 15);
+    };
+    for (const ScreenCase& c : kBigScreens) {
+        SCOPED_TRACE(::testing::Message() << c.client.width() << "x" << c.client.height());
+        w->resize(c.client);
+        ASSERT_EQ(stage->widget()->size(), c.stage);
+        int tilesPressed = 0;
+        for (int slot = 0; slot <= 6; ++slot) {
+            freshGameAtTheTiles();
+            if (g.tiles[slot].x >= 800) continue;  // not laid out in this game
+            stage->click(tileCentre(slot));
+            EXPECT_EQ(g.clicktile, slot) << "tile " << slot;
+            ++tilesPressed;
+        }
+        EXPECT_EQ(tilesPressed, 4) << "the default options lay out four tiles";
+        for (int r = 0; r < rungCount; ++r) {
+            freshGameAtTheTiles();
+            const int slot = testing::tileSlot(g, true);
+            ASSERT_GE(slot, 0);
+            stage->click(tileCentre(slot));
+            stage->tickWhile([&g] { return g.state() != State::waitrung || !g.ladderready; }, 5000);
+            ASSERT_EQ(g.state(), State::waitrung);
+            stage->click(QPoint(g.rungx[r] + 21, g.rungy[r] + 15));
+            EXPECT_EQ(g.clickrung, r) << "rung " << r;
+        }
+    }
 }
 
 // On a 1024 x 768 screen the stage is drawn 1.28 times larger; every tile and rung is tapped

@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QTest>
 
+#include "BigScreens.h"
 #include "Filmstrip.h"
 #include "GameScript.h"
 #include "LiveStage.h"
@@ -265,13 +266,6 @@ TEST_F(TrekkanGames, ClosingTheWindowDuringAGameRecordsNothing) {
     pressPlayBar(*w, 2);
     EXPECT_EQ(fileSize(progressFile()), 2 * kTrekkanReclen);
 }
-
-struct ScreenCase {
-    QSize client;  // the window's client area, as maximised on such a screen
-    QSize stage;   // the stage as it is drawn there
-};
-
-const ScreenCase kBigScreens[] = {{{1920, 1080}, {1440, 1080}}, {{1024, 768}, {1024, 768}}};
 
 // The stage scaled up: every camel block pressed where it is drawn reaches the game as a press
 // on that block: one the slot takes is fetched, any other costs its time penalty. A press that
