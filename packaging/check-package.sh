@@ -80,7 +80,8 @@ for binary in usr/lib/lexova/lexova "$kinemo"; do
     debug_file=$tree/usr/lib/debug/.build-id/${build_id:0:2}/${build_id:2}.debug
     if [[ -z $build_id || ! -f $debug_file ]]; then
         finding "$binary: no debug file for build ID '$build_id' in the debug package"
-    elif ! readelf -S --wide "$debug_file" 2>/dev/null | grep -q '\.debug_info'; then
+    # Read whole before searching: with pipefail, grep -q leaving a pipe early can fail readelf.
+    elif ! grep -q '\.debug_info' <<<"$(readelf -S --wide "$debug_file" 2>/dev/null)"; then
         finding "$binary: its debug file holds no debug information"
     fi
 done
