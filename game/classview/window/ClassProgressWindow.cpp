@@ -64,7 +64,9 @@ ClassProgressWindow::ClassProgressWindow(QString playerDir, QWidget* parent)
     layout->addWidget(tabWidget_, 1);
     layout->addLayout(buttons);
 
-    QSize size(1180, 820);
+    // Wide enough for every column of the class table beside its chart, the notes on damaged
+    // files included, where the screen allows.
+    QSize size(1480, 820);
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         size = size.boundedTo(screen->availableSize() * 0.95);
     resize(size);
