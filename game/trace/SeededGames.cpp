@@ -1,0 +1,97 @@
+#include "trace/SeededGames.h"
+
+#include <cstddef>
+#include <vector>
+
+#include "Choices.h"
+#include "FakeDabbitFrame.h"
+#include "LoadedTrekkan.h"
+
+namespace lexova::trace {
+
+namespace {
+
+constexpr int kTickLimit = 20000;
+
+// Collects a game's trace: a heading for each step, then the stage calls (and sounds) it made.
+class TraceText {
+  public:
+    explicit TraceText(const testing::RecordingStage& stage) : stage_(stage) {}
+
+    // Everything recorded since the last step, under `heading`.
+    void step(const std::string& heading, const std::vector<std::string>& sounds = {}) {
+        text_ += heading + '\n';
+        for (; seenCalls_ < stage_.calls.size(); ++seenCalls_)
+            text_ += "  " + stage_.calls[seenCalls_] + '\n';
+        for (; seenSounds_ < sounds.size(); ++seenSounds_)
+            text_ += "  sound " + sounds[seenSounds_] + '\n';
+    }
+    const std::string& text() const { return text_; }
+
+  private:
+    const testing::RecordingStage& stage_;
+    std::size_t seenCalls_ = 0;
+    std::size_t seenSounds_ = 0;
+    std::string text_;
+};
+
+}  // namespace
+
+std::string trekkanTrace() {
+    using trekkan::State;
+    trekkan::testing::LoadedTrekkan g;
+    TraceText trace(g.stage);
+    const auto tick = [&](int& ticks) {
+        g.tick();
+        trace.step("tick " + std::to_string(++ticks), g.frame.sounds);
+    };
+    g.load();
+    trace.step("load", g.frame.sounds);
+    int ticks = 0;
+    while (g.frame.state == State::kOpening && ticks < kTickLimit) tick(ticks);
+    g.frame.skillValue = 2;
+    g.play();
+    trace.step("play at skill level 3", g.frame.sounds);
+    while (g.frame.runningValue == 1 && ticks < kTickLimit) {
+        if (g.frame.state == State::kWaiting && g.rightBlock() >= 0) {
+            const short block = g.rightBlock();
+            g.clickBlock(block);
+            trace.step("click block " + std::to_string(block), g.frame.sounds);
+        }
+        tick(ticks);
+    }
+    trace.step("end", g.frame.sounds);
+    return trace.text();
+}
+
+std::string dabbitTrace() {
+    using dabbit::State;
+    dabbit::testing::LoadedGame g(7);
+    TraceText trace(g.stage);
+    trace.step("load");
+    g.play({0, 1, 2, 3});
+    trace.step("play with oo, ee, ea and oi");
+    State lastTicked = State::nogame;
+    int ticks = 0;
+    while (g.host.storedRunning == 1 && ticks < kTickLimit) {
+        const State now = g.game.state();
+        if (lastTicked == State::waittile && now == State::waittile && g.game.seltile == -1 &&
+            g.acceptedSlot() >= 0) {
+            const int slot = g.acceptedSlot();
+            g.clickTile(slot);
+            trace.step("click tile " + std::to_string(slot));
+        } else if (now == State::waitrung && g.game.ladderready && !g.game.rungtaken &&
+                   g.acceptingRung() >= 0) {
+            const int rung = g.acceptingRung();
+            g.clickRung(rung);
+            trace.step("click rung " + std::to_string(rung));
+        }
+        lastTicked = g.game.state();
+        g.tick();
+        trace.step("tick " + std::to_string(++ticks));
+    }
+    trace.step("end");
+    return trace.text();
+}
+
+}  // namespace lexova::trace
