@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds everything and runs every test: the normal build, the same suite under
-# AddressSanitizer and UndefinedBehaviorSanitizer, then the fuzzers for a bounded time.
+# AddressSanitizer and UndefinedBehaviorSanitizer, the browser build's checks in Chromium, then
+# the fuzzers for a bounded time.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/scripts/deps.sh"
@@ -17,6 +18,9 @@ export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 "$root/scripts/build.sh" "$root/build-asan" -DLEXOVA_SANITIZE=ON -DLEXOVA_BENCHMARKS=OFF \
   -DLEXOVA_PROGRAM_DIR="$root/build-asan/program"
 ASAN_OPTIONS=detect_leaks=1 ctest --test-dir "$root/build-asan" --output-on-failure -j"$jobs"
+
+echo "== browser build, checked in headless Chromium"
+"$root/scripts/web.sh" --test
 
 echo "== fuzz"
 "$root/scripts/fuzz.sh" "${FUZZ_SECONDS:-60}"

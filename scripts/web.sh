@@ -1,0 +1,33 @@
+#!/usr/bin/env bash
+# web.sh [--test | --serve [PORT]]: builds the browser build into build-web/site/ with Debian's
+# emscripten, from the same sources as the desktop program.
+#   --test    then runs the browser checks in Debian's headless Chromium (driven by npm's
+#             puppeteer-core; no browser is downloaded)
+#   --serve   then serves the site on http://127.0.0.1:PORT/ (8080 unless given)
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+"$root/scripts/deps.sh"
+# Debian 12's nodejs package comes without npm; a machine that has node from elsewhere has both.
+command -v npm >/dev/null || DEBIAN_FRONTEND=noninteractive apt-get install -y -qq npm
+# emscripten's JavaScript optimizer finds acorn among Debian's node modules.
+export NODE_PATH=/usr/share/nodejs
+out=$root/build-web
+emcmake cmake -S "$root" -B "$out" -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
+cmake --build "$out"
+
+case ${1:-} in
+  --test)
+    npm ci --prefix "$root/web" --no-audit --no-fund --loglevel=error
+    node "$root/web/tests/traces.mjs" "$out/site" "$root/game/trace/fixtures"
+    ;;
+  --serve)
+    port=${2:-8080}
+    echo "Serving $out/site on http://127.0.0.1:$port/ (Ctrl+C stops)"
+    exec python3 -m http.server --bind 127.0.0.1 --directory "$out/site" "$port"
+    ;;
+  "") ;;
+  *)
+    echo "usage: web.sh [--test | --serve [PORT]]" >&2
+    exit 2
+    ;;
+esac
