@@ -1,16 +1,26 @@
-# cmake -DTRACE=lexova-trace -DFIXTURES=dir -DOUT=dir -P CompareTraces.cmake: runs the trace of
-# each game and compares it byte for byte with its fixture; a trace that differs is kept in OUT.
+# cmake -DTRACE=lexova-trace -DFIXTURES=dir -DPROGRAM=dir -DOUT=dir -P CompareTraces.cmake: for
+# each game, compares byte for byte with its fixtures the seeded game's trace and the checksums of
+# its stage updates played on the stage core with PROGRAM's pictures; what differs is kept in OUT.
 foreach(game trekkan dabbit)
-  execute_process(COMMAND ${TRACE} ${game} OUTPUT_VARIABLE actual RESULT_VARIABLE result)
-  if(NOT result EQUAL 0)
-    message(FATAL_ERROR "lexova-trace ${game} failed: ${result}")
-  endif()
-  file(READ ${FIXTURES}/${game}-seeded.trace expected)
-  if(NOT actual STREQUAL expected)
-    file(WRITE ${OUT}/${game}-seeded.trace "${actual}")
-    message(FATAL_ERROR "The ${game} trace differs from ${FIXTURES}/${game}-seeded.trace; "
-                        "this build's trace is ${OUT}/${game}-seeded.trace")
-  endif()
-  string(LENGTH "${actual}" bytes)
-  message(STATUS "${game}: the trace matches its fixture (${bytes} bytes)")
+  foreach(kind trace frames)
+    if(kind STREQUAL "frames")
+      set(arguments --frames ${PROGRAM})
+    else()
+      set(arguments "")
+    endif()
+    execute_process(COMMAND ${TRACE} ${game} ${arguments} OUTPUT_VARIABLE actual
+                    RESULT_VARIABLE result)
+    if(NOT result EQUAL 0)
+      message(FATAL_ERROR "lexova-trace ${game} ${arguments} failed (${result}): ${actual}")
+    endif()
+    set(fixture ${FIXTURES}/${game}-seeded.${kind})
+    file(READ ${fixture} expected)
+    if(NOT actual STREQUAL expected)
+      file(WRITE ${OUT}/${game}-seeded.${kind} "${actual}")
+      message(FATAL_ERROR "The ${game} ${kind} differ from ${fixture}; "
+                          "this build's are in ${OUT}/${game}-seeded.${kind}")
+    endif()
+    string(LENGTH "${actual}" bytes)
+    message(STATUS "${game} ${kind}: as the fixture (${bytes} bytes)")
+  endforeach()
 endforeach()
