@@ -2,7 +2,7 @@
 # web.sh [--test | --serve [PORT]]: builds the browser build into build-web/site/ with Debian's
 # emscripten, from the same sources as the desktop program.
 #   --test    then runs the browser checks in Debian's headless Chromium (driven by npm's
-#             puppeteer-core; no browser is downloaded)
+#             puppeteer-core; no browser is downloaded) and keeps screenshots in build-web/review/
 #   --serve   then serves the site on http://127.0.0.1:PORT/ (8080 unless given)
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -11,14 +11,19 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 command -v npm >/dev/null || DEBIAN_FRONTEND=noninteractive apt-get install -y -qq npm
 # emscripten's JavaScript optimizer finds acorn among Debian's node modules.
 export NODE_PATH=/usr/share/nodejs
+# The site shows the pictures the desktop build draws: draw them (only them) in build/ first.
+cmake -S "$root" -B "$root/build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake --build "$root/build" --target trekkan_pictures dabbit_pictures
 out=$root/build-web
-emcmake cmake -S "$root" -B "$out" -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
+emcmake cmake -S "$root" -B "$out" -G Ninja -DCMAKE_BUILD_TYPE=Release \
+  -DLEXOVA_PICTURES_DIR="$root/build/program" >/dev/null
 cmake --build "$out"
 
 case ${1:-} in
   --test)
     npm ci --prefix "$root/web" --no-audit --no-fund --loglevel=error
-    node "$root/web/tests/traces.mjs" "$out/site" "$root/game/trace/fixtures"
+    mkdir -p "$out/review"
+    node "$root/web/tests/seeded-games.mjs" "$out/site" "$root/game/trace/fixtures" "$out/review"
     ;;
   --serve)
     port=${2:-8080}
