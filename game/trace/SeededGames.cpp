@@ -1,11 +1,13 @@
 #include "trace/SeededGames.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <vector>
 
 #include "Choices.h"
 #include "FakeDabbitFrame.h"
 #include "LoadedTrekkan.h"
+#include "records/GameRecord.h"
 
 namespace lexova::trace {
 
@@ -35,6 +37,18 @@ class TraceText {
     std::string text_;
 };
 
+// The game's record as the progress file stores it, in hex. The seeded games keep no clock, so
+// its start and end stay zero.
+std::string recordLine(const GameRecord& record, int reclen) {
+    static const char digits[] = "0123456789abcdef";
+    std::string line = "  bytes ";
+    for (const std::uint8_t byte : record.encode(reclen)) {
+        line += digits[byte >> 4];
+        line += digits[byte & 15];
+    }
+    return line + '\n';
+}
+
 }  // namespace
 
 std::string trekkanTrace() {
@@ -61,7 +75,12 @@ std::string trekkanTrace() {
         tick(ticks);
     }
     trace.step("end", g.frame.sounds);
-    return trace.text();
+    GameRecord record;
+    record.skill = g.frame.skillValue;
+    record.errors = g.frame.errcount;
+    record.gamecount = 1;
+    for (int slot = 0; slot < 4; ++slot) record.setWord(slot, g.frame.recordWords[slot]);
+    return trace.text() + "record\n" + recordLine(record, kTrekkanReclen);
 }
 
 std::string dabbitTrace() {
@@ -91,7 +110,13 @@ std::string dabbitTrace() {
         trace.step("tick " + std::to_string(++ticks));
     }
     trace.step("end");
-    return trace.text();
+    GameRecord record;
+    record.skill = g.host.storedSkill;
+    record.errors = g.host.storedErrcount;
+    record.gamecount = 1;
+    for (int slot = 0; slot < 4; ++slot) record.setWord(slot, g.host.recordWord(slot));
+    for (int pair = 0; pair < 7; ++pair) record.pairs[pair] = g.host.diffopt[pair];
+    return trace.text() + "record\n" + recordLine(record, kDabbitReclen);
 }
 
 }  // namespace lexova::trace

@@ -79,9 +79,9 @@ bool TraceReplay::play(const std::string& line) {
         stage_.SetAutoSize(IsTrue(a));
         return true;
     }
-    // Sounds, and the questions a recording stage answered itself, draw nothing.
+    // Sounds, the questions a recording stage answered itself and the game's record draw nothing.
     return call == "sound" || call == "PlaySoundFile" || call == "PlayMusicFile" ||
-           call == "HitTest" || call == "CollisionCheck";
+           call == "HitTest" || call == "CollisionCheck" || call == "bytes";
 }
 
 std::string replayFrames(const std::string& trace, const std::string& programDir) {
