@@ -67,8 +67,8 @@ std::string trekkanTrace() {
     g.play();
     trace.step("play at skill level 3", g.frame.sounds);
     while (g.frame.runningValue == 1 && ticks < kTickLimit) {
-        if (g.frame.state == State::kWaiting && g.rightBlock() >= 0) {
-            const short block = g.rightBlock();
+        const short block = g.frame.state == State::kWaiting ? g.rightBlock() : short{-1};
+        if (block >= 0) {
             g.clickBlock(block);
             trace.step("click block " + std::to_string(block), g.frame.sounds);
         }
@@ -94,14 +94,13 @@ std::string dabbitTrace() {
     int ticks = 0;
     while (g.host.storedRunning == 1 && ticks < kTickLimit) {
         const State now = g.game.state();
-        if (lastTicked == State::waittile && now == State::waittile && g.game.seltile == -1 &&
-            g.acceptedSlot() >= 0) {
-            const int slot = g.acceptedSlot();
+        const bool choosesTile =
+            lastTicked == State::waittile && now == State::waittile && g.game.seltile == -1;
+        const bool choosesRung = now == State::waitrung && g.game.ladderready && !g.game.rungtaken;
+        if (const int slot = choosesTile ? g.acceptedSlot() : -1; slot >= 0) {
             g.clickTile(slot);
             trace.step("click tile " + std::to_string(slot));
-        } else if (now == State::waitrung && g.game.ladderready && !g.game.rungtaken &&
-                   g.acceptingRung() >= 0) {
-            const int rung = g.acceptingRung();
+        } else if (const int rung = choosesRung ? g.acceptingRung() : -1; rung >= 0) {
             g.clickRung(rung);
             trace.step("click rung " + std::to_string(rung));
         }

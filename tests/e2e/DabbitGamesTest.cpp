@@ -278,9 +278,7 @@ TEST_F(DabbitGames, TilesAndRungsAnswerWhereTheyAreDrawnOnBigScreens) {
         stage->tickWhile([&g] { return g.state() != State::waittile; }, 5000);
         ASSERT_EQ(g.state(), State::waittile);
     };
-    const auto tileCentre = [&g](int slot) {
-        return QPoint(g.tiles[slot].x + 21, g.tiles[slot].y + 15);
-    };
+    const auto pixel = [](testing::StagePixel at) { return QPoint(at.x, at.y); };
     for (const ScreenCase& c : kBigScreens) {
         SCOPED_TRACE(::testing::Message() << c.client.width() << "x" << c.client.height());
         w->resize(c.client);
@@ -289,7 +287,7 @@ TEST_F(DabbitGames, TilesAndRungsAnswerWhereTheyAreDrawnOnBigScreens) {
         for (int slot = 0; slot <= 6; ++slot) {
             freshGameAtTheTiles();
             if (g.tiles[slot].x >= 800) continue;  // not laid out in this game
-            stage->click(tileCentre(slot));
+            stage->click(pixel(testing::tileMiddle(g, slot)));
             EXPECT_EQ(g.clicktile, slot) << "tile " << slot;
             ++tilesPressed;
         }
@@ -298,10 +296,10 @@ TEST_F(DabbitGames, TilesAndRungsAnswerWhereTheyAreDrawnOnBigScreens) {
             freshGameAtTheTiles();
             const int slot = testing::tileSlot(g, true);
             ASSERT_GE(slot, 0);
-            stage->click(tileCentre(slot));
+            stage->click(pixel(testing::tileMiddle(g, slot)));
             stage->tickWhile([&g] { return g.state() != State::waitrung || !g.ladderready; }, 5000);
             ASSERT_EQ(g.state(), State::waitrung);
-            stage->click(QPoint(g.rungx[r] + 21, g.rungy[r] + 15));
+            stage->click(pixel(testing::rungMiddle(g, r)));
             EXPECT_EQ(g.clickrung, r) << "rung " << r;
         }
     }

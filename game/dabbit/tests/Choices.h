@@ -18,4 +18,12 @@ int rungForCarriedTile(const DabbitGame& g);
 int tilePlace(const DabbitGame& g, int slot);
 int rungPlace(const DabbitGame& g, int r);
 
+// Where a child clicks them: the stage pixel in the middle of a tile slot or of a rung's gap.
+struct StagePixel {
+    int x;
+    int y;
+};
+StagePixel tileMiddle(const DabbitGame& g, int slot);
+StagePixel rungMiddle(const DabbitGame& g, int r);
+
 }  // namespace lexova::dabbit::testing

@@ -66,9 +66,13 @@ struct KeyedDabform {
 };
 
 QPoint middleOfTile(const DabbitGame& g, int slot) {
-    return QPoint(g.tiles[slot].x + 21, g.tiles[slot].y + 15);
+    const StagePixel at = tileMiddle(g, slot);
+    return QPoint(at.x, at.y);
 }
-QPoint middleOfRung(const DabbitGame& g, int r) { return QPoint(g.rungx[r] + 21, g.rungy[r] + 15); }
+QPoint middleOfRung(const DabbitGame& g, int r) {
+    const StagePixel at = rungMiddle(g, r);
+    return QPoint(at.x, at.y);
+}
 QRect pieceAt(scene::Spot at) { return QRect(at.x, at.y, tilewidth, tileheight); }
 
 bool anyRungTakes(const DabbitGame& g, int slot) {

@@ -21,8 +21,15 @@ void clickTheRightChoice(Dabform& w, State lastTicked,
                          const std::function<void(int px, int py)>& click) {
     const DabbitGame& g = w.game();
     makeTheRightChoice(
-        w, lastTicked, [&](int slot) { click(g.tiles[slot].x + 21, g.tiles[slot].y + 15); },
-        [&](int r) { click(g.rungx[r] + 21, g.rungy[r] + 15); });
+        w, lastTicked,
+        [&](int slot) {
+            const StagePixel at = tileMiddle(g, slot);
+            click(at.x, at.y);
+        },
+        [&](int r) {
+            const StagePixel at = rungMiddle(g, r);
+            click(at.x, at.y);
+        });
 }
 
 int playWholeGame(Dabform& w, const ScriptedPlay& play, int limit) {
