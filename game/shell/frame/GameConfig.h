@@ -11,9 +11,9 @@
 #include <array>
 #include <optional>
 
-namespace lexova {
+#include "records/GameKind.h"
 
-enum class GameKind { Trekkan, Dabbit };
+namespace lexova {
 
 struct TwipsRect {
     int left = 0;

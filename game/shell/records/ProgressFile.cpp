@@ -1,7 +1,5 @@
 #include "records/ProgressFile.h"
 
-#include <algorithm>
-
 namespace lexova::records {
 
 namespace {
@@ -28,11 +26,7 @@ Header readHeader(rt::RecordFile& file, int reclen, rt::FileError& error) {
     if (!file.read(1, bytes, error)) return header;
     header.present = true;
     header.record = recordOf(bytes, reclen);
-    // A negative count is damage, not a number of games: the games the file holds are read, and
-    // the next game goes behind them instead of over the first.
-    const long long present = file.recordCount() - 1;
-    const long long stored = header.record.gamecount < 0 ? present : header.record.gamecount;
-    header.games = std::min(stored, present);
+    header.games = gamesInFile(header.record.gamecount, file.recordCount() - 1);
     return header;
 }
 }  // namespace

@@ -1,16 +1,16 @@
 #pragma once
-// A player's progress file: a header record whose gamecount says how many games follow, then one
-// record per game in the order the games ended.
+// A player's progress file on disk: a header record whose gamecount says how many games follow,
+// then one record per game in the order the games ended. The rules are records/ProgressBytes.h's;
+// here they are applied to the file in place.
 
 #include <QString>
 #include <vector>
 
 #include "records/GameRecord.h"
+#include "records/ProgressBytes.h"
 #include "runtime/Files.h"
 
 namespace lexova::records {
-
-inline constexpr int kMaxGames = 32767;
 
 struct ReadResult {
     std::vector<GameRecord> games;

@@ -1,6 +1,6 @@
 #pragma once
-// The progress report of one player: a pure function of the player's recorded games and the
-// game's word list. The text uses TAB between columns and CR LF line ends.
+// The progress report of one player for the windows: report/ReportText.h's text, with the
+// weekday and month names of a QLocale. The text uses TAB between columns and CR LF line ends.
 
 #include <QLocale>
 #include <QString>

@@ -3,8 +3,9 @@
 #include <cerrno>
 
 #include "roster/Roster.h"
+#include "roster/RosterRules.h"
 #include "runtime/FileLock.h"
-#include "runtime/Text.h"
+#include "runtime/PlainText.h"
 
 namespace lexova::roster {
 
@@ -22,8 +23,9 @@ NamesRead readNamesFile(const QString& path) {
         read.status = NamesStatus::Unreadable;
         return read;
     }
-    read.entries = parseNamesFile(rt::splitLines(rt::decodeText(*bytes)));
-    if (!rt::isText(*bytes)) {
+    const std::string_view view(bytes->constData(), static_cast<size_t>(bytes->size()));
+    read.entries = qtEntries(namesFileEntries(view));
+    if (!plain::isText(view)) {
         // Shown only, never written: a line with a NUL in it (every line of a UTF-16 file) is
         // no name anybody typed.
         std::erase_if(read.entries, [](const QString& e) { return e.contains(QChar(u'\0')); });
@@ -58,7 +60,9 @@ RosterChange changeNamesFile(const QString& path, const QString& lockPath,
         change.after = change.before;
         return change;
     }
-    change.error = lock.held() ? rt::writeLines(path, namesFileLines(change.after)) : lock.error();
+    change.error = lock.held() ? rt::replaceFile(path, QByteArray::fromStdString(namesFileBytes(
+                                                           utf8Entries(change.after))))
+                               : lock.error();
     if (change.error.failed()) {
         change.outcome = ChangeOutcome::Failed;
         return change;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "roster/Roster.h"
+#include "roster/RosterRules.h"
 #include "runtime/Text.h"
 
 namespace lexova::roster {
@@ -38,54 +39,52 @@ void RosterModel::apply(const RosterChange& change, const QString& selected) {
     show(change.after, applied ? selected : selectedEntry());
 }
 
-bool RosterModel::hasProgressFile(long long number) const {
-    return rt::probeFile(pupilprefix_ + rt::Str(number)).exists;
+std::function<bool(long long)> RosterModel::hasProgressFile() const {
+    return [this](long long number) {
+        return rt::probeFile(pupilprefix_ + rt::Str(number)).exists;
+    };
 }
 
-RosterChange RosterModel::createFirst() {
-    return changeNamesFile(namesfile_, lockfile_, {}, [this](std::vector<QString>& entries) {
-        if (!entries.empty()) return false;  // another copy has just written it
-        entries.push_back(placeholderEntry(
-            nextPlayerNumber({}, [this](long long n) { return hasProgressFile(n); })));
+namespace {
+// An edit of the rules on UTF-8 entries, as the names file's change applies it.
+RosterEdit onUtf8(const std::function<bool(std::vector<std::string>&)>& edit) {
+    return [edit](std::vector<QString>& entries) {
+        std::vector<std::string> utf8 = utf8Entries(entries);
+        if (!edit(utf8)) return false;
+        entries = qtEntries(utf8);
         return true;
-    });
+    };
+}
+}  // namespace
+
+RosterChange RosterModel::createFirst() {
+    return changeNamesFile(namesfile_, lockfile_, {}, onUtf8([this](auto& entries) {
+                               return firstEntryEdit(entries, hasProgressFile());
+                           }));
 }
 
 RosterChange RosterModel::add(const QString& name, QString& added) {
-    return changeNamesFile(namesfile_, lockfile_, entries_, [&](std::vector<QString>& entries) {
-        const long long number =
-            nextPlayerNumber(entries, [this](long long n) { return hasProgressFile(n); });
-        added = makeEntry(name, rt::Str(number));
-        entries.push_back(added);
-        return true;
-    });
+    return changeNamesFile(namesfile_, lockfile_, entries_, onUtf8([&](auto& entries) {
+                               added = rt::fromUtf8(
+                                   addEntryEdit(entries, name.toStdString(), hasProgressFile()));
+                               return true;
+                           }));
 }
 
 RosterChange RosterModel::rename(const QString& altered, const QString& renamed) {
-    return changeNamesFile(namesfile_, lockfile_, entries_, [&](std::vector<QString>& entries) {
-        const auto it = std::find(entries.begin(), entries.end(), altered);
-        if (it == entries.end()) return false;
-        *it = renamed;
-        return true;
-    });
+    return changeNamesFile(namesfile_, lockfile_, entries_, onUtf8([&](auto& entries) {
+                               return renameEntryEdit(entries, altered.toStdString(),
+                                                      renamed.toStdString());
+                           }));
 }
 
 RosterChange RosterModel::remove(const QString& chosen, rt::FileError& deleteError) {
     const QString id = numberPart(chosen);
     RosterChange change = changeNamesFile(
         namesfile_, lockfile_, entries_,
-        [&](std::vector<QString>& entries) {
-            const auto it = std::find(entries.begin(), entries.end(), chosen);
-            if (it == entries.end()) return false;
-            if (entries.size() < 2) {
-                // The deleted player's file goes below, so "?" may take that number.
-                *it = placeholderEntry(nextPlayerNumber(
-                    {}, [&](long long n) { return rt::Str(n) != id && hasProgressFile(n); }));
-            } else {
-                entries.erase(it);
-            }
-            return true;
-        },
+        onUtf8([&](auto& entries) {
+            return removeEntryEdit(entries, chosen.toStdString(), hasProgressFile());
+        }),
         [&] {
             // The history goes only once the roster without the player is safely on disk.
             if (!isPlayerNumber(id)) return;

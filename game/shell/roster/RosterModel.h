@@ -6,6 +6,7 @@
 // what each change returns.
 
 #include <QString>
+#include <functional>
 #include <vector>
 
 #include "roster/NamesFile.h"
@@ -55,7 +56,8 @@ class RosterModel {
     RosterChange remove(const QString& chosen, rt::FileError& deleteError);
 
   private:
-    bool hasProgressFile(long long number) const;
+    // Whether the progress file of a player number exists.
+    std::function<bool(long long)> hasProgressFile() const;
 
     QString namesfile_;
     QString lockfile_;

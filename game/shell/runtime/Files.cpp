@@ -9,6 +9,7 @@
 #include <cerrno>
 #include <cstring>
 
+#include "runtime/PlainText.h"
 #include "runtime/Text.h"
 
 namespace lexova::rt {
@@ -68,7 +69,11 @@ std::optional<QByteArray> readBytes(const QString& path, FileError& error) {
 std::optional<std::vector<QString>> readLines(const QString& path, FileError& error) {
     const auto bytes = readBytes(path, error);
     if (!bytes) return std::nullopt;
-    return splitLines(decodeText(*bytes));
+    std::vector<QString> lines;
+    for (const std::string& line : plain::splitLines(
+             plain::decodeText({bytes->constData(), static_cast<size_t>(bytes->size())})))
+        lines.push_back(fromUtf8(line));
+    return lines;
 }
 
 std::optional<unsigned> sharedFileMode(const QString& path) {
@@ -80,9 +85,13 @@ std::optional<unsigned> sharedFileMode(const QString& path) {
 }
 
 FileError writeLines(const QString& path, const std::vector<QString>& lines) {
-    QByteArray bytes;
-    for (const QString& line : lines) bytes += line.toUtf8() + "\r\n";
+    std::vector<std::string> utf8;
+    utf8.reserve(lines.size());
+    for (const QString& line : lines) utf8.push_back(line.toStdString());
+    return replaceFile(path, QByteArray::fromStdString(plain::crlfLines(utf8)));
+}
 
+FileError replaceFile(const QString& path, const QByteArray& bytes) {
     const QFileInfo info(path);
     QByteArray pattern = native(info.absolutePath() + QStringLiteral("/.") + info.fileName() +
                                 QStringLiteral(".XXXXXX"));

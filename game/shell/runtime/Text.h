@@ -1,10 +1,11 @@
 #pragma once
 // The text helpers the windows rely on, with the runtime's semantics: positions count from 1,
-// Val reads a leading number and gives 0 when there is none.
+// Val reads a leading number and gives 0 when there is none. The rules the player files share
+// with the browser build live in runtime/PlainText.h; these convert to and from its UTF-8.
 
 #include <QByteArray>
 #include <QString>
-#include <vector>
+#include <string_view>
 
 namespace lexova::rt {
 
@@ -19,12 +20,12 @@ QString Str(long long n);  // decimal, no leading space
 // a letter with its accent) is kept whole or left out whole, never cut in two.
 QString LeftCharacters(const QString& s, int n);
 
-// Text files: UTF-8 where the bytes are valid UTF-8, Windows-1252 otherwise.
+// UTF-8 as a QString with every character kept: QString::fromUtf8 drops a U+FEFF at the start,
+// which a name or a line may hold once the file's own byte order mark is gone.
+QString fromUtf8(std::string_view utf8);
+
+// Text files, UTF-8 or Windows-1252: plain::decodeText and plain::isText.
 QString decodeText(const QByteArray& bytes);
-// Whether bytes are text in one of those: no NUL byte (a UTF-16 file is full of them), and valid
-// UTF-8 or free of the five bytes that Windows-1252 leaves undefined.
 bool isText(const QByteArray& bytes);
-// Lines split at CR LF, a lone CR or a lone LF; a last line without an end is a line too.
-std::vector<QString> splitLines(const QString& text);
 
 }  // namespace lexova::rt
