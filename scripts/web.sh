@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
-# web.sh [--test | --serve [PORT]]: builds the browser build into build-web/site/ with Debian's
+# web.sh [--test | --measure | --serve [PORT]]: builds the browser build into build-web/site/ with Debian's
 # emscripten, from the same sources as the desktop program.
 #   --test    then runs the browser checks in Debian's headless Chromium (driven by npm's
 #             puppeteer-core; no browser is downloaded) and keeps screenshots in build-web/review/
+#             and plays Lexova there as a class would (web/tests/browser-play.mjs)
+#   --measure then prints the site's size, its time to the menu and a game's tick period
 #   --serve   then serves the site on http://127.0.0.1:PORT/ (8080 unless given)
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -24,6 +26,11 @@ case ${1:-} in
     npm ci --prefix "$root/web" --no-audit --no-fund --loglevel=error
     mkdir -p "$out/review"
     node "$root/web/tests/seeded-games.mjs" "$out/site" "$root/game/trace/fixtures" "$out/review"
+    node "$root/web/tests/browser-play.mjs" "$out/site" "$root/game/trace/fixtures" "$out/review"
+    ;;
+  --measure)
+    npm ci --prefix "$root/web" --no-audit --no-fund --loglevel=error
+    node "$root/web/tests/measure.mjs" "$out/site"
     ;;
   --serve)
     port=${2:-8080}
@@ -32,7 +39,7 @@ case ${1:-} in
     ;;
   "") ;;
   *)
-    echo "usage: web.sh [--test | --serve [PORT]]" >&2
+    echo "usage: web.sh [--test | --measure | --serve [PORT]]" >&2
     exit 2
     ;;
 esac

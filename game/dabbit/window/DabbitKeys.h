@@ -1,17 +1,11 @@
 #pragma once
-// Dabbit's keys. The letter pairs share their first letters, so the tiles are numbered: 1 to 7
-// choose the tile in its place on the stage, counted from the left among the tiles shown. While
-// the boy has a tile, 1 to 4 choose the rung counted from the top, or the arrow keys move a ring
-// from rung to rung and Enter chooses the ringed one. Each choice is the click on the middle of
-// the piece, so the game checks, sounds and penalises it as a click.
-//
-// While a choice made with the keys goes on, rings show the chosen tile (in its row, and in the
-// boy's hands at the ladder) and the rung under the arrow keys. A choice made with the mouse
-// shows none.
+// Dabbit's keys in its window: Qt's keys read as the game's key choice (dabbit/game/KeyChoice.h
+// says what each does), the choices pressed as the window's stage clicks, and the rings drawn
+// over the stage.
 
-#include <QPoint>
-#include <QRect>
 #include <vector>
+
+#include "dabbit/game/KeyChoice.h"
 
 namespace lexova {
 
@@ -27,25 +21,15 @@ class DabbitKeys {
     // Brings the rings up to date with the game; the window calls it after every tick.
     void refresh();
 
-    // The tile slots shown on the stage, left to right.
-    std::vector<short> shownTiles() const;
-    // The rungs, top first.
-    std::vector<short> rungsFromTop() const;
-    // The rung under the arrow keys, counted from the top (0 to 3).
-    int rungCursor() const { return cursor_; }
-    // Whether a choice made with the keys goes on.
-    bool choosing() const { return choosing_; }
+    std::vector<short> shownTiles() const { return choice_.shownTiles(); }
+    std::vector<short> rungsFromTop() const { return choice_.rungsFromTop(); }
+    int rungCursor() const { return choice_.rungCursor(); }
+    bool choosing() const { return choice_.choosing(); }
 
   private:
-    bool chooseTile(int place);
-    void chooseRung(int place);
-    void moveCursor(int by);
-    std::vector<QRect> rings() const;
-
     Dabform& w_;
     StageHighlight* highlight_;
-    bool choosing_ = false;
-    int cursor_ = 0;
+    dabbit::KeyChoice choice_;
 };
 
 }  // namespace lexova

@@ -1,0 +1,28 @@
+# cmake -DSITE=dir -P SiteFiles.cmake: finishes the assembled site. Draws the app icons the web
+# app manifest names from the program's icon, then writes the offline worker sw.js with the list
+# of every file of the site and a version that changes whenever one of them does, so an installed
+# Lexova fetches a new site whole and never mixes an old program with new pictures.
+find_program(RSVG rsvg-convert REQUIRED)
+foreach(size 192 512)
+  execute_process(COMMAND ${RSVG} -w ${size} -h ${size} -o ${SITE}/art/icon-${size}.png
+                          ${SITE}/art/icon.svg
+                  RESULT_VARIABLE failed)
+  if(failed)
+    message(FATAL_ERROR "rsvg-convert could not draw the ${size} pixel icon")
+  endif()
+endforeach()
+
+file(GLOB_RECURSE files RELATIVE ${SITE} ${SITE}/*)
+# The check pages and their programs are no part of Lexova: they stay out of the offline cache.
+list(FILTER files EXCLUDE REGEX "^(sw\\.js|checks\\.html|stage\\.html|trace\\.html|lexova-stage\\..*|lexova-trace\\..*)$")
+list(SORT files)
+set(sums "")
+set(listed "")
+foreach(f ${files})
+  file(SHA256 ${SITE}/${f} sum)
+  string(APPEND sums "${f} ${sum}\n")
+  string(APPEND listed "  '${f}',\n")
+endforeach()
+string(SHA256 version "${sums}")
+string(SUBSTRING ${version} 0 16 version)
+configure_file(${CMAKE_CURRENT_LIST_DIR}/sw.js.in ${SITE}/sw.js @ONLY)

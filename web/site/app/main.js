@@ -1,0 +1,158 @@
+// Lexova in the browser: the menu, the game windows and the teachers' class file, over the
+// engine compiled from the desktop program's sources. The page address may carry a fixed seed
+// and clock for tests (?seed=20240611&clock=46000.5), which make a game repeat exactly, and
+// ?manual, which leaves the ticks to the test.
+
+import { zipFiles, unzipFiles } from './classfile.js';
+import { alertBox, confirmBox } from './dialogs.js';
+import { engine, loadEngine } from './engine.js';
+import { fitBoard } from './fit.js';
+import { FOLDERS, GAMES } from './games.js';
+import { GameWindow } from './gamewindow.js';
+import { keepPersistently, listFiles, onChangedElsewhere, readFile, toHex, whileLocked,
+         writeFiles } from './store.js';
+
+const query = new URLSearchParams(location.search);
+const seed = Number(query.get('seed')) >>> 0;
+const clock = Number(query.get('clock')) || 0;
+const manualTicks = query.has('manual');
+
+const menu = document.getElementById('menu');
+const gameScreen = document.getElementById('game');
+let window_ = null;  // the open game window
+
+function fit() {
+  if (!menu.hidden) fitBoard(document.getElementById('menu-board'), 792, 546);
+  if (!gameScreen.hidden) fitBoard(document.getElementById('game-board'), 800, 600, 28);
+}
+
+function showMenu() {
+  window_ = null;
+  gameScreen.hidden = true;
+  menu.hidden = false;
+  document.title = 'Quillon Software - "Vellumy" Lexova';
+  fit();
+  document.getElementById('open-trekkan').focus();
+}
+
+async function openGame(name) {
+  if (window_) return;
+  menu.hidden = true;
+  gameScreen.hidden = false;
+  fit();
+  window_ = new GameWindow(name, GAMES[name], { seed, manualTicks, onClose: showMenu });
+  window.lexovaWindow = window_;  // for the browser checks: its tick count and times
+  try {
+    await window_.open();
+  } catch (error) {
+    await alertBox(`${GAMES[name].title} could not start: ${error.message || error}`);
+    showMenu();
+  }
+}
+
+// ---- The teachers' class file ----
+
+// Where a file of the class file belongs in the browser's player folders, or null.
+function folderPath(zipPath) {
+  const m = zipPath.match(/(?:^|\/)((?:trk\/)?pupils\/[^/]+)$/);
+  if (!m) return null;
+  const path = `/${m[1]}`;
+  for (const f of FOLDERS) {
+    if (path === f.names) return path;
+    if (path.startsWith(f.prefix) && /^\d+$/.test(path.slice(f.prefix.length))) return path;
+  }
+  return null;
+}
+
+async function classFiles() {
+  const paths = (await listFiles()).filter((p) => folderPath(p.slice(1)) === p).sort();
+  return Promise.all(paths.map(async (p) => [p.slice(1), await readFile(p)]));
+}
+
+async function describeClass() {
+  const lines = [];
+  for (const f of FOLDERS) {
+    const bytes = await readFile(f.names);
+    const roster = engine.namesRead(toHex(bytes));
+    lines.push(`${GAMES[f.game].title}: ${roster.entries.length} player` +
+               `${roster.entries.length === 1 ? '' : 's'}`);
+  }
+  document.getElementById('class-summary').textContent = lines.join(' · ');
+}
+
+async function saveClass() {
+  const files = await classFiles();
+  const blob = zipFiles(files);
+  const link = document.createElement('a');
+  link.href = URL.createObjectURL(blob);
+  link.download = `lexova-class-${new Date().toISOString().slice(0, 10)}.zip`;
+  document.body.append(link);
+  link.click();
+  link.remove();
+  setTimeout(() => URL.revokeObjectURL(link.href), 10000);
+}
+
+async function openClass(file) {
+  let files;
+  try {
+    files = (await unzipFiles(await file.arrayBuffer()))
+      .map(([p, bytes]) => [folderPath(p), bytes]).filter(([p]) => p);
+    if (!files.some(([p]) => FOLDERS.some((f) => f.names === p)))
+      throw new Error('it holds no player list of either game');
+    for (const [p, bytes] of files) {
+      if (FOLDERS.some((f) => f.names === p) &&
+          engine.namesRead(toHex(bytes)).status !== 'read')
+        throw new Error(`its player list ${p.slice(1)} is not a list of names`);
+    }
+  } catch (error) {
+    await alertBox(`${file.name} cannot be opened: ${error.message || error}. The players in ` +
+                   'this browser are kept as they are.');
+    return;
+  }
+  if (!await confirmBox(`Put the class in ${file.name} in place of the players in this browser? ` +
+                        'Save a class file first if you want to keep them.')) return;
+  await whileLocked(async () => {
+    const old = (await listFiles()).filter((p) => folderPath(p.slice(1)) === p);
+    await writeFiles(files, old.filter((p) => !files.some(([q]) => q === p)));
+  });
+  await describeClass();
+  await alertBox(`The class in ${file.name} is in place: ${document.getElementById('class-summary').textContent}.`);
+}
+
+// ---- Start ----
+
+async function start() {
+  document.querySelectorAll('.game-button').forEach((b) =>
+    b.addEventListener('click', () => openGame(b.dataset.game)));
+  document.getElementById('back').addEventListener('click', () => window_ && window_.close());
+  const teachers = document.getElementById('teachers-window');
+  document.getElementById('teachers').addEventListener('click', async () => {
+    await describeClass();
+    teachers.showModal();
+  });
+  document.getElementById('class-save').addEventListener('click', saveClass);
+  const picker = document.getElementById('class-file');
+  document.getElementById('class-open').addEventListener('click', () => picker.click());
+  picker.addEventListener('change', async () => {
+    const file = picker.files[0];
+    picker.value = '';
+    if (file) {
+      teachers.close();
+      await openClass(file);
+    }
+  });
+  window.addEventListener('resize', fit);
+  document.addEventListener('keydown', (e) => {
+    if (window_ && !gameScreen.hidden && window_.key(e)) e.preventDefault();
+  });
+  onChangedElsewhere(() => window_ && window_.rosterChangedElsewhere());
+  fit();
+  await loadEngine();
+  if (clock) engine.fixClock(clock);
+  keepPersistently();
+  document.body.dataset.ready = 'true';
+  if ('serviceWorker' in navigator && location.protocol !== 'file:')
+    navigator.serviceWorker.register('sw.js').catch(() => {});
+}
+
+start().catch((error) => alertBox(`Lexova could not start: ${error.message || error}`));

@@ -1,0 +1,64 @@
+// A game's player folder in the browser's storage: its names file and the players' progress
+// files. Every rule of what the files hold (entries, numbers, records, the report) is the
+// desktop program's, run by the engine; this module reads and writes the files, each change
+// under the folders' lock with the file read again first.
+
+import { engine } from './engine.js';
+import { fromHex, listFiles, readFile, toHex, whileLocked, writeFiles } from './store.js';
+
+export class PlayerFolder {
+  constructor(game) {
+    this.game = game;  // GAMES[...]
+  }
+
+  // The numbers of the players that have a progress file, comma separated, for new numbers.
+  async numbersWithFiles() {
+    const prefix = this.game.pupilPrefix;
+    const paths = await listFiles();
+    return paths.filter((p) => p.startsWith(prefix) && /^\d+$/.test(p.slice(prefix.length)))
+      .map((p) => p.slice(prefix.length)).join(',');
+  }
+
+  // The roster: {status, entries, names, numbers}. A first start writes the "?" player.
+  async read() {
+    let roster = engine.namesRead(toHex(await readFile(this.game.namesFile)));
+    if (roster.status === 'missing' || (roster.status === 'read' && roster.entries.length === 0)) {
+      await this.change('first');
+      roster = engine.namesRead(toHex(await readFile(this.game.namesFile)));
+    }
+    return roster;
+  }
+
+  // Applies an edit ("first", "add", "rename", "remove") to the names file as it is now.
+  // Resolves to the engine's answer: {outcome, entry}.
+  change(edit, a = '', b = '') {
+    return whileLocked(async () => {
+      const names = toHex(await readFile(this.game.namesFile));
+      const numbers = await this.numbersWithFiles();
+      const result = engine.namesChange(names, edit, a, b, numbers);
+      if (result.outcome !== 'saved') return result;
+      const removes = [];
+      // The history goes with the name, in the same step: never one without the other.
+      if (edit === 'remove' && result.number) removes.push(this.game.pupilPrefix + result.number);
+      await writeFiles([[this.game.namesFile, fromHex(result.bytes)]], removes);
+      return result;
+    });
+  }
+
+  // Adds a finished game to its player's progress file. Resolves to "saved" or "full".
+  saveGame(finished) {
+    const path = this.game.pupilPrefix + finished.number;
+    return whileLocked(async () => {
+      const before = toHex(await readFile(path));
+      const result = engine.progressAppend(before, this.game.reclen, finished.record);
+      if (result.outcome === 'saved') await writeFiles([[path, fromHex(result.bytes)]]);
+      return result.outcome;
+    });
+  }
+
+  // The progress report of a roster entry and its player's number: {report, text, name}.
+  async report(entry, number) {
+    const bytes = number ? await readFile(this.game.pupilPrefix + number) : null;
+    return engine.report(entry, toHex(bytes), bytes !== null);
+  }
+}

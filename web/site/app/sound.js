@@ -1,0 +1,76 @@
+// The games' sounds through Web Audio: the same generated WAV files as the desktop program, on one
+// effect channel, where a new sound cuts off the one playing (as on the desktop). A sound whose
+// file cannot be had plays the desktop's short chime instead.
+
+let context = null;
+let playing = null;
+const buffers = new Map();
+
+function audio() {
+  if (!context) context = new AudioContext();
+  // Browsers start audio only after a click or a key; every press reaches here first.
+  if (context.state === 'suspended') context.resume();
+  return context;
+}
+
+// A stage path ("/program/trk/sounds/egypt2") as a site address; ".wav" when it has no ending.
+export function soundAddress(path) {
+  const last = path.slice(path.lastIndexOf('/') + 1);
+  const file = last.includes('.') ? path : `${path}.wav`;
+  return file.replace(/^\/+/, '');
+}
+
+function chime(ctx) {
+  const rate = ctx.sampleRate;
+  const frames = Math.floor(rate * 0.3);
+  const buffer = ctx.createBuffer(1, frames, rate);
+  const samples = buffer.getChannelData(0);
+  for (let i = 0; i < frames; i += 1) {
+    const t = i / rate;
+    const envelope = Math.exp(-t * 12) * Math.min(1, t * 400);
+    const wave = 0.7 * Math.sin(2 * Math.PI * 880 * t) + 0.3 * Math.sin(2 * Math.PI * 1320 * t);
+    samples[i] = wave * envelope * (12000 / 32768);
+  }
+  return buffer;
+}
+
+function bufferOf(address) {
+  if (!buffers.has(address)) {
+    const ctx = audio();
+    buffers.set(address, fetch(address)
+      .then((response) => (response.ok ? response.arrayBuffer() : Promise.reject()))
+      .then((bytes) => ctx.decodeAudioData(bytes))
+      .catch(() => chime(ctx)));
+  }
+  return buffers.get(address);
+}
+
+// Plays a sound the stage was asked for, cutting off the one playing.
+export function playSound(path) {
+  const ctx = audio();
+  const address = soundAddress(path);
+  if (playing) {
+    try { playing.stop(); } catch { /* it has ended */ }
+    playing = null;
+  }
+  const ticket = {};
+  playing = ticket;
+  bufferOf(address).then((buffer) => {
+    if (playing !== ticket) return;  // a later sound came first
+    const source = ctx.createBufferSource();
+    source.buffer = buffer;
+    source.connect(ctx.destination);
+    source.start();
+    playing = source;
+  });
+}
+
+// Fetches sounds ahead, so the first word of a game sounds at once.
+export function warmSounds(paths) {
+  for (const path of paths) bufferOf(soundAddress(path));
+}
+
+// Wakes audio up from a press (browsers keep it asleep until the page is used).
+export function wakeAudio() {
+  audio();
+}

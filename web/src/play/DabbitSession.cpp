@@ -1,0 +1,153 @@
+// Dabbit in the browser: the game on the web stage, with the frame link the desktop window gives
+// it answered by the session, and the keys read through the game's own key choice.
+#include <array>
+
+#include "dabbit/game/DabbitFrame.h"
+#include "dabbit/game/DabbitGame.h"
+#include "dabbit/game/KeyChoice.h"
+#include "play/GameSession.h"
+#include "play/Sessions.h"
+
+namespace lexova::web {
+
+namespace {
+
+using dabbit::State;
+using Key = dabbit::KeyChoice::Key;
+
+constexpr double kTwipsPerPixel = 15.0;
+
+class DabbitSession final : public GameSession, private dabbit::DabbitFrame {
+  public:
+    DabbitSession(RandomSource::SeedSource seeds, std::string programDir)
+        : GameSession(dabbitRules(), std::move(seeds), std::move(programDir)),
+          game_(stage_, *this, random_),
+          keys_(game_) {}
+
+    void load() override {
+        game_.Form_Load(programDir_);
+        optionsShown_ = true;
+        playBarShown_ = true;
+        setShellDefaults();
+        game_.setvars();
+        game_.testwords();
+        game_.enter(State::nogame);
+    }
+    void tick() override {
+        game_.Kinemo1_Timer();
+        keys_.refresh(running_ == 1);
+    }
+    void clickStage(int x, int y) override {
+        game_.Kinemo1_MouseDown(1, 0, static_cast<float>(x * kTwipsPerPixel),
+                                static_cast<float>(y * kTwipsPerPixel));
+    }
+    bool gameKey(std::string_view key) override {
+        Key k = Key::Other;
+        int digit = 0;
+        if (key == "ArrowUp") k = Key::Up;
+        else if (key == "ArrowDown") k = Key::Down;
+        else if (key == "Enter") k = Key::Enter;
+        else if (key.size() == 1 && key[0] >= '1' && key[0] <= '9') {
+            k = Key::Digit;
+            digit = key[0] - '0';
+        }
+        const bool used = keys_.press(k, digit, [this](int x, int y) { clickStage(x, y); });
+        if (used) keys_.refresh(running_ == 1);
+        return used;
+    }
+    void wordOption(int index, bool ticked) override {
+        if (index < 0 || index >= dabbit::pairCount) return;
+        // As a check box does: the click ticks or unticks it, then the game may put it back.
+        setDiffoptValue(index, ticked ? 1 : 0);
+        game_.diffopt_Click(index);
+    }
+    bool wordOptionTicked(int index) const override {
+        return index >= 0 && index < dabbit::pairCount && pairs_[static_cast<size_t>(index)] == 1;
+    }
+    int wordOptionCount() const override { return dabbit::pairCount; }
+    std::string_view wordtext() const override { return game_.words.wordtext; }
+    short wordcount() const override { return game_.words.wordcount; }
+    std::vector<std::array<int, 4>> rings() const override {
+        std::vector<std::array<int, 4>> shown;
+        for (const auto& box : keys_.rings(static_cast<State>(savedstate_)))
+            shown.push_back({box.x, box.y, box.width, box.height});
+        return shown;
+    }
+    std::array<int, 2> pieceMiddle(int kind, int index) const override {
+        if (kind == 0 && index >= 0 && index < dabbit::pairCount) {
+            const dabbit::spriterec& tile = game_.tiles[static_cast<size_t>(index)];
+            return dabbit::KeyChoice::middleOf(tile.x, tile.y);
+        }
+        if (kind == 1 && index >= 0 && index < dabbit::rungCount)
+            return dabbit::KeyChoice::middleOf(game_.rungx[static_cast<size_t>(index)],
+                                               game_.rungy[static_cast<size_t>(index)]);
+        return {-1, -1};
+    }
+    std::string stateName() const override {
+        switch (game_.state()) {
+            case State::nogame: return "idle";
+            case State::paused: return "paused";
+            case State::waittile: return game_.seltile < 0 ? "waiting" : "moving";
+            case State::waitrung: return game_.rungtaken ? "moving" : "waitrung";
+            default: return "moving";
+        }
+    }
+
+  protected:
+    void startgame(short again) override { game_.startgame(again); }
+    short wordoption() const override { return game_.letterpairoption; }
+    short ticked(int k) const override { return game_.ticked[static_cast<size_t>(k)]; }
+    short pausedCode() const override { return dabbit::code(State::paused); }
+    short noGameCode() const override { return dabbit::code(State::nogame); }
+
+  private:
+    // DabbitFrame.
+    short gamestate() const override { return gamestate_; }
+    void setgamestate(short code) override { gamestate_ = code; }
+    short running() const override { return running_; }
+    void setrunning(short value) override { running_ = value; }
+    short skill() const override { return skill_; }
+    bool clockon() const override { return clockon_; }
+    void setclockon(bool on) override { clockon_ = on; }
+    void seterrcount(short value) override { errcount_ = value; }
+    void endofgame(short reas) override { GameSession::endofgame(reas); }
+    void noise(const std::string& name) override { GameSession::noise(name); }
+    void setLabel1(const std::string& caption) override { label1_ = caption; }
+    void setTimeBoxRed(int box, bool red) override {
+        if (box >= 0 && box < static_cast<int>(timeBoxRed_.size()))
+            timeBoxRed_[static_cast<size_t>(box)] = red;
+    }
+    short diffoptValue(int pair) const override { return pairs_[static_cast<size_t>(pair)]; }
+    void setDiffoptValue(int pair, short value) override {
+        pairs_[static_cast<size_t>(pair)] = value == 1 ? 1 : 0;
+    }
+    void setRecordWord(int slot, const std::string& word) override {
+        gamerec_.setWord(slot, word);
+    }
+    std::string recordWord(int slot) const override { return gamerec_.word(slot); }
+    double twipsPerPixelX() const override { return kTwipsPerPixel; }
+    double twipsPerPixelY() const override { return kTwipsPerPixel; }
+
+    std::array<short, dabbit::pairCount> pairs_{};
+    dabbit::DabbitGame game_;
+    dabbit::KeyChoice keys_;
+};
+
+}  // namespace
+
+SessionRules dabbitRules() {
+    SessionRules r;
+    r.kind = GameKind::Dabbit;
+    r.soundDir = "/sounds/";
+    r.pauseCutsSound = true;
+    r.pauseStopsClock = true;
+    r.reclen = kDabbitReclen;
+    return r;
+}
+
+std::unique_ptr<GameSession> makeDabbitSession(RandomSource::SeedSource seeds,
+                                               std::string programDir) {
+    return std::make_unique<DabbitSession>(std::move(seeds), std::move(programDir));
+}
+
+}  // namespace lexova::web

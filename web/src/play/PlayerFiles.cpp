@@ -1,0 +1,117 @@
+#include "play/PlayerFiles.h"
+
+#include <charconv>
+#include <set>
+#include <sstream>
+
+#include "records/ProgressBytes.h"
+#include "report/ReportText.h"
+#include "roster/RosterRules.h"
+#include "runtime/PlainText.h"
+#include "text/Json.h"
+
+namespace lexova::web {
+
+namespace {
+
+bool missing(const std::string& hex) { return hex == "-"; }
+
+std::set<long long> numbersOf(const std::string& csv) {
+    std::set<long long> numbers;
+    std::istringstream in(csv);
+    for (std::string n; std::getline(in, n, ',');) {
+        long long number = 0;
+        const auto [end, error] = std::from_chars(n.data(), n.data() + n.size(), number);
+        if (roster::isPlayerNumber(n) && error == std::errc() && end == n.data() + n.size())
+            numbers.insert(number);
+    }
+    return numbers;
+}
+
+std::string entriesJson(const std::vector<std::string>& entries) {
+    std::vector<std::string> names, numbers;
+    for (const std::string& e : entries) {
+        names.push_back(roster::namePart(e));
+        numbers.push_back(roster::numberPart(e));
+    }
+    return "\"entries\":" + jsonStrings(entries) + ",\"names\":" + jsonStrings(names) +
+           ",\"numbers\":" + jsonStrings(numbers);
+}
+
+}  // namespace
+
+std::string namesRead(const std::string& namesHex) {
+    if (missing(namesHex)) return "{\"status\":\"missing\"," + entriesJson({}) + "}";
+    const std::string bytes = bytesOfHex(namesHex);
+    if (!plain::isText(bytes)) return "{\"status\":\"unreadable\"," + entriesJson({}) + "}";
+    return "{\"status\":\"read\"," + entriesJson(roster::namesFileEntries(bytes)) + "}";
+}
+
+std::string namesChange(const std::string& namesHex, const std::string& edit, const std::string& a,
+                        const std::string& b, const std::string& numbersWithFiles) {
+    const std::string bytes = missing(namesHex) ? std::string() : bytesOfHex(namesHex);
+    if (!missing(namesHex) && !plain::isText(bytes))
+        return "{\"outcome\":\"unreadable\",\"bytes\":\"\",\"entry\":\"\"}";
+    std::vector<std::string> entries = roster::namesFileEntries(bytes);
+    const std::set<long long> withFiles = numbersOf(numbersWithFiles);
+    const auto hasFile = [&withFiles](long long n) { return withFiles.count(n) > 0; };
+
+    bool applied = false;
+    std::string entry;
+    if (edit == "first") {
+        applied = roster::firstEntryEdit(entries, hasFile);
+        if (applied) entry = entries.front();
+    } else if (edit == "add") {
+        const std::string name = roster::cleanName(a);
+        if (!name.empty()) {
+            entry = roster::addEntryEdit(entries, name, hasFile);
+            applied = true;
+        }
+    } else if (edit == "rename") {
+        const std::string name = roster::cleanName(b);
+        entry = roster::makeEntry(name, roster::numberPart(a));
+        applied = !name.empty() && roster::renameEntryEdit(entries, a, entry);
+    } else if (edit == "remove") {
+        entry = a;
+        applied = roster::removeEntryEdit(entries, a, hasFile);
+    }
+    if (!applied)
+        return "{\"outcome\":\"unchanged\",\"bytes\":\"\",\"entry\":\"\",\"number\":\"\"}";
+    const std::string number = roster::numberPart(entry);
+    return "{\"outcome\":\"saved\",\"bytes\":" +
+           jsonString(hexOf(roster::namesFileBytes(entries))) + ",\"entry\":" + jsonString(entry) +
+           ",\"number\":" + jsonString(roster::isPlayerNumber(number) ? number : "") + "}";
+}
+
+std::string cleanedName(const std::string& typed) { return roster::cleanName(typed); }
+
+std::string progressAppend(const std::string& progressHex, int reclen, const std::string& recordHex) {
+    std::string bytes = missing(progressHex) ? std::string() : bytesOfHex(progressHex);
+    const std::string record = bytesOfHex(recordHex);
+    if (static_cast<int>(record.size()) != reclen)
+        return "{\"outcome\":\"failed\",\"bytes\":\"\"}";
+    const GameRecord game =
+        GameRecord::decode(reinterpret_cast<const uint8_t*>(record.data()), reclen);
+    const records::AppendOutcome outcome = records::appendedProgress(bytes, reclen, game);
+    if (outcome == records::AppendOutcome::Full) return "{\"outcome\":\"full\",\"bytes\":\"\"}";
+    return "{\"outcome\":\"saved\",\"bytes\":" + jsonString(hexOf(bytes)) + "}";
+}
+
+std::string reportFor(const GameSession& session, const std::string& entry,
+                      const std::string& progressHex, bool hasFile) {
+    const std::string name = roster::namePart(entry);
+    const std::string number = roster::numberPart(entry);
+    if (!roster::isPlayerNumber(number) || !hasFile || missing(progressHex))
+        return "{\"report\":false,\"text\":" + jsonString(report::noReportText(name)) +
+               ",\"name\":" + jsonString(name) + "}";
+    report::ReportRequest request;
+    request.kind = session.rules().kind;
+    request.playername = name;
+    request.games = records::parseProgress(bytesOfHex(progressHex), session.rules().reclen).games;
+    request.wordtext = session.wordtext();
+    request.wordcount = session.wordcount();
+    return "{\"report\":true,\"text\":" + jsonString(report::reportText(request)) +
+           ",\"name\":" + jsonString(name) + "}";
+}
+
+}  // namespace lexova::web

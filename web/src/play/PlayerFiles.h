@@ -1,0 +1,36 @@
+#pragma once
+// The player files' rules for the page, from bytes to bytes: the page reads a file from the
+// browser's storage, hands its bytes in as hex ("-" for a file that is not there), and writes back
+// what comes out. Every answer is JSON.
+
+#include <string>
+
+#include "play/GameSession.h"
+
+namespace lexova::web {
+
+// A names file: {"status": "missing" | "read" | "unreadable", "entries": [...],
+// "names": [...], "numbers": [...]}.
+std::string namesRead(const std::string& namesHex);
+
+// An edit of the names file as it is now: "first" (a first start's "?"), "add" (a = the name as
+// typed), "rename" (a = the entry, b = the new name as typed) or "remove" (a = the entry).
+// numbersWithFiles lists the players' numbers that have a progress file, comma separated.
+// Answers {"outcome": "saved" | "unchanged" | "unreadable", "bytes": "<hex>", "entry": "...",
+// "number": "..."}: the bytes to store when saved, and the entry added, renamed or (for remove)
+// removed with its player's number ("" when it names no progress file).
+std::string namesChange(const std::string& namesHex, const std::string& edit, const std::string& a,
+                        const std::string& b, const std::string& numbersWithFiles);
+
+// A name as typed, cleaned as the roster stores it ("" when nothing is left).
+std::string cleanedName(const std::string& typed);
+
+// {"outcome": "saved" | "full", "bytes": "<hex>"}: the progress file after one more game.
+std::string progressAppend(const std::string& progressHex, int reclen, const std::string& recordHex);
+
+// The open game's report of a roster entry, or the message that there is none, as
+// {"report": true | false, "text": "...", "name": "..."}.
+std::string reportFor(const GameSession& session, const std::string& entry,
+                      const std::string& progressHex, bool hasFile);
+
+}  // namespace lexova::web

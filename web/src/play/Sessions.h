@@ -1,0 +1,19 @@
+#pragma once
+// The two games' sessions and their shell rules.
+
+#include <memory>
+#include <string>
+
+#include "common/RandomSource.h"
+#include "play/GameSession.h"
+
+namespace lexova::web {
+
+SessionRules trekkanRules();
+SessionRules dabbitRules();
+std::unique_ptr<GameSession> makeTrekkanSession(RandomSource::SeedSource seeds,
+                                                std::string programDir);
+std::unique_ptr<GameSession> makeDabbitSession(RandomSource::SeedSource seeds,
+                                               std::string programDir);
+
+}  // namespace lexova::web

@@ -1,0 +1,129 @@
+// Trekkan in the browser: the game and its word model on the web stage, with the frame link the
+// desktop window gives it answered by the session.
+#include <cctype>
+
+#include "game/TrekkanFrame.h"
+#include "game/TrekkanGame.h"
+#include "play/GameSession.h"
+#include "play/Sessions.h"
+#include "words/TrekkanWords.h"
+
+namespace lexova::web {
+
+namespace {
+
+using trekkan::State;
+
+// The keys of the blocks, left to right: the beginning's first letter, or its place.
+constexpr char kBlockLetters[] = {'t', 'c', 's', 'w'};
+
+class TrekkanSession final : public GameSession, private trekkan::TrekkanFrame {
+  public:
+    TrekkanSession(RandomSource::SeedSource seeds, std::string programDir)
+        : GameSession(trekkanRules(), std::move(seeds), std::move(programDir)),
+          words_(random_),
+          game_(stage_, *this, words_) {}
+
+    void load() override {
+        soundon_ = 1;
+        playtune(2);
+        optionsShown_ = false;
+        playBarShown_ = false;
+        game_.loadscene(programDir_ + "/trk/pics/");
+        gamestate_ = trekkan::code(State::kIdle);
+        setShellDefaults();
+        endinglevel(0);
+        game_.startgame(0);
+    }
+    void tick() override { game_.Kinemo1_Timer(); }
+    void clickStage(int x, int y) override {
+        game_.clickstage(static_cast<short>(x), static_cast<short>(y));
+    }
+    bool gameKey(std::string_view key) override {
+        if (key.size() != 1) return false;
+        const char c = static_cast<char>(std::tolower(static_cast<unsigned char>(key[0])));
+        for (short j = 0; j < 4; ++j) {
+            if (c != kBlockLetters[j] && c != '1' + j) continue;
+            const trekkan::scene::Point centre = game_.blockCentre(j);
+            clickStage(centre.x, centre.y);
+            return true;
+        }
+        return false;
+    }
+    void wordOption(int index, bool ticked) override {
+        if (ticked && (index == 0 || index == 1)) endinglevel(static_cast<short>(index));
+    }
+    bool wordOptionTicked(int index) const override { return words_.endinglevel == index; }
+    int wordOptionCount() const override { return 2; }
+    std::string_view wordtext() const override { return words_.wordtext; }
+    short wordcount() const override { return words_.wordcount; }
+    std::array<int, 2> pieceMiddle(int /*kind*/, int index) const override {
+        if (index < 0 || index > 3) return {-1, -1};
+        const trekkan::scene::Point centre = game_.blockCentre(static_cast<short>(index));
+        return {centre.x, centre.y};
+    }
+    std::string stateName() const override { return stateNames(gamestate_); }
+
+  protected:
+    void startgame(short again) override { game_.startgame(again); }
+    void newgame() override { game_.newgame(); }
+    void startboy() override { game_.startboy(); }
+    short wordoption() const override { return words_.endinglevel; }
+    short pausedCode() const override { return trekkan::code(State::kPaused); }
+    short noGameCode() const override { return trekkan::code(State::kIdle); }
+
+  private:
+    void endinglevel(short level) { words_.diffopt_Click(level); }
+
+    static std::string stateNames(short code) {
+        switch (trekkan::stateOf(code)) {
+            case State::kIdle: return "idle";
+            case State::kPaused: return "paused";
+            case State::kOpening: return "opening";
+            case State::kWaiting: return "waiting";
+            case State::kGameOver: return "over";
+            default: return "moving";
+        }
+    }
+
+    // TrekkanFrame.
+    State gamestate() const override { return trekkan::stateOf(gamestate_); }
+    void setgamestate(State s) override { gamestate_ = trekkan::code(s); }
+    short running() const override { return running_; }
+    void setrunning(short value) override { running_ = value; }
+    short skill() const override { return skill_; }
+    void seterrcount(short value) override { errcount_ = value; }
+    void noise(const std::string& n) override { GameSession::noise(n); }
+    void playtune(short t) override { GameSession::playtune(t); }
+    void showpanels() override {
+        optionsShown_ = true;
+        playBarShown_ = true;
+    }
+    void storeword(short slot, const std::string& word) override { gamerec_.setWord(slot, word); }
+    void endofgame(short reas) override { GameSession::endofgame(reas); }
+
+    trekkan::TrekkanWords words_;
+    trekkan::TrekkanGame game_;
+};
+
+}  // namespace
+
+SessionRules trekkanRules() {
+    SessionRules r;
+    r.kind = GameKind::Trekkan;
+    r.soundDir = "/trk/sounds/";
+    r.playFps = 25;
+    r.playAgain = 1;
+    r.playDealsRound = true;
+    r.tuneOne = "egypt2";
+    r.tuneOther = "opening";
+    r.reclen = kTrekkanReclen;
+    return r;
+}
+
+std::unique_ptr<GameSession> makeTrekkanSession(RandomSource::SeedSource seeds,
+                                                std::string programDir) {
+    return std::make_unique<TrekkanSession>(std::move(seeds), std::move(programDir));
+}
+
+}  // namespace lexova::web

@@ -1,0 +1,280 @@
+// node tests/browser-play.mjs SITE FIXTURES [SHOTS]: Lexova in Debian's headless Chromium, used as
+// a class would use it. Adds players, plays each game's seeded won game with the mouse (and
+// Trekkan's once more with the keys) in the page itself, and checks the progress files it stored
+// and the report it shows against the desktop's for the same game (the fixtures the desktop's
+// tests check too). Then reloads the page and finds the players still there, saves the class
+// file, empties the browser's storage and opens the class file again. The test fires the games'
+// ticks itself (?manual), following the seeded traces tick for tick. Prints one line per check;
+// exits 1 when one fails. With SHOTS, keeps screenshots of the menu and both games at 1366 x 768
+// and at a tablet's 1024 x 768 and 768 x 1024.
+import { mkdtemp, readFile, readdir } from 'node:fs/promises';
+import os from 'node:os';
+import path from 'node:path';
+import puppeteer from 'puppeteer-core';
+import { serveSite } from './SiteServer.mjs';
+
+const [site, fixtures, shots] = process.argv.slice(2);
+const { server, origin } = await serveSite(site);
+const browser = await puppeteer.launch({
+  executablePath: '/usr/bin/chromium',
+  headless: true,
+  args: process.getuid() === 0 ? ['--no-sandbox'] : [],
+});
+const CLOCK = 46000.5;
+const SEEDS = { trekkan: 20240611, dabbit: 7 };
+let failed = 0;
+
+function check(ok, what, detail = '') {
+  if (ok) console.log(`ok: ${what}`);
+  else {
+    failed += 1;
+    console.log(`FAILED: ${what}${detail ? `: ${detail}` : ''}`);
+  }
+}
+
+const page = await browser.newPage();
+page.on('pageerror', (error) => check(false, 'the page runs without errors', error.message));
+page.on('dialog', (dialog) => dialog.accept());
+await page.setViewport({ width: 1366, height: 768 });
+
+async function openSite(seed) {
+  await page.goto(`${origin}/?seed=${seed}&clock=${CLOCK}&manual`);
+  await page.waitForSelector('body[data-ready="true"]', { timeout: 60000 });
+}
+
+async function openGame(name) {
+  await page.click(`#open-${name}`);
+  await page.waitForFunction(() => window.lexovaWindow && window.lexovaWindow.state);
+}
+
+// Ticks until `done(state)` holds in the page, at most `limit` ticks.
+async function tickUntil(done, limit = 5000) {
+  return page.evaluate((doneText, max) => {
+    const test = new Function('s', `return ${doneText};`);
+    let s = window.lexovaWindow.state;
+    for (let i = 0; i < max && !test(s); i += 1) s = window.lexovaWindow.tick();
+    return s;
+  }, done, limit);
+}
+
+async function tick(n) {
+  await page.evaluate((count) => { for (let i = 0; i < count; i += 1) window.lexovaWindow.tick(); }, n);
+}
+
+// Presses the stage at stage pixel [x, y] with the mouse, wherever the scaled canvas is.
+async function clickStage([x, y]) {
+  const box = await (await page.$('#stage')).boundingBox();
+  await page.mouse.click(box.x + (x + 0.5) * box.width / 800, box.y + (y + 0.5) * box.height / 600);
+}
+
+async function addPlayer(name) {
+  await page.click('#add-player');
+  await page.type('#name-box', name);
+  await page.keyboard.press('Enter');
+  await page.waitForFunction((n) => {
+    const list = document.getElementById('players');
+    return list.options[list.selectedIndex] && list.options[list.selectedIndex].text === n;
+  }, {}, name);
+}
+
+async function players() {
+  return page.$$eval('#players option', (options) => options.map((o) => o.text));
+}
+
+async function storedFile(filePath) {
+  return page.evaluate(async (p) => {
+    if (!(await indexedDB.databases()).some((d) => d.name === 'lexova')) return null;
+    return new Promise((resolve, reject) => {
+    const open = indexedDB.open('lexova');
+    open.onsuccess = () => {
+      if (!open.result.objectStoreNames.contains('files')) {
+        open.result.close();
+        resolve(null);
+        return;
+      }
+      const get = open.result.transaction('files').objectStore('files').get(p);
+      get.onsuccess = () => {
+        open.result.close();
+        resolve(get.result ? Array.from(new Uint8Array(get.result), (b) => b.toString(16).padStart(2, '0')).join('') : null);
+      };
+      get.onerror = () => reject(get.error);
+    };
+    open.onerror = () => reject(open.error);
+    });
+  }, filePath);
+}
+
+async function fixture(name) {
+  return readFile(path.join(fixtures, name), 'utf8');
+}
+
+// The seeded trace's steps after Play: how many ticks come before each choice, and the choice.
+async function choices(game) {
+  const lines = (await fixture(`${game}-seeded.trace`)).split('\n');
+  const steps = [];
+  let ticks = 0;
+  let playing = false;
+  for (const line of lines) {
+    if (line.startsWith('play')) playing = true;
+    else if (playing && line.startsWith('tick ')) ticks += 1;
+    else if (playing && line.startsWith('click ')) {
+      const [, what, index] = line.split(' ');
+      steps.push({ ticks, what, index: Number(index) });
+      ticks = 0;
+    }
+  }
+  return steps;
+}
+
+// Plays the trace's choices in the page: by mouse clicks, or by the keys that stand for them.
+async function followTrace(game, byKeys) {
+  for (const step of await choices(game)) {
+    await tick(step.ticks);
+    const kind = step.what === 'rung' ? 1 : 0;
+    if (!byKeys) {
+      await clickStage(await page.evaluate((k, i) => window.lexovaWindow.piece(k, i), kind, step.index));
+      continue;
+    }
+    // Trekkan's blocks by their place (1-4); Dabbit's tiles by their place from the left among
+    // those shown (1-7), its rungs from the top (1-4).
+    let digit = step.index + 1;
+    if (game === 'dabbit') {
+      const count = kind === 0 ? 7 : 4;
+      const spots = await page.evaluate((k, n) => Array.from({ length: n },
+        (_, i) => window.lexovaWindow.piece(k, i)), kind, count);
+      const order = spots.map((s, i) => ({ s, i }))
+        .filter(({ s }) => kind === 1 || (s[0] < 800 && s[1] < 600))
+        .sort((a, b) => (kind === 0 ? a.s[0] - b.s[0] : a.s[1] - b.s[1]));
+      digit = order.findIndex(({ i }) => i === step.index) + 1;
+    }
+    await page.keyboard.press(String(digit));
+  }
+  return tickUntil('s.running === 0', 20000);
+}
+
+async function playSeededGame(game, player, byKeys) {
+  await tickUntil('s.playBar && s.options', 5000);  // Trekkan's opening shows them at its end
+  await addPlayer(player);
+  if (game === 'trekkan') await page.click('#skill-3');
+  if (byKeys) await page.keyboard.press('Space');
+  else await page.click('#play-button');
+  const end = await followTrace(game, byKeys);
+  check(end.running === 0, `${game}: ${player}'s game ${byKeys ? 'by keys' : 'by clicks'} ends`);
+  await page.evaluate(() => window.lexovaWindow.saving);
+}
+
+async function checkProgress(game, filePath, player) {
+  const want = (await fixture(`${game}-seeded.progress`)).trim();
+  const got = await storedFile(filePath);
+  check(got === want, `${game}: ${player}'s progress file ${filePath} holds the desktop's bytes`,
+        `${got} instead of ${want}`);
+}
+
+async function checkReport(game) {
+  await page.click('#report-button');
+  await page.waitForSelector('#report-window[open]');
+  const text = await page.$eval('#report-text', (pre) => pre.textContent);
+  const want = await fixture(`${game}-seeded.report`);
+  check(text === want, `${game}: the report shows the desktop's text`,
+        JSON.stringify(text.slice(0, 200)));
+  await page.click('#report-window button[value="close"]');
+}
+
+async function shot(name) {
+  if (shots) await page.screenshot({ path: path.join(shots, `${name}.png`) });
+}
+
+async function backToMenu() {
+  await page.click('#back');
+  await page.waitForSelector('#menu:not([hidden])');
+}
+
+try {
+  // Trekkan: Ann by clicks, Ben by keys.
+  await openSite(SEEDS.trekkan);
+  await shot('menu-1366x768');
+  await openGame('trekkan');
+  await playSeededGame('trekkan', 'Ann', false);
+  await checkProgress('trekkan', '/trk/pupils/trk2', 'Ann');
+  await checkReport('trekkan');
+  await shot('trekkan-1366x768');
+  // Ben plays in a new window, where the seeded game begins afresh with its opening.
+  await backToMenu();
+  await openGame('trekkan');
+  await playSeededGame('trekkan', 'Ben', true);
+  await checkProgress('trekkan', '/trk/pupils/trk3', 'Ben');
+  await backToMenu();
+
+  // Dabbit: Ann by clicks, in Dabbit's own player list.
+  await openSite(SEEDS.dabbit);
+  await openGame('dabbit');
+  await playSeededGame('dabbit', 'Ann', false);
+  await checkProgress('dabbit', '/pupils/2', 'Ann');
+  await checkReport('dabbit');
+  await shot('dabbit-1366x768');
+  await backToMenu();
+
+  // A reload finds everybody.
+  await openSite(SEEDS.trekkan);
+  await openGame('trekkan');
+  await tickUntil('s.playBar && s.options', 5000);
+  const trekkanPlayers = await players();
+  check(JSON.stringify(trekkanPlayers) === '["?","Ann","Ben"]', 'after a reload Trekkan lists ?, Ann and Ben',
+        JSON.stringify(trekkanPlayers));
+  await backToMenu();
+
+  // The class file: saved, the storage emptied, opened again: every file as it was.
+  const before = {};
+  for (const p of ['/trk/pupils/trknames.txt', '/trk/pupils/trk2', '/trk/pupils/trk3',
+                   '/pupils/names.txt', '/pupils/2']) before[p] = await storedFile(p);
+  const downloads = await mkdtemp(path.join(os.tmpdir(), 'lexova-class-'));
+  const session = await page.createCDPSession();
+  await session.send('Browser.setDownloadBehavior', { behavior: 'allow', downloadPath: downloads });
+  await page.click('#teachers');
+  await page.click('#class-save');
+  let saved = [];
+  for (let i = 0; i < 100 && saved.length === 0; i += 1) {
+    await new Promise((resolve) => setTimeout(resolve, 100));
+    saved = (await readdir(downloads)).filter((f) => f.endsWith('.zip'));
+  }
+  check(saved.length === 1, 'the class file is saved', saved.join(', '));
+  await page.click('#teachers-window button[value="close"]');
+  await page.evaluate(() => new Promise((resolve) => {
+    const r = indexedDB.deleteDatabase('lexova');
+    r.onsuccess = r.onerror = r.onblocked = () => resolve();
+  }));
+  await openSite(SEEDS.trekkan);
+  check(await storedFile('/trk/pupils/trk2') === null, 'the emptied browser has no players');
+  await page.click('#teachers');
+  const [chooser] = await Promise.all([page.waitForFileChooser(), page.click('#class-open')]);
+  await chooser.accept([path.join(downloads, saved[0])]);
+  await page.waitForSelector('#message-box[open]');
+  await page.click('#message-ok');  // Yes: put the class in place
+  await page.waitForFunction(() => document.getElementById('message-text').textContent.startsWith('The class in'));
+  await page.click('#message-ok');
+  for (const [p, bytes] of Object.entries(before))
+    check(await storedFile(p) === bytes, `after opening the class file ${p} is as it was`);
+
+  // Screenshots at a tablet's size, both ways round.
+  if (shots) {
+    for (const [w, h] of [[1024, 768], [768, 1024]]) {
+      await page.setViewport({ width: w, height: h, isMobile: true, hasTouch: true });
+      await openSite(SEEDS.dabbit);
+      await shot(`menu-${w}x${h}`);
+      await openGame('dabbit');
+      await tick(5);
+      await shot(`dabbit-${w}x${h}`);
+      await backToMenu();
+      await openGame('trekkan');
+      await tickUntil('s.playBar && s.options', 5000);
+      await shot(`trekkan-${w}x${h}`);
+      await backToMenu();
+    }
+  }
+} catch (error) {
+  check(false, 'the checks run to their end', error.stack || error.message);
+} finally {
+  await browser.close();
+  server.close();
+}
+process.exit(failed ? 1 : 0);

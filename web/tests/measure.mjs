@@ -1,0 +1,74 @@
+// node tests/measure.mjs SITE: Lexova's size and speed in the browser, in figures. The whole
+// site's size; the time from opening the page to the menu, from this machine's own server in a
+// fresh headless Chromium (the median of five); and the period of a game's ticks at 25 a second,
+// measured between the page's own timer ticks while Trekkan is played for ten seconds.
+import { readdir, stat } from 'node:fs/promises';
+import path from 'node:path';
+import puppeteer from 'puppeteer-core';
+import { serveSite } from './SiteServer.mjs';
+
+const [site] = process.argv.slice(2);
+
+async function sizeOf(dir) {
+  let total = 0;
+  for (const entry of await readdir(dir, { withFileTypes: true })) {
+    const p = path.join(dir, entry.name);
+    total += entry.isDirectory() ? await sizeOf(p) : (await stat(p)).size;
+  }
+  return total;
+}
+
+const median = (values) => {
+  const sorted = [...values].sort((a, b) => a - b);
+  return sorted[Math.floor(sorted.length / 2)];
+};
+const percentile = (values, p) => {
+  const sorted = [...values].sort((a, b) => a - b);
+  return sorted[Math.min(sorted.length - 1, Math.floor(sorted.length * p))];
+};
+
+const bytes = await sizeOf(site);
+console.log(`site size: ${(bytes / 1e6).toFixed(2)} MB (${bytes} bytes)`);
+
+const { server, origin } = await serveSite(site);
+const launch = () => puppeteer.launch({
+  executablePath: '/usr/bin/chromium',
+  headless: true,
+  args: process.getuid() === 0 ? ['--no-sandbox'] : [],
+});
+try {
+  const starts = [];
+  for (let i = 0; i < 5; i += 1) {
+    const browser = await launch();  // a fresh profile: nothing cached
+    const page = await browser.newPage();
+    const begun = Date.now();
+    await page.goto(`${origin}/`);
+    await page.waitForSelector('body[data-ready="true"]', { timeout: 60000 });
+    starts.push(Date.now() - begun);
+    await browser.close();
+  }
+  console.log(`first start to the menu: median ${median(starts)} ms (${starts.join(', ')} ms)`);
+
+  const browser = await launch();
+  const page = await browser.newPage();
+  await page.goto(`${origin}/`);
+  await page.waitForSelector('body[data-ready="true"]');
+  await page.click('#open-trekkan');
+  await page.waitForFunction(() => window.lexovaWindow && window.lexovaWindow.state &&
+                                   window.lexovaWindow.state.playBar, { timeout: 120000 });
+  await page.click('#play-button');
+  const periods = await page.evaluate(() => new Promise((resolve) => {
+    const times = [];
+    window.lexovaWindow.onTick = (t) => times.push(t);
+    setTimeout(() => {
+      window.lexovaWindow.onTick = null;
+      resolve(times.slice(1).map((t, i) => t - times[i]));
+    }, 10000);
+  }));
+  await browser.close();
+  console.log(`tick period while playing: median ${median(periods).toFixed(2)} ms, ` +
+              `10th to 90th percentile ${percentile(periods, 0.1).toFixed(2)} to ` +
+              `${percentile(periods, 0.9).toFixed(2)} ms, ${periods.length} ticks in 10 s`);
+} finally {
+  server.close();
+}
