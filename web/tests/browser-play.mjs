@@ -4,7 +4,8 @@
 // and the report it shows against the desktop's for the same game (the fixtures the desktop's
 // tests check too). Then reloads the page and finds the players still there, saves the class
 // file, empties the browser's storage and opens the class file again. The test fires the games'
-// ticks itself (?manual), following the seeded traces tick for tick. Prints one line per check;
+// ticks itself (?manual), following the seeded traces tick for tick. Last, with the network cut
+// off, the page opens again from its offline worker. Prints one line per check;
 // exits 1 when one fails. With SHOTS, keeps screenshots of the menu and both games at 1366 x 768
 // and at a tablet's 1024 x 768 and 768 x 1024.
 import { mkdtemp, readFile, readdir } from 'node:fs/promises';
@@ -254,6 +255,19 @@ try {
   await page.click('#message-ok');
   for (const [p, bytes] of Object.entries(before))
     check(await storedFile(p) === bytes, `after opening the class file ${p} is as it was`);
+
+  // Offline: once the worker keeps the site, Lexova opens and plays without a network.
+  await page.evaluate(() => navigator.serviceWorker.ready);
+  await page.setOfflineMode(true);
+  await page.reload();
+  await page.waitForSelector('body[data-ready="true"]', { timeout: 60000 });
+  await openGame('dabbit');
+  const offline = await tickUntil('s.playBar && s.options', 10);
+  const offlinePlayers = await players();
+  check(offline.options && JSON.stringify(offlinePlayers) === '["?","Ann"]',
+        'offline, Lexova opens Dabbit with its players', JSON.stringify(offlinePlayers));
+  await backToMenu();
+  await page.setOfflineMode(false);
 
   // Screenshots at a tablet's size, both ways round.
   if (shots) {
