@@ -182,7 +182,10 @@ async function checkReport(game) {
 }
 
 async function shot(name) {
-  if (shots) await page.screenshot({ path: path.join(shots, `${name}.png`) });
+  if (!shots) return;
+  // Every picture of the panels drawn first.
+  await page.waitForFunction(() => Array.from(document.images).every((i) => i.complete));
+  await page.screenshot({ path: path.join(shots, `${name}.png`) });
 }
 
 async function backToMenu() {
