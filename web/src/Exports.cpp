@@ -8,7 +8,7 @@
 #include <memory>
 #include <string>
 
-#include "kinemo_core/ColorLookup.h"
+#include "host/CanvasPixels.h"
 #include "play/Clock.h"
 #include "play/GameSession.h"
 #include "play/PlayerFiles.h"
@@ -94,18 +94,7 @@ EMSCRIPTEN_KEEPALIVE long lexova_stage_updates() {
 // The stage as 800 x 600 RGBA pixels, top row first, for the canvas's ImageData; null before
 // the scene is loaded.
 EMSCRIPTEN_KEEPALIVE const std::uint8_t* lexova_rgba() {
-    const kinemo::CDIB* buffer = g_session ? g_session->stage().core().StageBuffer() : nullptr;
-    if (buffer == nullptr || !buffer->HasPixels()) return nullptr;
-    const int width = buffer->GetWidth();
-    const int height = buffer->GetHeight();
-    g_rgba.resize(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
-    kinemo::ArgbLookup lookup = kinemo::BuildArgbLookup(*buffer);
-    // 0xAARRGGBB in a little-endian word is B, G, R, A in memory; the canvas wants R, G, B, A.
-    for (std::uint32_t& argb : lookup)
-        argb = (argb & 0xFF00FF00u) | ((argb >> 16) & 0xFFu) | ((argb & 0xFFu) << 16);
-    kinemo::ExpandToArgb(*buffer, lookup, {0, 0, width, height}, g_rgba.data(),
-                         static_cast<std::size_t>(width) * sizeof(std::uint32_t));
-    return reinterpret_cast<const std::uint8_t*>(g_rgba.data());
+    return g_session ? lexova::web::canvasPixels(g_session->stage().core(), g_rgba) : nullptr;
 }
 
 EMSCRIPTEN_KEEPALIVE void lexova_fix_clock(double oleDate) { lexova::web::fixClock(oleDate); }

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "kinemo_core/ColorLookup.h"
+#include "host/CanvasPixels.h"
 #include "trace/SeededGames.h"
 #include "trace/TraceReplay.h"
 
@@ -69,19 +69,7 @@ EMSCRIPTEN_KEEPALIVE int lexova_stage_height() {
 
 // The stage as width x height RGBA pixels, top row first, for the canvas's ImageData.
 EMSCRIPTEN_KEEPALIVE const std::uint8_t* lexova_stage_rgba() {
-    const kinemo::CDIB* buffer = g_game ? g_game->replay.stage().StageBuffer() : nullptr;
-    if (buffer == nullptr || !buffer->HasPixels()) return nullptr;
-    const int width = buffer->GetWidth();
-    const int height = buffer->GetHeight();
-    std::vector<std::uint32_t>& pixels = g_game->rgba;
-    pixels.resize(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
-    kinemo::ArgbLookup lookup = kinemo::BuildArgbLookup(*buffer);
-    // 0xAARRGGBB in a little-endian word is B, G, R, A in memory; the canvas wants R, G, B, A.
-    for (std::uint32_t& argb : lookup)
-        argb = (argb & 0xFF00FF00u) | ((argb >> 16) & 0xFFu) | ((argb & 0xFFu) << 16);
-    kinemo::ExpandToArgb(*buffer, lookup, {0, 0, width, height}, pixels.data(),
-                         static_cast<std::size_t>(width) * sizeof(std::uint32_t));
-    return reinterpret_cast<const std::uint8_t*>(pixels.data());
+    return g_game ? lexova::web::canvasPixels(g_game->replay.stage(), g_game->rgba) : nullptr;
 }
 
 }  // extern "C"

@@ -1,8 +1,9 @@
-// A static server for the built site on 127.0.0.1, on a free port; it serves files inside the
-// site folder only.
+// A static server for the built site on 127.0.0.1, on a free port (it serves files inside the
+// site folder only), and Debian's headless Chromium to open it with.
 import { createServer } from 'node:http';
 import { readFile } from 'node:fs/promises';
 import path from 'node:path';
+import puppeteer from 'puppeteer-core';
 
 const types = {
   '.html': 'text/html; charset=utf-8',
@@ -36,4 +37,14 @@ export async function serveSite(site) {
   });
   await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
   return { server, origin: `http://127.0.0.1:${server.address().port}` };
+}
+
+// Debian's Chromium, headless, with a fresh profile. It refuses its sandbox to root (CI runs as
+// root); the pages are the project's own.
+export function launchChromium() {
+  return puppeteer.launch({
+    executablePath: '/usr/bin/chromium',
+    headless: true,
+    args: process.getuid() === 0 ? ['--no-sandbox'] : [],
+  });
 }

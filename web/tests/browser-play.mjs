@@ -11,16 +11,11 @@
 import { mkdtemp, readFile, readdir } from 'node:fs/promises';
 import os from 'node:os';
 import path from 'node:path';
-import puppeteer from 'puppeteer-core';
-import { serveSite } from './SiteServer.mjs';
+import { launchChromium, serveSite } from './SiteServer.mjs';
 
 const [site, fixtures, shots] = process.argv.slice(2);
 const { server, origin } = await serveSite(site);
-const browser = await puppeteer.launch({
-  executablePath: '/usr/bin/chromium',
-  headless: true,
-  args: process.getuid() === 0 ? ['--no-sandbox'] : [],
-});
+const browser = await launchChromium();
 const CLOCK = 46000.5;
 const SEEDS = { trekkan: 20240611, dabbit: 7 };
 let failed = 0;

@@ -4,8 +4,7 @@
 // measured between the page's own timer ticks while Trekkan is played for ten seconds.
 import { readdir, stat } from 'node:fs/promises';
 import path from 'node:path';
-import puppeteer from 'puppeteer-core';
-import { serveSite } from './SiteServer.mjs';
+import { launchChromium, serveSite } from './SiteServer.mjs';
 
 const [site] = process.argv.slice(2);
 
@@ -31,15 +30,10 @@ const bytes = await sizeOf(site);
 console.log(`site size: ${(bytes / 1e6).toFixed(2)} MB (${bytes} bytes)`);
 
 const { server, origin } = await serveSite(site);
-const launch = () => puppeteer.launch({
-  executablePath: '/usr/bin/chromium',
-  headless: true,
-  args: process.getuid() === 0 ? ['--no-sandbox'] : [],
-});
 try {
   const starts = [];
   for (let i = 0; i < 5; i += 1) {
-    const browser = await launch();  // a fresh profile: nothing cached
+    const browser = await launchChromium();  // a fresh profile: nothing cached
     const page = await browser.newPage();
     const begun = Date.now();
     await page.goto(`${origin}/`);
@@ -49,7 +43,7 @@ try {
   }
   console.log(`first start to the menu: median ${median(starts)} ms (${starts.join(', ')} ms)`);
 
-  const browser = await launch();
+  const browser = await launchChromium();
   const page = await browser.newPage();
   await page.goto(`${origin}/`);
   await page.waitForSelector('body[data-ready="true"]');

@@ -6,17 +6,11 @@
 // one line per check; exits 1 when one differs.
 import { readFile } from 'node:fs/promises';
 import path from 'node:path';
-import puppeteer from 'puppeteer-core';
-import { serveSite } from './SiteServer.mjs';
+import { launchChromium, serveSite } from './SiteServer.mjs';
 
 const [site, fixtures, shots] = process.argv.slice(2);
 const { server, origin } = await serveSite(site);
-// Chromium refuses its sandbox to root (CI runs as root); the pages are the project's own.
-const browser = await puppeteer.launch({
-  executablePath: '/usr/bin/chromium',
-  headless: true,
-  args: process.getuid() === 0 ? ['--no-sandbox'] : [],
-});
+const browser = await launchChromium();
 let failed = 0;
 
 // Opens `page` of the site and returns what it leaves in window[result].
