@@ -13,9 +13,11 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 command -v npm >/dev/null || DEBIAN_FRONTEND=noninteractive apt-get install -y -qq npm
 # emscripten's JavaScript optimizer finds acorn among Debian's node modules.
 export NODE_PATH=/usr/share/nodejs
-# The site shows the pictures the desktop build draws: draw them (only them) in build/ first.
+# The site shows the pictures, sounds and help texts the desktop build makes: make them (only
+# them) in build/ first.
 cmake -S "$root" -B "$root/build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build "$root/build" --target trekkan_pictures dabbit_pictures
+cmake --build "$root/build" --target trekkan_pictures dabbit_pictures lexova_sounds \
+  lexova_help_texts
 out=$root/build-web
 emcmake cmake -S "$root" -B "$out" -G Ninja -DCMAKE_BUILD_TYPE=Release \
   -DLEXOVA_PICTURES_DIR="$root/build/program" >/dev/null
