@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "records/DabbitPairs.h"
 #include "runtime/PlainText.h"
 
 namespace lexova::report {
@@ -9,14 +10,13 @@ namespace lexova::report {
 namespace {
 constexpr int kWordStride = 6;
 constexpr int kWordLength = 5;
-const char* const kPairNames[] = {"oo", "ee", "ea", "oi", "ou", "oa", "ai"};
 
 std::string heading(GameKind kind) {
     if (kind == GameKind::Trekkan)
         return "Words successfully made:\t\tErrors:\tSkill: \tPauses:\tWord Endings:\tTime taken: "
                "\tTime started:\r\n";
     std::string line = "Words made:\t\t\tErrors:\tSkill:\t";
-    for (const char* pair : kPairNames) (line += pair) += ":\t";
+    for (const std::string_view pair : kDabbitPairs) (line += pair) += ":\t";
     return line + "Time:\tTime started:\r\n";
 }
 

@@ -1,0 +1,26 @@
+#pragma once
+// The class export: every recorded game of a class as one CSV row, for a spreadsheet. A pure
+// function of the rosters' names, numbers and games, so that the desktop (classview's exportCsv)
+// and the browser build write the same file.
+
+#include <string>
+#include <vector>
+
+#include "records/GameRecord.h"
+
+namespace lexova::report {
+
+struct CsvPlayer {
+    std::string name;    // the entry's name part (UTF-8)
+    std::string number;  // the entry's number part, as text
+    std::vector<GameRecord> games;
+};
+
+// Every recorded game of both games' players as CSV: UTF-8 with a byte-order mark, every field
+// quoted, CR LF after every row; the same bytes the desktop's export writes.
+// Header game,player,number,started,finished,skill,word_option,words,errors,pauses,pairs; rows by
+// game (Trekkan first), then player number (a number that is no whole number counts as 0; equal
+// numbers keep the players' order), then start (equal starts keep the games' order).
+std::string classCsv(const std::vector<CsvPlayer>& trekkan, const std::vector<CsvPlayer>& dabbit);
+
+}  // namespace lexova::report
