@@ -61,16 +61,16 @@ bool writeProgress(const QString& path, int reclen, GameKind kind, std::mt19937&
 bool makeSchool(const QString& root) {
     std::mt19937 random(17);
     for (const GameConfig& game : {GameConfig::trekkan(), GameConfig::dabbit()}) {
-        if (!QDir().mkpath(QFileInfo(root + game.namesFile).path())) return false;
+        if (!QDir().mkpath(QFileInfo(root + QString::fromStdString(game.namesFile)).path())) return false;
         std::vector<QString> entries;
         for (int p = 1; p <= kPlayers; ++p) {
             entries.push_back(
                 roster::makeEntry(QStringLiteral("Pupil %1").arg(p), QString::number(p)));
-            if (!writeProgress(root + game.pupilPrefix + QString::number(p), game.reclen, game.kind,
+            if (!writeProgress(root + QString::fromStdString(game.pupilPrefix) + QString::number(p), game.reclen, game.kind,
                                random))
                 return false;
         }
-        if (rt::writeLines(root + game.namesFile, roster::namesFileLines(entries)).failed())
+        if (rt::writeLines(root + QString::fromStdString(game.namesFile), roster::namesFileLines(entries)).failed())
             return false;
     }
     return true;

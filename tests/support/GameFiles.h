@@ -4,7 +4,7 @@
 
 #include <QString>
 
-#include "frame/GameConfig.h"
+#include "play/GameConfig.h"
 #include "records/GameRecord.h"
 
 namespace lexova::programtest {

@@ -6,7 +6,7 @@
 #include <QString>
 #include <vector>
 
-#include "frame/GameConfig.h"
+#include "play/GameConfig.h"
 #include "records/GameRecord.h"
 
 namespace lexova::programtest {

@@ -59,7 +59,7 @@ ClassRoster readClass(GameKind kind, const QString& playerDir) {
     const GameConfig& config = configOf(kind);
     ClassRoster roster;
     roster.kind = kind;
-    const QString namesfile = playerDir + config.namesFile;
+    const QString namesfile = playerDir + QString::fromStdString(config.namesFile);
     const roster::NamesRead names = roster::readNamesFile(namesfile);
     if (names.status == roster::NamesStatus::Unreadable)
         roster.note = QStringLiteral(
@@ -68,7 +68,7 @@ ClassRoster readClass(GameKind kind, const QString& playerDir) {
                           .arg(namesfile, names.error.description);
     roster.players.reserve(names.entries.size());
     for (const QString& entry : names.entries)
-        roster.players.push_back(readPlayer(entry, playerDir + config.pupilPrefix, config.reclen));
+        roster.players.push_back(readPlayer(entry, playerDir + QString::fromStdString(config.pupilPrefix), config.reclen));
     return roster;
 }
 

@@ -4,7 +4,7 @@
 
 #include <QString>
 
-#include "frame/GameConfig.h"
+#include "play/GameConfig.h"
 
 class QButtonGroup;
 class QFont;

@@ -24,6 +24,8 @@ GameWindow::GameWindow(GameConfig config, StageSiteFactory site)
     : QWidget(nullptr), config_(std::move(config)), site_(site(this, this)) {
     setupWindow();
     setupServices();
+    play_ = std::make_unique<PlayControl>(config_.play, static_cast<PlayControl::Window&>(*this),
+                                          progress_->gamerec());
     setupPlayBar();
     setupOptions();
     Frame6()->raise();
@@ -34,7 +36,7 @@ GameWindow::GameWindow(GameConfig config, StageSiteFactory site)
 GameWindow::~GameWindow() = default;
 
 void GameWindow::setupWindow() {
-    setWindowTitle(config_.caption);
+    setWindowTitle(QString::fromStdString(config_.caption));
     setWindowIcon(art::windowIcon());
     QPalette black = palette();
     black.setColor(QPalette::Window, Qt::black);
@@ -50,11 +52,13 @@ void GameWindow::setupWindow() {
 void GameWindow::setupServices() {
     repForm_ = new RepForm(this, [this] { return repFormCorner(); });
     messages_ = std::make_unique<HelpAndMessages>(
-        this, *repForm_, config_.title, rt::ProgramDir() + config_.helpFile, config_.helpCaption);
+        this, *repForm_, QString::fromStdString(config_.title),
+        rt::ProgramDir() + QString::fromStdString(config_.helpFile),
+        QString::fromStdString(config_.helpCaption));
     const QString players = rt::PlayerDir();
-    const QString namesfile = players + config_.namesFile;
+    const QString namesfile = players + QString::fromStdString(config_.namesFile);
     const QString lockfile = namesfile + QStringLiteral(".lock");
-    const QString pupilprefix = players + config_.pupilPrefix;
+    const QString pupilprefix = players + QString::fromStdString(config_.pupilPrefix);
     roster_ = std::make_unique<roster::RosterModel>(namesfile, lockfile, pupilprefix);
     progress_ = std::make_unique<ProgressService>(*messages_, *repForm_, config_.kind, pupilprefix,
                                                   lockfile, config_.reclen);
@@ -84,7 +88,7 @@ void GameWindow::load() {
         close();
         return;
     }
-    gamestate_ = noGameCode();
+    play_->gamestate = noGameCode();
     Form_Load();
     show();
 }
@@ -171,15 +175,15 @@ void GameWindow::dohelp() { messages_->dohelp(); }
 // ---- Sound ----
 
 void GameWindow::noise(const QString& n) {
-    if (soundon_ == 0) return;
-    Kinemo1().PlaySoundFile((rt::ProgramDir() + config_.soundDir + n).toStdString());
+    if (play_->soundon == 0) return;
+    Kinemo1().PlaySoundFile((rt::ProgramDir() + QString::fromStdString(config_.soundDir) + n).toStdString());
 }
 
 void GameWindow::playtune(short t) {
-    const QString& tune = t == 1 ? config_.tuneOne : config_.tuneOther;
-    if (!tune.isEmpty()) noise(tune);
+    const std::string& tune = t == 1 ? config_.tuneOne : config_.tuneOther;
+    if (!tune.empty()) noise(QString::fromStdString(tune));
 }
 
-void GameWindow::speakopt_Click(int Index) { soundon_ = static_cast<short>(Index); }
+void GameWindow::speakopt_Click(int Index) { play_->soundon = static_cast<short>(Index); }
 
 }  // namespace lexova

@@ -36,8 +36,8 @@
 //                          shown. Shell steps it calls in its order: noise/playtune, hide or show
 //                          Frame5/Frame6, sizeToStage(), setvars(), loadlist(); then it enters its
 //                          no-game state (Trekkan ends with startgame(0)).
-//   startgame(again)       Play calls startgame(config().playAgain), then newgame() and
-//                          startboy() when config().playDealsRound (Trekkan).
+//   startgame(again)       Play calls startgame(config().play.playAgain), then newgame() and
+//                          startboy() when config().play.playDealsRound (Trekkan).
 //   setvars()              option defaults; call setShellDefaults() from it, then select the
 //                          game's default diffopt.
 //   Kinemo1_Timer()        one tick of the state machine (the stage's Timer event).
@@ -78,7 +78,7 @@
 #include <vector>
 
 #include "frame/Controls.h"
-#include "frame/GameConfig.h"
+#include "play/GameConfig.h"
 #include "frame/HatchShape.h"
 #include "frame/HelpAndMessages.h"
 #include "frame/OptionsPanel.h"
@@ -89,6 +89,7 @@
 #include "frame/RosterPanel.h"
 #include "frame/StageSite.h"
 #include "host/KinemoHost.h"
+#include "play/PlayControl.h"
 #include "records/GameRecord.h"
 #include "roster/RosterModel.h"
 
@@ -100,7 +101,7 @@ namespace lexova {
 
 class KeyboardPlay;
 
-class GameWindow : public QWidget, public KinemoEvents {
+class GameWindow : public QWidget, public KinemoEvents, private PlayControl::Window {
   public:
     GameWindow(GameConfig config, StageSiteFactory site = makeLiveStageSite);
     ~GameWindow() override;
@@ -115,33 +116,33 @@ class GameWindow : public QWidget, public KinemoEvents {
 
     // ---- Hooks the game implements ----
     virtual void Form_Load() = 0;
-    virtual void startgame(short again) = 0;
-    virtual void newgame() {}
-    virtual void startboy() {}
+    void startgame(short again) override = 0;
+    void newgame() override {}
+    void startboy() override {}
     virtual void setvars() = 0;
     void Kinemo1_Timer() override = 0;
     void Kinemo1_MouseDown(short Button, short Shift, float X, float Y) override = 0;
     virtual std::string_view wordtext() const = 0;
     virtual short wordcount() const = 0;
-    virtual short wordoption() const { return 0; }
+    short wordoption() const override { return 0; }
     virtual short ticked(int /*k*/) const { return 0; }
-    virtual short pausedCode() const = 0;
-    virtual short noGameCode() const = 0;
+    short pausedCode() const override = 0;
+    short noGameCode() const override = 0;
     // A key (Qt::Key) pressed while a game runs; true when the game used it.
     virtual bool gameKey(int /*key*/) { return false; }
 
-    // ---- The shell's game variables ----
-    short gamestate() const { return gamestate_; }  // the game's state code
-    void setgamestate(short code) { gamestate_ = code; }
-    short savedstate() const { return savedstate_; }  // gamestate before Pause
-    short running() const { return running_; }        // 1 while a game is in play
-    void setrunning(short value) { running_ = value; }
-    short skill() const { return skill_; }  // 0 (easy) .. 4 (hard): the time allowed
-    short soundon() const { return soundon_; }
-    bool clockon() const { return clockon_; }  // Dabbit's game clock runs
-    void setclockon(bool on) { clockon_ = on; }
-    short errcount() const { return errcount_; }  // the game's errors, recorded by finsave
-    void seterrcount(short value) { errcount_ = value; }
+    // ---- The shell's game variables (play/PlayControl.h) ----
+    short gamestate() const { return play_->gamestate; }  // the game's state code
+    void setgamestate(short code) { play_->gamestate = code; }
+    short savedstate() const { return play_->savedstate; }  // gamestate before Pause
+    short running() const { return play_->running; }        // 1 while a game is in play
+    void setrunning(short value) { play_->running = value; }
+    short skill() const { return play_->skill; }  // 0 (easy) .. 4 (hard): the time allowed
+    short soundon() const { return play_->soundon; }
+    bool clockon() const { return play_->clockon; }  // Dabbit's game clock runs
+    void setclockon(bool on) { play_->clockon = on; }
+    short errcount() const { return play_->errcount; }  // the game's errors, recorded by finsave
+    void seterrcount(short value) { play_->errcount = value; }
     GameRecord& gamerec() { return progress_->gamerec(); }  // the game in play
 
     // ---- The parts, and the controls the games use by name ----
@@ -185,7 +186,7 @@ class GameWindow : public QWidget, public KinemoEvents {
 
   protected:
     // Steps of the game's Form_Load.
-    void setsoundon(short on) { soundon_ = on; }
+    void setsoundon(short on) { play_->soundon = on; }
     // Kinemo1 at (0, 0) and the window's outer size to the 800 x 600 stage.
     void sizeToStage();
     // The shell's part of setvars: sound on, skill 1, first player, no edit, running 0.
@@ -204,6 +205,15 @@ class GameWindow : public QWidget, public KinemoEvents {
     void setupServices();
 
     void Form_Resize();
+
+    // PlayControl::Window: the controls around Play, Pause and Stop.
+    void takePlayer() override;
+    void showOptions(bool shown) override;
+    void showPressed(PlayControl::Button button) override;
+    void setFps(short fps) override;
+    void playSilence() override;
+    double now() const override;
+    void finishGame(short errcount) override;
     // RepForm's corner: the stage's place in the client area, config().repFormDY lower.
     QPoint repFormCorner() const;
 
@@ -218,15 +228,8 @@ class GameWindow : public QWidget, public KinemoEvents {
     std::unique_ptr<OptionsPanel> options_;
     std::unique_ptr<RosterPanel> players_;
     std::unique_ptr<KeyboardPlay> keys_;
+    std::unique_ptr<PlayControl> play_;
     bool outerSizeToStage_ = false;  // the outer size is set again once the decorations are known
-
-    short gamestate_ = 0;
-    short savedstate_ = 0;
-    short running_ = 0;
-    short skill_ = 0;
-    short soundon_ = 1;
-    bool clockon_ = false;
-    short errcount_ = 0;
 };
 
 }  // namespace lexova

@@ -31,7 +31,7 @@ OptionsPanel::OptionsPanel(QWidget* window, const GameConfig& config,
         opt_[static_cast<size_t>(i)] = button;
     }
 
-    frame3_ = controls::frame(frame5_, config.frame3Caption);
+    frame3_ = controls::frame(frame5_, QString::fromStdString(config.frame3Caption));
     placeTwips(frame3_, config.frame3);
 
     frame2_ = controls::frame(frame5_, QStringLiteral("Sound"));

@@ -9,7 +9,7 @@
 #include <functional>
 #include <vector>
 
-#include "frame/GameConfig.h"
+#include "play/GameConfig.h"
 
 class QAbstractButton;
 class QGroupBox;

@@ -7,7 +7,7 @@
 #include <array>
 #include <functional>
 
-#include "frame/GameConfig.h"
+#include "play/GameConfig.h"
 
 class QGroupBox;
 class QLabel;

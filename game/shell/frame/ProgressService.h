@@ -7,7 +7,7 @@
 #include <functional>
 #include <string_view>
 
-#include "frame/GameConfig.h"
+#include "play/GameConfig.h"
 #include "records/GameRecord.h"
 
 namespace lexova {

@@ -8,7 +8,7 @@
 #include <QPushButton>
 
 #include "frame/Controls.h"
-#include "frame/GameConfig.h"
+#include "play/GameConfig.h"
 #include "frame/HelpAndMessages.h"
 #include "frame/PlayerList.h"
 #include "roster/Roster.h"

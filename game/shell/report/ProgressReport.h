@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "frame/GameConfig.h"
+#include "play/GameConfig.h"
 #include "records/GameRecord.h"
 
 namespace lexova::report {

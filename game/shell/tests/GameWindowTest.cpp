@@ -437,8 +437,8 @@ TEST(PlayPauseStop, PlayEndsAnUnfinishedAddOrAlter) {
             c.kind == GameKind::Trekkan ? GameConfig::trekkan() : GameConfig::dabbit();
         const std::vector<QString> roster = {roster::makeEntry("Ann", "1"),
                                              roster::makeEntry("Bob", "2")};
-        writeRoster(p.path(config.namesFile), roster);
-        const QByteArray names = fileBytes(p.path(config.namesFile));
+        writeRoster(p.path(QString::fromStdString(config.namesFile)), roster);
+        const QByteArray names = fileBytes(p.path(QString::fromStdString(config.namesFile)));
         Opened o(config);
         QApplication::setActiveWindow(&o.game);
         QTest::mouseClick(c.alter ? o.game.players().Command3() : o.game.players().Command1(),
@@ -454,7 +454,7 @@ TEST(PlayPauseStop, PlayEndsAnUnfinishedAddOrAlter) {
         EXPECT_TRUE(o.game.Frame5()->isVisible());
         EXPECT_FALSE(o.game.players().Combo2()->isVisible());
         EXPECT_EQ(rosterItems(o.game), roster);
-        EXPECT_EQ(fileBytes(p.path(config.namesFile)), names);
+        EXPECT_EQ(fileBytes(p.path(QString::fromStdString(config.namesFile))), names);
 
         // The roster buttons work again after the game.
         QTest::mouseClick(o.game.players().Command1(), Qt::LeftButton);
@@ -469,7 +469,7 @@ TEST(PlayPauseStop, AFailedSaveWaitsWithTheGameAlreadyOver) {
     for (GameConfig config : {GameConfig::trekkan(), GameConfig::dabbit()}) {
         ProgramDirFixture p;
         // A folder where the progress file of player 1 belongs: the save fails.
-        ASSERT_TRUE(QDir().mkpath(p.path(config.pupilPrefix + "1")));
+        ASSERT_TRUE(QDir().mkpath(p.path(QString::fromStdString(config.pupilPrefix) + "1")));
         Opened o(config);
         o.game.startedState = 5;
         perform(o.game, "play state=7");
@@ -491,7 +491,7 @@ TEST(PlayPauseStop, AFailedSaveWaitsWithTheGameAlreadyOver) {
 TEST(GameWindowLayout, TheOpenPlayerListIsAsWideAsTheBox) {
     for (GameConfig config : {GameConfig::trekkan(), GameConfig::dabbit()}) {
         ProgramDirFixture p;
-        writeRoster(p.path(config.namesFile),
+        writeRoster(p.path(QString::fromStdString(config.namesFile)),
                     {roster::makeEntry("Ann", "1"), roster::makeEntry(QString(32, u'W'), "2"),
                      roster::makeEntry("Bo", "12345678")});
         Opened o(config);
@@ -518,7 +518,7 @@ TEST(GameWindowLayout, TheOpenPlayerListIsAsWideAsTheBox) {
 TEST(GameWindowLayout, TheReportOpensWhereTheWindowIsNow) {
     for (GameConfig config : {GameConfig::trekkan(), GameConfig::dabbit()}) {
         ProgramDirFixture p;
-        writeBytes(p.path(config.helpFile), "Help\r\n");
+        writeBytes(p.path(QString::fromStdString(config.helpFile)), "Help\r\n");
         Opened o(config);  // the first start's player "?" has number 1
         records::appendProgress(o.game.progress().pupilprefix() + "1", o.game.progress().reclen(),
                                 GameRecord());
@@ -534,7 +534,7 @@ TEST(GameWindowLayout, TheReportOpensWhereTheWindowIsNow) {
         ASSERT_EQ(answers.seen.size(), 2u);
         EXPECT_EQ(answers.seen[0].title, QStringLiteral("Quillon Report"));
         EXPECT_EQ(answers.seen[0].position, expected);
-        EXPECT_EQ(answers.seen[1].title, config.helpCaption);
+        EXPECT_EQ(answers.seen[1].title, QString::fromStdString(config.helpCaption));
         EXPECT_EQ(answers.seen[1].position, expected);
     }
 }

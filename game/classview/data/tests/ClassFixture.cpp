@@ -4,7 +4,7 @@
 #include <QFile>
 #include <vector>
 
-#include "frame/GameConfig.h"
+#include "play/GameConfig.h"
 #include "records/ProgressFile.h"
 #include "roster/NamesFile.h"
 #include "roster/Roster.h"
@@ -30,7 +30,7 @@ struct Game {
 };
 
 bool writeRoster(const QString& root, const GameConfig& game, const std::vector<QString>& entries) {
-    const QString names = root + game.namesFile;
+    const QString names = root + QString::fromStdString(game.namesFile);
     const roster::RosterChange change = roster::changeNamesFile(
         names, names + QStringLiteral(".lock"), {}, [&](std::vector<QString>& e) {
             e = entries;
@@ -50,7 +50,7 @@ bool writeGames(const QString& root, const GameConfig& game, const std::vector<G
         r.pauses = g.pauses;
         r.wordoption = g.wordoption;
         r.pairs = g.pairs;
-        const QString file = root + game.pupilPrefix + QString::number(g.number);
+        const QString file = root + QString::fromStdString(game.pupilPrefix) + QString::number(g.number);
         if (records::appendProgress(file, game.reclen, r).status != records::AppendStatus::Saved)
             return false;
     }
@@ -107,8 +107,8 @@ ClassFolder::ClassFolder() {
                   {2, at(6, 10, 0, 0), 40, 0, {"rain"}, 0, 0, 0, lastPairs},
                   {2, at(6, 11, 0, 0), 50, 0, {"soap"}, 0, 0, 0, lastPairs},
               }) &&
-          cutBytes(root + dab.pupilPrefix + "2", 25) &&
-          appendBytes(root + dab.namesFile, QByteArray("Eve\0", 4) + QByteArray(72, ' ') + "9\r\n");
+          cutBytes(root + QString::fromStdString(dab.pupilPrefix) + "2", 25) &&
+          appendBytes(root + QString::fromStdString(dab.namesFile), QByteArray("Eve\0", 4) + QByteArray(72, ' ') + "9\r\n");
 }
 
 QByteArray expectedCsv() {

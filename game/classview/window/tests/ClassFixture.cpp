@@ -11,7 +11,7 @@ bool writeClass(const QString& playerDir, GameKind kind,
                 const std::vector<FixturePlayer>& players) {
     const GameConfig config =
         kind == GameKind::Trekkan ? GameConfig::trekkan() : GameConfig::dabbit();
-    const QString names = playerDir + config.namesFile;
+    const QString names = playerDir + QString::fromStdString(config.namesFile);
     const auto change = roster::changeNamesFile(
         names, names + QStringLiteral(".lock"), {}, [&](std::vector<QString>& entries) {
             entries.clear();
@@ -21,7 +21,7 @@ bool writeClass(const QString& playerDir, GameKind kind,
         });
     if (change.outcome != roster::ChangeOutcome::Saved) return false;
     for (size_t i = 0; i < players.size(); ++i) {
-        const QString progress = playerDir + config.pupilPrefix + QString::number(i + 1);
+        const QString progress = playerDir + QString::fromStdString(config.pupilPrefix) + QString::number(i + 1);
         for (const FixtureGame& game : players[i].games) {
             GameRecord record;
             record.started = rt::toOleDate(game.started);

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "frame/GameConfig.h"
+#include "play/GameConfig.h"
 
 namespace lexova::classview::testing {
 

@@ -1,16 +1,18 @@
 #pragma once
-// What differs between the two game windows that share GameWindow: captions, the paths under the
-// program directory and the progress record length, what Play, Pause and Stop do beyond the
+// What differs between the two game windows that share GameWindow (and the browser's game
+// sessions, which lay out the same panels): captions, the paths under the program directory and the progress record length, what Play, Pause and Stop do beyond the
 // shell's part, the tunes, and the layout tables of the options panel and play bar (in twips).
 // GameConfig::trekkan() and GameConfig::dabbit() hold the two games' values; GameKind names the
 // game whose records and report the window keeps. The frame itself has no game branch: each
 // difference is a value here. (The paused and no-game state codes are the game's own: the frame
-// asks the game window for them, GameWindow::pausedCode() and noGameCode().)
+// asks the game window for them, GameWindow::pausedCode() and noGameCode().) Standard library
+// only; text is UTF-8.
 
-#include <QString>
 #include <array>
 #include <optional>
+#include <string>
 
+#include "play/PlayControl.h"
 #include "records/GameKind.h"
 
 namespace lexova {
@@ -29,30 +31,22 @@ struct TwipsSize {
 
 struct GameConfig {
     GameKind kind = GameKind::Trekkan;
-    QString caption;      // window caption
-    QString title;        // the game's title named in the error report
-    QString helpCaption;  // RepForm caption while the help text is shown
+    std::string caption;      // window caption
+    std::string title;        // the game's title named in the error report
+    std::string helpCaption;  // RepForm caption while the help text is shown
 
     // Relative to the program directory; they begin with '/'.
-    QString namesFile;
-    QString pupilPrefix;
-    QString helpFile;
-    QString soundDir;
+    std::string namesFile;
+    std::string pupilPrefix;
+    std::string helpFile;
+    std::string soundDir;
     int reclen = 0;  // progress record length in bytes
 
-    // Play: the stage's frame rate it sets (none: the game sets its own in startgame), the
-    // `again` it passes to startgame, and whether it then deals a new round with newgame() and
-    // startboy().
-    std::optional<short> playFps;
-    short playAgain = 0;
-    bool playDealsRound = false;
-    // Pause and Stop cut off the game's sound by playing `silence`; Pause stops the game clock
-    // (clockon) and Play after a pause starts it again.
-    bool pauseCutsSound = false;
-    bool pauseStopsClock = false;
+    // What Play, Pause and Stop do beyond the shell's part.
+    PlayRules play;
     // The tunes playtune(1) and playtune(other) play; empty when the game has none.
-    QString tuneOne;
-    QString tuneOther;
+    std::string tuneOne;
+    std::string tuneOther;
 
     // Play bar Frame6.
     TwipsSize frame6Size;
@@ -65,7 +59,7 @@ struct GameConfig {
     TwipsRect frame4;
     TwipsRect frame1;
     TwipsRect frame3;
-    QString frame3Caption;
+    std::string frame3Caption;
     TwipsRect frame2;
     TwipsRect repcom;
     TwipsRect command4;

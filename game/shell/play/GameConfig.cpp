@@ -1,4 +1,4 @@
-#include "frame/GameConfig.h"
+#include "play/GameConfig.h"
 
 #include "records/GameRecord.h"
 
@@ -7,19 +7,19 @@ namespace lexova {
 GameConfig GameConfig::trekkan() {
     GameConfig c;
     c.kind = GameKind::Trekkan;
-    c.caption = QStringLiteral("Quillon Software  Lexova - Trekkan");
-    c.title = QStringLiteral("Trekkan");
-    c.helpCaption = QStringLiteral("Quillon Software - Trekkan Information");
-    c.namesFile = QStringLiteral("/trk/pupils/trknames.txt");
-    c.pupilPrefix = QStringLiteral("/trk/pupils/trk");
-    c.helpFile = QStringLiteral("/trk/trkhelp.txt");
-    c.soundDir = QStringLiteral("/trk/sounds/");
+    c.caption = "Quillon Software  Lexova - Trekkan";
+    c.title = "Trekkan";
+    c.helpCaption = "Quillon Software - Trekkan Information";
+    c.namesFile = "/trk/pupils/trknames.txt";
+    c.pupilPrefix = "/trk/pupils/trk";
+    c.helpFile = "/trk/trkhelp.txt";
+    c.soundDir = "/trk/sounds/";
     c.reclen = kTrekkanReclen;
-    c.playFps = 25;
-    c.playAgain = 1;
-    c.playDealsRound = true;
-    c.tuneOne = QStringLiteral("egypt2");
-    c.tuneOther = QStringLiteral("opening");
+    c.play.playFps = 25;
+    c.play.playAgain = 1;
+    c.play.playDealsRound = true;
+    c.tuneOne = "egypt2";
+    c.tuneOther = "opening";
 
     c.frame6Size = {3915, 765};
     c.plopt = {TwipsRect{120, 240, 420, 420}, TwipsRect{585, 240, 420, 420},
@@ -30,7 +30,7 @@ GameConfig GameConfig::trekkan() {
     c.frame4 = {240, 300, 3405, 1830};
     c.frame1 = {255, 2220, 3405, 855};
     c.frame3 = {240, 3165, 2070, 765};
-    c.frame3Caption = QStringLiteral("Word Endings");
+    c.frame3Caption = "Word Endings";
     c.frame2 = {2370, 3150, 1305, 780};
     c.repcom = {270, 4065, 2055, 520};
     c.command4 = {2685, 4065, 750, 520};
@@ -49,16 +49,16 @@ GameConfig GameConfig::trekkan() {
 GameConfig GameConfig::dabbit() {
     GameConfig c;
     c.kind = GameKind::Dabbit;
-    c.caption = QStringLiteral("Quillon Software Lexova - Dabbit");
-    c.title = QStringLiteral("Dabbit");
-    c.helpCaption = QStringLiteral("Quillon Software - Dabbit Information");
-    c.namesFile = QStringLiteral("/pupils/names.txt");
-    c.pupilPrefix = QStringLiteral("/pupils/");
-    c.helpFile = QStringLiteral("/help.txt");
-    c.soundDir = QStringLiteral("/sounds/");
+    c.caption = "Quillon Software Lexova - Dabbit";
+    c.title = "Dabbit";
+    c.helpCaption = "Quillon Software - Dabbit Information";
+    c.namesFile = "/pupils/names.txt";
+    c.pupilPrefix = "/pupils/";
+    c.helpFile = "/help.txt";
+    c.soundDir = "/sounds/";
     c.reclen = kDabbitReclen;
-    c.pauseCutsSound = true;
-    c.pauseStopsClock = true;
+    c.play.pauseCutsSound = true;
+    c.play.pauseStopsClock = true;
 
     c.frame6Size = {4575, 1305};
     c.plopt = {TwipsRect{120, 240, 420, 420}, TwipsRect{945, 240, 420, 420},
@@ -70,7 +70,7 @@ GameConfig GameConfig::dabbit() {
     c.frame4 = {150, 420, 3405, 2760};
     c.frame1 = {150, 3420, 4275, 885};
     c.frame3 = {150, 4605, 4305, 705};
-    c.frame3Caption = QStringLiteral("Letter Pairs (Please choose between 2 and 4)");
+    c.frame3Caption = "Letter Pairs (Please choose between 2 and 4)";
     c.frame2 = {3690, 450, 765, 1725};
     c.repcom = {150, 5610, 4275, 495};
     c.command4 = {3720, 2400, 720, 765};
