@@ -65,24 +65,23 @@ Dabform::Dabform(StageSiteFactory site, RandomSource::SeedSource seeds)
       game_(std::make_unique<dabbit::DabbitGame>(Kinemo1(), *link_, random_)),
       keys_(std::make_unique<DabbitKeys>(*this)) {
     // The letter-pair boxes, in pair order.
-    const dabbit::WordTable table = dabbit::wordvars();
-    for (int d = 0; d < dabbit::pairCount; ++d) {
-        auto* box =
-            new QCheckBox(QString::fromStdString(table.digs[static_cast<size_t>(d)]), Frame3());
+    for (int d = 0; d < static_cast<int>(config().wordOptions.size()); ++d) {
+        const WordOptionControl& option = config().wordOptions[static_cast<size_t>(d)];
+        auto* box = new QCheckBox(QString::fromStdString(option.caption), Frame3());
         box->setObjectName(QStringLiteral("diffopt%1").arg(d));
-        placeTwips(box, 150 + 600 * d, 300, 555, 285);
+        placeTwips(box, option.place);
         connect(box, &QCheckBox::clicked, this, [this, d] { diffopt_Click(d); });
         diffopt().push_back(box);
     }
     // The time boxes: a row of narrow boxes under Play, Pause and Stop.
-    for (int i = 0; i < dabbit::timeBoxes; ++i) {
+    for (int i = 0; i < config().timeBoxCount; ++i) {
         auto* box = new QLineEdit(Frame6());
         box->setObjectName(QStringLiteral("tdone%1").arg(i));
         box->setReadOnly(true);
         box->setFocusPolicy(Qt::NoFocus);
         box->setFrame(true);
-        placeTwips(box, 120 + 105 * i, 720, 105, 405);
-        tdone[static_cast<size_t>(i)] = box;
+        placeTwips(box, config().timeBox(i));
+        tdone.push_back(box);
     }
 }
 
@@ -132,6 +131,7 @@ short Dabform::ticked(int k) const { return game_->ticked[static_cast<size_t>(k)
 void Dabform::diffopt_Click(int Index) { game_->diffopt_Click(Index); }
 
 void Dabform::paintTimeBox(int box, bool red) {
+    if (box < 0 || box >= static_cast<int>(tdone.size())) return;
     QLineEdit* field = tdone[static_cast<size_t>(box)];
     QPalette colours = field->palette();
     colours.setColor(QPalette::Base, red ? timeUsed : timeLeft);

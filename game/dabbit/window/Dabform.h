@@ -6,6 +6,7 @@
 #include <QString>
 #include <array>
 #include <memory>
+#include <vector>
 
 #include "dabbit/game/DabbitGame.h"
 #include "dabbit/window/DabbitKeys.h"
@@ -39,7 +40,7 @@ class Dabform : public GameWindow {
     void diffopt_Click(int Index);
 
     // The time boxes tdone(0..19), left to right.
-    std::array<QLineEdit*, dabbit::timeBoxes> tdone{};
+    std::vector<QLineEdit*> tdone;  // the time boxes, left to right
     static bool isRed(const QLineEdit* box);
 
     dabbit::DabbitGame& game() { return *game_; }

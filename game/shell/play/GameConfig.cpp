@@ -1,5 +1,6 @@
 #include "play/GameConfig.h"
 
+#include "records/DabbitPairs.h"
 #include "records/GameRecord.h"
 
 namespace lexova {
@@ -31,6 +32,9 @@ GameConfig GameConfig::trekkan() {
     c.frame1 = {255, 2220, 3405, 855};
     c.frame3 = {240, 3165, 2070, 765};
     c.frame3Caption = "Word Endings";
+    c.wordOptionsExclusive = true;
+    c.wordOptions = {{"ap,op...", "Regular2 letter endings", {120, 240, 1830, 225}},
+                     {"are,ese..", "Harder 1-3 letter endings", {120, 480, 1830, 225}}};
     c.frame2 = {2370, 3150, 1305, 780};
     c.repcom = {270, 4065, 2055, 520};
     c.command4 = {2685, 4065, 750, 520};
@@ -65,12 +69,17 @@ GameConfig GameConfig::dabbit() {
                TwipsRect{1740, 240, 420, 420}};
     c.plabel = {2280, 330, 2175, 405};
     c.label1 = TwipsRect{2280, 810, 2175, 405};
+    c.timeBoxCount = 20;
 
     c.frame5Size = {4560, 6435};
     c.frame4 = {150, 420, 3405, 2760};
     c.frame1 = {150, 3420, 4275, 885};
     c.frame3 = {150, 4605, 4305, 705};
     c.frame3Caption = "Letter Pairs (Please choose between 2 and 4)";
+    // The letter-pair boxes, in pair order.
+    for (int d = 0; d < static_cast<int>(kDabbitPairs.size()); ++d)
+        c.wordOptions.push_back({std::string(kDabbitPairs[static_cast<size_t>(d)]), {},
+                                 {150 + 600 * d, 300, 555, 285}});
     c.frame2 = {3690, 450, 765, 1725};
     c.repcom = {150, 5610, 4275, 495};
     c.command4 = {3720, 2400, 720, 765};

@@ -11,6 +11,7 @@
 #include <array>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "play/PlayControl.h"
 #include "records/GameKind.h"
@@ -28,6 +29,19 @@ struct TwipsSize {
     int width = 0;
     int height = 0;
 };
+
+// One control of the game's word option in Frame3: Trekkan's option buttons, Dabbit's check boxes.
+struct WordOptionControl {
+    std::string caption;
+    std::string toolTip;
+    TwipsRect place;  // inside Frame3
+};
+
+// The roster panel Frame4's buttons and list, the same in both games.
+inline constexpr TwipsRect kAddPlace{210, 270, 615, 405};      // Command1, Add
+inline constexpr TwipsRect kAlterPlace{1005, 270, 780, 405};   // Command3, Alter
+inline constexpr TwipsRect kDeletePlace{1950, 270, 1185, 405};  // Command2, Delete
+inline constexpr TwipsRect kPlayerListPlace{180, 735, 2955, 420};  // Combo1
 
 struct GameConfig {
     GameKind kind = GameKind::Trekkan;
@@ -53,6 +67,9 @@ struct GameConfig {
     std::array<TwipsRect, 3> plopt;
     TwipsRect plabel;
     std::optional<TwipsRect> label1;  // Dabbit's message line
+    // Dabbit's time boxes: a row of narrow boxes under Play, Pause and Stop (none in Trekkan).
+    int timeBoxCount = 0;
+    TwipsRect timeBox(int i) const { return {120 + 105 * i, 720, 105, 405}; }
 
     // Options panel Frame5.
     TwipsSize frame5Size;
@@ -60,6 +77,9 @@ struct GameConfig {
     TwipsRect frame1;
     TwipsRect frame3;
     std::string frame3Caption;
+    // The word option: option buttons (one of them chosen) or check boxes.
+    bool wordOptionsExclusive = false;
+    std::vector<WordOptionControl> wordOptions;
     TwipsRect frame2;
     TwipsRect repcom;
     TwipsRect command4;

@@ -11,16 +11,6 @@
 namespace lexova {
 
 namespace {
-struct WordOption {
-    const char* caption;
-    const char* toolTip;
-    TwipsRect place;  // inside Frame3
-};
-const WordOption kWordOptions[] = {
-    {"ap,op...", "Regular2 letter endings", {120, 240, 1830, 225}},
-    {"are,ese..", "Harder 1-3 letter endings", {120, 480, 1830, 225}},
-};
-
 // The keys of the blocks, left to right: the beginning's first letter, or its place.
 struct BlockKeys {
     int letter;
@@ -35,10 +25,11 @@ Trkform::Trkform(StageSiteFactory site)
       words_(random_),
       link_(*this),
       game_(Kinemo1(), link_, words_) {
-    for (int i = 0; i < 2; ++i) {
-        auto* button = new QRadioButton(QString::fromLatin1(kWordOptions[i].caption), Frame3());
-        button->setToolTip(QString::fromLatin1(kWordOptions[i].toolTip));
-        placeTwips(button, kWordOptions[i].place);
+    for (int i = 0; i < static_cast<int>(config().wordOptions.size()); ++i) {
+        const WordOptionControl& option = config().wordOptions[static_cast<size_t>(i)];
+        auto* button = new QRadioButton(QString::fromStdString(option.caption), Frame3());
+        button->setToolTip(QString::fromStdString(option.toolTip));
+        placeTwips(button, option.place);
         connect(button, &QAbstractButton::toggled, this, [this, i](bool on) {
             if (on) diffopt_Click(i);
         });
