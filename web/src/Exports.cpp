@@ -10,6 +10,7 @@
 
 #include "host/CanvasPixels.h"
 #include "play/Clock.h"
+#include "play/ConfigJson.h"
 #include "play/GameSession.h"
 #include "play/PlayerFiles.h"
 #include "play/StateJson.h"
@@ -60,7 +61,7 @@ EMSCRIPTEN_KEEPALIVE int lexova_key(const char* key) {
 // Play (0), Pause (1) or Stop (2), with the roster entry chosen.
 EMSCRIPTEN_KEEPALIVE void lexova_press(int button, const char* entry) {
     if (g_session && button >= 0 && button <= 2)
-        g_session->press(static_cast<lexova::web::GameSession::Button>(button), entry);
+        g_session->press(static_cast<lexova::PlayControl::Button>(button), entry);
 }
 
 EMSCRIPTEN_KEEPALIVE void lexova_skill(int skill) {
@@ -95,6 +96,11 @@ EMSCRIPTEN_KEEPALIVE long lexova_stage_updates() {
 // the scene is loaded.
 EMSCRIPTEN_KEEPALIVE const std::uint8_t* lexova_rgba() {
     return g_session ? lexova::web::canvasPixels(g_session->stage().core(), g_rgba) : nullptr;
+}
+
+// The configuration of "trekkan" or "dabbit" (see ConfigJson.h).
+EMSCRIPTEN_KEEPALIVE const char* lexova_config(const char* game) {
+    return handOut(lexova::web::configJson(game));
 }
 
 EMSCRIPTEN_KEEPALIVE void lexova_fix_clock(double oleDate) { lexova::web::fixClock(oleDate); }

@@ -24,7 +24,7 @@ OptionsPanel::OptionsPanel(QWidget* window, const GameConfig& config,
     for (int i = 0; i < 5; ++i) {
         auto* button = controls::pictureOption(frame1_, QStringLiteral("skill%1").arg(i + 1),
                                                skillTips[i], &optGroup_, i);
-        placeTwips(button, config.optLeft[static_cast<size_t>(i)], 240, 420, 450);
+        placeTwips(button, config.skillButton(i));
         QObject::connect(button, &QAbstractButton::toggled, frame1_, [this, i](bool on) {
             if (on && onSkill) onSkill(i);
         });

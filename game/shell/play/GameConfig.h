@@ -84,6 +84,9 @@ struct GameConfig {
     TwipsRect repcom;
     TwipsRect command4;
     std::array<int, 5> optLeft{};       // skill buttons, y 240, 420 x 450
+    TwipsRect skillButton(int i) const {
+        return {optLeft[static_cast<size_t>(i)], 240, 420, 450};
+    }
     std::array<TwipsRect, 2> speakopt;  // index 0 "Sound Off", 1 "Sound On"
     TwipsRect combo2;
 

@@ -28,6 +28,7 @@ export const engine = {
   piece: (kind, index) => JSON.parse(str('lexova_piece', [kind, index])),
   updates: () => module._lexova_stage_updates(),
   fixClock: (oleDate) => module._lexova_fix_clock(oleDate),
+  config: (game) => JSON.parse(str('lexova_config', [game])),
   // The stage's pixels as RGBA, or null before the scene is loaded.
   pixels() {
     const at = module._lexova_rgba();

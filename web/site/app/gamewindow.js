@@ -52,7 +52,7 @@ function group(parent, caption, rect) {
 }
 
 export class GameWindow {
-  // `name` is "trekkan" or "dabbit", `game` its GAMES entry; `onClose` shows the menu again.
+  // `name` is "trekkan" or "dabbit", `game` its configuration; `onClose` shows the menu again.
   // With manualTicks the timer stands still and ticks come from tick() alone (the browser checks
   // fire them, as the desktop's tests fire the stage's timer).
   constructor(name, game, { seed = 0, manualTicks = false, onClose }) {
@@ -191,8 +191,7 @@ export class GameWindow {
   buildPlayBar() {
     const bar = document.getElementById('playbar');
     bar.replaceChildren();
-    const f = this.game.frame6;
-    place(bar, [f.left, f.top, f.width, f.height]);
+    place(bar, this.game.frame6);
     this.playBar = bar;
     this.ploptButtons = this.game.plopt.map((rect, i) => {
       const b = pictureButton(bar, BUTTON_PICTURES[i], BUTTON_TIPS[i], rect);
@@ -209,14 +208,11 @@ export class GameWindow {
       this.label1.id = 'label1';
       place(this.label1, this.game.label1);
     }
-    this.timeBoxes = [];
-    if (this.game.timeBoxes) {
-      for (let i = 0; i < 20; i += 1) {
-        const box = element('div', 'time-box', bar);
-        place(box, [120 + 105 * i, 720, 105, 405]);
-        this.timeBoxes.push(box);
-      }
-    }
+    this.timeBoxes = this.game.timeBoxes.map((rect) => {
+      const box = element('div', 'time-box', bar);
+      place(box, rect);
+      return box;
+    });
   }
 
   press(button) {
@@ -232,22 +228,22 @@ export class GameWindow {
     const panel = document.getElementById('options');
     panel.replaceChildren();
     const g = this.game;
-    place(panel, [g.frame5.left, g.frame5.top, g.frame5.width, g.frame5.height]);
+    place(panel, g.frame5);
     this.options = panel;
 
     const names = group(panel, 'Player Names', g.frame4);
-    const add = plainButton(names, 'Add', 'Add New Player Name', [210, 270, 615, 405]);
+    const add = plainButton(names, 'Add', 'Add New Player Name', g.add);
     add.id = 'add-player';
     add.addEventListener('click', () => this.openNameBox('add'));
-    plainButton(names, 'Alter', "Alter Player's Name", [1005, 270, 780, 405])
+    plainButton(names, 'Alter', "Alter Player's Name", g.alter)
       .addEventListener('click', () => this.openNameBox('alter'));
-    plainButton(names, 'Delete', "Delete Player's Name and Report", [1950, 270, 1185, 405])
+    plainButton(names, 'Delete', "Delete Player's Name and Report", g.delete)
       .addEventListener('click', () => this.deletePlayer());
     this.playerList = element('select', 'players', names);
     this.playerList.id = 'players';
     this.playerList.title = 'Player List (Click down arrow to show list)';
     this.playerList.setAttribute('aria-label', 'Player');
-    place(this.playerList, [180, 735, 2955, 420]);
+    place(this.playerList, g.playerList);
     this.playerList.addEventListener('change', () => this.choosePlayer(this.playerList.selectedIndex));
     this.nameBox = element('input', 'name-box', names);
     this.nameBox.id = 'name-box';
@@ -264,8 +260,8 @@ export class GameWindow {
     this.nameBox.addEventListener('blur', () => { if (this.editing) this.closeNameBox(); });
 
     const skill = group(panel, 'Skill Level', g.frame1);
-    this.skillButtons = g.optLeft.map((left, i) => {
-      const b = pictureButton(skill, `skill${i + 1}`, SKILL_TIPS[i], [left, 240, 420, 450]);
+    this.skillButtons = g.skill.map((rect, i) => {
+      const b = pictureButton(skill, `skill${i + 1}`, SKILL_TIPS[i], rect);
       b.id = `skill-${i + 1}`;
       b.addEventListener('click', () => { engine.skill(i); this.refresh(); });
       return b;
@@ -274,10 +270,10 @@ export class GameWindow {
     const words = group(panel, g.frame3Caption, g.frame3);
     this.wordOptionBoxes = g.wordOptions.map((option, i) => {
       const label = element('label', 'option', words);
-      label.title = option.tip;
+      label.title = option.toolTip;
       place(label, option.place);
       const box = element('input', '', label);
-      box.type = g.wordOptionKind;
+      box.type = g.wordOptionsExclusive ? 'radio' : 'checkbox';
       box.name = `${this.name}-word-option`;
       element('span', '', label, option.caption);
       box.addEventListener('change', () => { engine.wordOption(i, box.checked); this.refresh(); });
@@ -397,7 +393,7 @@ export class GameWindow {
   async showHelp() {
     let text;
     try {
-      const response = await fetch(this.game.helpFile);
+      const response = await fetch(`program${this.game.helpFile}`);
       text = response.ok ? await response.text() : `The help text ${this.game.helpFile} is missing.`;
     } catch {
       text = `The help text ${this.game.helpFile} could not be read.`;

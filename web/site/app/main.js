@@ -7,7 +7,7 @@ import { zipFiles, unzipFiles } from './classfile.js';
 import { alertBox, confirmBox } from './dialogs.js';
 import { engine, loadEngine } from './engine.js';
 import { fitBoard } from './fit.js';
-import { FOLDERS, GAMES } from './games.js';
+import { gameConfig, playerFolders } from './games.js';
 import { GameWindow } from './gamewindow.js';
 import { keepPersistently, listFiles, onChangedElsewhere, readFile, toHex, whileLocked,
          writeFiles } from './store.js';
@@ -40,12 +40,12 @@ async function openGame(name) {
   menu.hidden = true;
   gameScreen.hidden = false;
   fit();
-  window_ = new GameWindow(name, GAMES[name], { seed, manualTicks, onClose: showMenu });
+  window_ = new GameWindow(name, gameConfig(name), { seed, manualTicks, onClose: showMenu });
   window.lexovaWindow = window_;  // for the browser checks: its tick count and times
   try {
     await window_.open();
   } catch (error) {
-    await alertBox(`${GAMES[name].title} could not start: ${error.message || error}`);
+    await alertBox(`${gameConfig(name).title} could not start: ${error.message || error}`);
     showMenu();
   }
 }
@@ -57,7 +57,7 @@ function folderPath(zipPath) {
   const m = zipPath.match(/(?:^|\/)((?:trk\/)?pupils\/[^/]+)$/);
   if (!m) return null;
   const path = `/${m[1]}`;
-  for (const f of FOLDERS) {
+  for (const f of playerFolders()) {
     if (path === f.names) return path;
     if (path.startsWith(f.prefix) && /^\d+$/.test(path.slice(f.prefix.length))) return path;
   }
@@ -71,10 +71,10 @@ async function classFiles() {
 
 async function describeClass() {
   const lines = [];
-  for (const f of FOLDERS) {
+  for (const f of playerFolders()) {
     const bytes = await readFile(f.names);
     const roster = engine.namesRead(toHex(bytes));
-    lines.push(`${GAMES[f.game].title}: ${roster.entries.length} player` +
+    lines.push(`${gameConfig(f.game).title}: ${roster.entries.length} player` +
                `${roster.entries.length === 1 ? '' : 's'}`);
   }
   document.getElementById('class-summary').textContent = lines.join(' · ');
@@ -97,10 +97,10 @@ async function openClass(file) {
   try {
     files = (await unzipFiles(await file.arrayBuffer()))
       .map(([p, bytes]) => [folderPath(p), bytes]).filter(([p]) => p);
-    if (!files.some(([p]) => FOLDERS.some((f) => f.names === p)))
+    if (!files.some(([p]) => playerFolders().some((f) => f.names === p)))
       throw new Error('it holds no player list of either game');
     for (const [p, bytes] of files) {
-      if (FOLDERS.some((f) => f.names === p) &&
+      if (playerFolders().some((f) => f.names === p) &&
           engine.namesRead(toHex(bytes)).status !== 'read')
         throw new Error(`its player list ${p.slice(1)} is not a list of names`);
     }

@@ -8,7 +8,7 @@ import { fromHex, listFiles, readFile, toHex, whileLocked, writeFiles } from './
 
 export class PlayerFolder {
   constructor(game) {
-    this.game = game;  // GAMES[...]
+    this.game = game;  // its configuration (games.js)
   }
 
   // The numbers of the players that have a progress file, comma separated, for new numbers.

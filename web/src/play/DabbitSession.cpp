@@ -20,7 +20,7 @@ constexpr double kTwipsPerPixel = 15.0;
 class DabbitSession final : public GameSession, private dabbit::DabbitFrame {
   public:
     DabbitSession(RandomSource::SeedSource seeds, std::string programDir)
-        : GameSession(dabbitRules(), std::move(seeds), std::move(programDir)),
+        : GameSession(GameConfig::dabbit(), std::move(seeds), std::move(programDir)),
           game_(stage_, *this, random_),
           keys_(game_) {}
 
@@ -28,14 +28,14 @@ class DabbitSession final : public GameSession, private dabbit::DabbitFrame {
         game_.Form_Load(programDir_);
         optionsShown_ = true;
         playBarShown_ = true;
-        setShellDefaults();
+        play_.setDefaults();
         game_.setvars();
         game_.testwords();
         game_.enter(State::nogame);
     }
     void tick() override {
         game_.Kinemo1_Timer();
-        keys_.refresh(running_ == 1);
+        keys_.refresh(play_.running == 1);
     }
     void clickStage(int x, int y) override {
         game_.Kinemo1_MouseDown(1, 0, static_cast<float>(x * kTwipsPerPixel),
@@ -52,7 +52,7 @@ class DabbitSession final : public GameSession, private dabbit::DabbitFrame {
             digit = key[0] - '0';
         }
         const bool used = keys_.press(k, digit, [this](int x, int y) { clickStage(x, y); });
-        if (used) keys_.refresh(running_ == 1);
+        if (used) keys_.refresh(play_.running == 1);
         return used;
     }
     void wordOption(int index, bool ticked) override {
@@ -64,12 +64,11 @@ class DabbitSession final : public GameSession, private dabbit::DabbitFrame {
     bool wordOptionTicked(int index) const override {
         return index >= 0 && index < dabbit::pairCount && pairs_[static_cast<size_t>(index)] == 1;
     }
-    int wordOptionCount() const override { return dabbit::pairCount; }
     std::string_view wordtext() const override { return game_.words.wordtext; }
     short wordcount() const override { return game_.words.wordcount; }
     std::vector<std::array<int, 4>> rings() const override {
         std::vector<std::array<int, 4>> shown;
-        for (const auto& box : keys_.rings(static_cast<State>(savedstate_)))
+        for (const auto& box : keys_.rings(static_cast<State>(play_.savedstate)))
             shown.push_back({box.x, box.y, box.width, box.height});
         return shown;
     }
@@ -102,14 +101,14 @@ class DabbitSession final : public GameSession, private dabbit::DabbitFrame {
 
   private:
     // DabbitFrame.
-    short gamestate() const override { return gamestate_; }
-    void setgamestate(short code) override { gamestate_ = code; }
-    short running() const override { return running_; }
-    void setrunning(short value) override { running_ = value; }
-    short skill() const override { return skill_; }
-    bool clockon() const override { return clockon_; }
-    void setclockon(bool on) override { clockon_ = on; }
-    void seterrcount(short value) override { errcount_ = value; }
+    short gamestate() const override { return play_.gamestate; }
+    void setgamestate(short code) override { play_.gamestate = code; }
+    short running() const override { return play_.running; }
+    void setrunning(short value) override { play_.running = value; }
+    short skill() const override { return play_.skill; }
+    bool clockon() const override { return play_.clockon; }
+    void setclockon(bool on) override { play_.clockon = on; }
+    void seterrcount(short value) override { play_.errcount = value; }
     void endofgame(short reas) override { GameSession::endofgame(reas); }
     void noise(const std::string& name) override { GameSession::noise(name); }
     void setLabel1(const std::string& caption) override { label1_ = caption; }
@@ -134,16 +133,6 @@ class DabbitSession final : public GameSession, private dabbit::DabbitFrame {
 };
 
 }  // namespace
-
-SessionRules dabbitRules() {
-    SessionRules r;
-    r.kind = GameKind::Dabbit;
-    r.soundDir = "/sounds/";
-    r.pauseCutsSound = true;
-    r.pauseStopsClock = true;
-    r.reclen = kDabbitReclen;
-    return r;
-}
 
 std::unique_ptr<GameSession> makeDabbitSession(RandomSource::SeedSource seeds,
                                                std::string programDir) {

@@ -1,76 +1,42 @@
 #include "play/GameSession.h"
 
 #include "play/Clock.h"
+#include "play/Sessions.h"
 #include "roster/RosterRules.h"
 
 namespace lexova::web {
 
-GameSession::GameSession(SessionRules rules, RandomSource::SeedSource seeds,
+GameSession::GameSession(GameConfig config, RandomSource::SeedSource seeds,
                          std::string programDir)
-    : rules_(std::move(rules)), programDir_(std::move(programDir)), random_(std::move(seeds)) {}
+    : config_(std::move(config)),
+      programDir_(std::move(programDir)),
+      random_(std::move(seeds)),
+      play_(config_.play, *this, gamerec_),
+      timeBoxRed_(static_cast<size_t>(config_.timeBoxCount), false) {}
 
-void GameSession::press(Button button, const std::string& entry) {
-    switch (button) {
-        case Play:
-            if (running_ == 0) {
-                gamerec_.clearWords();
-                optionsShown_ = false;
-                pressed_ = Play;
-                if (rules_.playFps) stage_.setFps(*rules_.playFps);
-                playername_ = roster::namePart(entry);
-                playerid_ = roster::numberPart(entry);
-                gamerec_.wordoption = wordoption();
-                gamerec_.skill = skill_;
-                gamerec_.started = now();
-                gamerec_.pauses = 0;
-                startgame(rules_.playAgain);
-                if (rules_.playDealsRound) {
-                    newgame();
-                    startboy();
-                }
-                running_ = 1;
-            } else if (gamestate_ == pausedCode()) {
-                pressed_ = Play;
-                if (rules_.pauseStopsClock) clockon_ = true;
-                gamestate_ = savedstate_;
-            }
-            break;
-        case Pause:
-            if (running_ != 1 || gamestate_ == pausedCode()) break;
-            pressed_ = Pause;
-            savedstate_ = gamestate_;
-            ++gamerec_.pauses;
-            if (rules_.pauseCutsSound) noise("silence");
-            if (rules_.pauseStopsClock) clockon_ = false;
-            gamestate_ = pausedCode();
-            break;
-        case Stop:
-            if (running_ == 1) {
-                if (rules_.pauseCutsSound) noise("silence");
-                endofgame(2);
-            } else {
-                pressed_ = Play;
-            }
-            break;
-    }
+void GameSession::press(PlayControl::Button button, const std::string& entry) {
+    pressed_ = button;
+    entry_ = entry;
+    play_.press(button);
 }
 
 void GameSession::leave() {
-    if (running_ == 1) press(Stop, {});
+    if (play_.running == 1) press(PlayControl::Stop, {});
 }
 
-void GameSession::endofgame(short /*reas*/) {
-    if (running_ == 0) return;
-    running_ = 0;
-    gamestate_ = noGameCode();
-    stage_.setFps(1);
-    optionsShown_ = true;
-    pressed_ = Stop;
+void GameSession::takePlayer() {
+    playername_ = roster::namePart(entry_);
+    playerid_ = roster::numberPart(entry_);
+}
+
+double GameSession::now() const { return web::now(); }
+
+void GameSession::finishGame(short errcount) {
     gamerec_.finished = now();
-    gamerec_.errors = errcount_;
+    gamerec_.errors = errcount;
     for (int k = 0; k < static_cast<int>(gamerec_.pairs.size()); ++k)
         gamerec_.pairs[static_cast<size_t>(k)] = ticked(k);
-    // A roster entry without a number (the "Player ?" of a roster not read yet) keeps no record.
+    // An entry without a number (the "Player ?" of a roster not read yet) keeps no record.
     if (roster::isPlayerNumber(playerid_)) finished_ = FinishedGame{playerid_, gamerec_};
 }
 
@@ -81,26 +47,14 @@ std::optional<FinishedGame> GameSession::takeFinishedGame() {
 }
 
 void GameSession::noise(const std::string& name) {
-    if (soundon_ == 0) return;
-    stage_.PlaySoundFile(programDir_ + rules_.soundDir + name);
+    if (play_.soundon == 0) return;
+    stage_.PlaySoundFile(programDir_ + config_.soundDir + name);
 }
 
 void GameSession::playtune(short t) {
-    const std::string& tune = t == 1 ? rules_.tuneOne : rules_.tuneOther;
+    const std::string& tune = t == 1 ? config_.tuneOne : config_.tuneOther;
     if (!tune.empty()) noise(tune);
 }
-
-void GameSession::setShellDefaults() {
-    soundon_ = 1;
-    skill_ = 0;
-    running_ = 0;
-}
-
-}  // namespace lexova::web
-
-#include "play/Sessions.h"
-
-namespace lexova::web {
 
 std::unique_ptr<GameSession> openSession(std::string_view game, std::string programDir,
                                          std::optional<std::uint32_t> seed) {

@@ -105,9 +105,9 @@ std::string reportFor(const GameSession& session, const std::string& entry,
         return "{\"report\":false,\"text\":" + jsonString(report::noReportText(name)) +
                ",\"name\":" + jsonString(name) + "}";
     report::ReportRequest request;
-    request.kind = session.rules().kind;
+    request.kind = session.config().kind;
     request.playername = name;
-    request.games = records::parseProgress(bytesOfHex(progressHex), session.rules().reclen).games;
+    request.games = records::parseProgress(bytesOfHex(progressHex), session.config().reclen).games;
     request.wordtext = session.wordtext();
     request.wordcount = session.wordcount();
     return "{\"report\":true,\"text\":" + jsonString(report::reportText(request)) +

@@ -1,5 +1,5 @@
 #pragma once
-// The two games' sessions and their shell rules.
+// The two games' sessions.
 
 #include <memory>
 #include <string>
@@ -9,8 +9,6 @@
 
 namespace lexova::web {
 
-SessionRules trekkanRules();
-SessionRules dabbitRules();
 std::unique_ptr<GameSession> makeTrekkanSession(RandomSource::SeedSource seeds,
                                                 std::string programDir);
 std::unique_ptr<GameSession> makeDabbitSession(RandomSource::SeedSource seeds,

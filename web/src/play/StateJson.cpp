@@ -30,7 +30,8 @@ std::string stateJson(GameSession& s) {
                 return flag(s.timeBoxes()[static_cast<size_t>(i)]);
             });
     json += ",\"wordOptions\":" +
-            list(s.wordOptionCount(), [&](int i) { return flag(s.wordOptionTicked(i)); });
+            list(static_cast<int>(s.config().wordOptions.size()),
+                 [&](int i) { return flag(s.wordOptionTicked(i)); });
     json += ",\"interval\":" + std::to_string(s.stage().tickInterval());
     json += ",\"sounds\":" + jsonStrings(s.stage().takeSounds());
     json += ",\"message\":" + jsonString(s.stage().takeMessage());
@@ -42,7 +43,7 @@ std::string stateJson(GameSession& s) {
             });
     json += ",\"finished\":";
     if (const auto game = s.takeFinishedGame()) {
-        const std::vector<uint8_t> bytes = game->record.encode(s.rules().reclen);
+        const std::vector<uint8_t> bytes = game->record.encode(s.config().reclen);
         json += "{\"number\":" + jsonString(game->playerNumber) + ",\"record\":" +
                 jsonString(hexOf(std::string(bytes.begin(), bytes.end()))) + "}";
     } else {

@@ -20,18 +20,18 @@ constexpr char kBlockLetters[] = {'t', 'c', 's', 'w'};
 class TrekkanSession final : public GameSession, private trekkan::TrekkanFrame {
   public:
     TrekkanSession(RandomSource::SeedSource seeds, std::string programDir)
-        : GameSession(trekkanRules(), std::move(seeds), std::move(programDir)),
+        : GameSession(GameConfig::trekkan(), std::move(seeds), std::move(programDir)),
           words_(random_),
           game_(stage_, *this, words_) {}
 
     void load() override {
-        soundon_ = 1;
+        play_.soundon = 1;
         playtune(2);
         optionsShown_ = false;
         playBarShown_ = false;
         game_.loadscene(programDir_ + "/trk/pics/");
-        gamestate_ = trekkan::code(State::kIdle);
-        setShellDefaults();
+        play_.gamestate = trekkan::code(State::kIdle);
+        play_.setDefaults();
         endinglevel(0);
         game_.startgame(0);
     }
@@ -54,7 +54,6 @@ class TrekkanSession final : public GameSession, private trekkan::TrekkanFrame {
         if (ticked && (index == 0 || index == 1)) endinglevel(static_cast<short>(index));
     }
     bool wordOptionTicked(int index) const override { return words_.endinglevel == index; }
-    int wordOptionCount() const override { return 2; }
     std::string_view wordtext() const override { return words_.wordtext; }
     short wordcount() const override { return words_.wordcount; }
     std::array<int, 2> pieceMiddle(int /*kind*/, int index) const override {
@@ -62,7 +61,7 @@ class TrekkanSession final : public GameSession, private trekkan::TrekkanFrame {
         const trekkan::scene::Point centre = game_.blockCentre(static_cast<short>(index));
         return {centre.x, centre.y};
     }
-    std::string stateName() const override { return stateNames(gamestate_); }
+    std::string stateName() const override { return stateNames(play_.gamestate); }
 
   protected:
     void startgame(short again) override { game_.startgame(again); }
@@ -87,12 +86,12 @@ class TrekkanSession final : public GameSession, private trekkan::TrekkanFrame {
     }
 
     // TrekkanFrame.
-    State gamestate() const override { return trekkan::stateOf(gamestate_); }
-    void setgamestate(State s) override { gamestate_ = trekkan::code(s); }
-    short running() const override { return running_; }
-    void setrunning(short value) override { running_ = value; }
-    short skill() const override { return skill_; }
-    void seterrcount(short value) override { errcount_ = value; }
+    State gamestate() const override { return trekkan::stateOf(play_.gamestate); }
+    void setgamestate(State s) override { play_.gamestate = trekkan::code(s); }
+    short running() const override { return play_.running; }
+    void setrunning(short value) override { play_.running = value; }
+    short skill() const override { return play_.skill; }
+    void seterrcount(short value) override { play_.errcount = value; }
     void noise(const std::string& n) override { GameSession::noise(n); }
     void playtune(short t) override { GameSession::playtune(t); }
     void showpanels() override {
@@ -107,19 +106,6 @@ class TrekkanSession final : public GameSession, private trekkan::TrekkanFrame {
 };
 
 }  // namespace
-
-SessionRules trekkanRules() {
-    SessionRules r;
-    r.kind = GameKind::Trekkan;
-    r.soundDir = "/trk/sounds/";
-    r.playFps = 25;
-    r.playAgain = 1;
-    r.playDealsRound = true;
-    r.tuneOne = "egypt2";
-    r.tuneOther = "opening";
-    r.reclen = kTrekkanReclen;
-    return r;
-}
 
 std::unique_ptr<GameSession> makeTrekkanSession(RandomSource::SeedSource seeds,
                                                 std::string programDir) {
