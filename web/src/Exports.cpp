@@ -126,6 +126,11 @@ EMSCRIPTEN_KEEPALIVE const char* lexova_progress_append(const char* progressHex,
     return handOut(lexova::web::progressAppend(progressHex, reclen, recordHex));
 }
 
+// The class export as CSV bytes in hex (see PlayerFiles.h).
+EMSCRIPTEN_KEEPALIVE const char* lexova_class_csv(const char* files) {
+    return handOut(lexova::web::classCsvHex(files));
+}
+
 // The open game's progress report of a player (their progress file's bytes; empty when there
 // is none).
 EMSCRIPTEN_KEEPALIVE const char* lexova_report(const char* entry, const char* progressHex,

@@ -2,12 +2,12 @@
 // a class would use it. Adds players, plays each game's seeded won game with the mouse (and
 // Trekkan's once more with the keys) in the page itself, and checks the progress files it stored
 // and the report it shows against the desktop's for the same game (the fixtures the desktop's
-// tests check too). Then reloads the page and finds the players still there, saves the class
-// file, empties the browser's storage and opens the class file again. The test fires the games'
-// ticks itself (?manual), following the seeded traces tick for tick. Last, with the network cut
-// off, the page opens again from its offline worker. Prints one line per check;
-// exits 1 when one fails. With SHOTS, keeps screenshots of the menu and both games at 1366 x 768
-// and at a tablet's 1024 x 768 and 768 x 1024.
+// tests check too). Then reloads the page and finds the players still there, saves the class's
+// CSV (checked against the desktop's export) and the class file, empties the browser's storage
+// and opens the class file again. Last, with the network cut off, the page opens again from its
+// offline worker. The test fires the games' ticks itself (?manual), following the seeded traces
+// tick for tick. Prints one line per check; exits 1 when one fails. With SHOTS, keeps screenshots
+// of the menu and both games at 1366 x 768 and at a tablet's 1024 x 768 and 768 x 1024.
 import { mkdtemp, readFile, readdir } from 'node:fs/promises';
 import os from 'node:os';
 import path from 'node:path';
@@ -229,13 +229,23 @@ try {
   const downloads = await mkdtemp(path.join(os.tmpdir(), 'lexova-class-'));
   const session = await page.createCDPSession();
   await session.send('Browser.setDownloadBehavior', { behavior: 'allow', downloadPath: downloads });
+  // The browser saves a download when it is ready; the test looks for it, at most ten seconds.
+  const downloaded = async (ending) => {
+    for (let i = 0; i < 100; i += 1) {
+      const found = (await readdir(downloads)).filter((f) => f.endsWith(ending));
+      if (found.length) return found;
+      await new Promise((resolve) => setTimeout(resolve, 100));
+    }
+    return [];
+  };
   await page.click('#teachers');
+  await page.click('#class-csv');
+  const csv = await downloaded('.csv');
+  check(csv.length === 1 && (await readFile(path.join(downloads, csv[0]))).equals(
+    await readFile(path.join(fixtures, 'class-seeded.csv'))),
+        "the class's CSV file holds the desktop's export, byte for byte", csv.join(', '));
   await page.click('#class-save');
-  let saved = [];
-  for (let i = 0; i < 100 && saved.length === 0; i += 1) {
-    await new Promise((resolve) => setTimeout(resolve, 100));
-    saved = (await readdir(downloads)).filter((f) => f.endsWith('.zip'));
-  }
+  const saved = await downloaded('.zip');
   check(saved.length === 1, 'the class file is saved', saved.join(', '));
   await page.click('#teachers-window button[value="close"]');
   await page.evaluate(() => new Promise((resolve) => {

@@ -40,6 +40,7 @@ export const engine = {
   cleanName: (typed) => str('lexova_clean_name', [typed]),
   progressAppend: (hex, reclen, record) =>
     JSON.parse(str('lexova_progress_append', [hex, reclen, record])),
+  classCsv: (files) => str('lexova_class_csv', [files]),
   report: (entry, hex, hasFile) =>
     JSON.parse(module.ccall('lexova_report', 'string', ['string', 'string', 'number'],
                             [entry, hex, hasFile ? 1 : 0])),

@@ -9,7 +9,7 @@ import { engine, loadEngine } from './engine.js';
 import { fitBoard } from './fit.js';
 import { gameConfig, playerFolders } from './games.js';
 import { GameWindow } from './gamewindow.js';
-import { keepPersistently, listFiles, onChangedElsewhere, readFile, toHex, whileLocked,
+import { fromHex, keepPersistently, listFiles, onChangedElsewhere, readFile, toHex, whileLocked,
          writeFiles } from './store.js';
 
 const query = new URLSearchParams(location.search);
@@ -80,16 +80,28 @@ async function describeClass() {
   document.getElementById('class-summary').textContent = lines.join(' · ');
 }
 
-async function saveClass() {
-  const files = await classFiles();
-  const blob = zipFiles(files);
+// Hands a file to the browser to save under `name`.
+function download(blob, name) {
   const link = document.createElement('a');
   link.href = URL.createObjectURL(blob);
-  link.download = `lexova-class-${new Date().toISOString().slice(0, 10)}.zip`;
+  link.download = name;
   document.body.append(link);
   link.click();
   link.remove();
   setTimeout(() => URL.revokeObjectURL(link.href), 10000);
+}
+
+const today = () => new Date().toISOString().slice(0, 10);
+
+async function saveClass() {
+  download(zipFiles(await classFiles()), `lexova-class-${today()}.zip`);
+}
+
+// Every game of both games' players as CSV, as the desktop program's "Export CSV" writes it.
+async function saveCsv() {
+  const files = await classFiles();
+  const csv = fromHex(engine.classCsv(files.map(([p, bytes]) => `/${p} ${toHex(bytes)}`).join('\n')));
+  download(new Blob([csv], { type: 'text/csv' }), `lexova-class-${today()}.csv`);
 }
 
 async function openClass(file) {
@@ -131,6 +143,7 @@ async function start() {
     teachers.showModal();
   });
   document.getElementById('class-save').addEventListener('click', saveClass);
+  document.getElementById('class-csv').addEventListener('click', saveCsv);
   const picker = document.getElementById('class-file');
   document.getElementById('class-open').addEventListener('click', () => picker.click());
   picker.addEventListener('change', async () => {

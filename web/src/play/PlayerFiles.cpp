@@ -1,10 +1,13 @@
 #include "play/PlayerFiles.h"
 
 #include <charconv>
+#include <map>
 #include <set>
 #include <sstream>
 
+#include "play/GameConfig.h"
 #include "records/ProgressBytes.h"
+#include "report/ClassCsv.h"
 #include "report/ReportText.h"
 #include "roster/RosterRules.h"
 #include "runtime/PlainText.h"
@@ -95,6 +98,37 @@ std::string progressAppend(const std::string& progressHex, int reclen, const std
     const records::AppendOutcome outcome = records::appendedProgress(bytes, reclen, game);
     if (outcome == records::AppendOutcome::Full) return "{\"outcome\":\"full\",\"bytes\":\"\"}";
     return "{\"outcome\":\"saved\",\"bytes\":" + jsonString(hexOf(bytes)) + "}";
+}
+
+namespace {
+// The players of one game's folder with the games their progress files hold, as the desktop's
+// class reader finds them (an entry whose number names no file has no games).
+std::vector<report::CsvPlayer> csvPlayers(const GameConfig& config,
+                                          const std::map<std::string, std::string>& files) {
+    std::vector<report::CsvPlayer> players;
+    const auto names = files.find(config.namesFile);
+    if (names == files.end() || !plain::isText(names->second)) return players;
+    for (const std::string& entry : roster::namesFileEntries(names->second)) {
+        report::CsvPlayer player{roster::namePart(entry), roster::numberPart(entry), {}};
+        const auto progress = files.find(config.pupilPrefix + player.number);
+        if (roster::isPlayerNumber(player.number) && progress != files.end())
+            player.games = records::parseProgress(progress->second, config.reclen).games;
+        players.push_back(std::move(player));
+    }
+    return players;
+}
+}  // namespace
+
+std::string classCsvHex(const std::string& files) {
+    std::map<std::string, std::string> bytes;
+    std::istringstream lines(files);
+    for (std::string line; std::getline(lines, line);) {
+        const size_t space = line.find(' ');
+        if (space != std::string::npos)
+            bytes[line.substr(0, space)] = bytesOfHex(std::string_view(line).substr(space + 1));
+    }
+    return hexOf(report::classCsv(csvPlayers(GameConfig::trekkan(), bytes),
+                                  csvPlayers(GameConfig::dabbit(), bytes)));
 }
 
 std::string reportFor(const GameSession& session, const std::string& entry,

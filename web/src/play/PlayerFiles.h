@@ -28,6 +28,11 @@ std::string cleanedName(const std::string& typed);
 // {"outcome": "saved" | "full", "bytes": "<hex>"}: the progress file after one more game.
 std::string progressAppend(const std::string& progressHex, int reclen, const std::string& recordHex);
 
+// The class export of both games' player folders as CSV bytes in hex (what the desktop's
+// "Export CSV" writes). `files` holds one line per player file: its path ("/pupils/names.txt",
+// "/trk/pupils/trk3", ...), a space and its bytes in hex.
+std::string classCsvHex(const std::string& files);
+
 // The open game's report of a roster entry, or the message that there is none, as
 // {"report": true | false, "text": "...", "name": "..."}.
 std::string reportFor(const GameSession& session, const std::string& entry,
