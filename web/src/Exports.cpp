@@ -126,6 +126,10 @@ EMSCRIPTEN_KEEPALIVE const char* lexova_progress_append(const char* progressHex,
     return handOut(lexova::web::progressAppend(progressHex, reclen, recordHex));
 }
 
+EMSCRIPTEN_KEEPALIVE void lexova_date_names(const char* lines) {
+    lexova::web::setDateNames(lines);
+}
+
 // The class export as CSV bytes in hex (see PlayerFiles.h).
 EMSCRIPTEN_KEEPALIVE const char* lexova_class_csv(const char* files) {
     return handOut(lexova::web::classCsvHex(files));

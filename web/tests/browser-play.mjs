@@ -277,6 +277,25 @@ try {
   await backToMenu();
   await page.setOfflineMode(false);
 
+  // Taps on a tablet: a tap on Play starts a game, and a tap on the right block answers it.
+  await page.setViewport({ width: 1024, height: 768, isMobile: true, hasTouch: true });
+  await openSite(SEEDS.trekkan);
+  await openGame('trekkan');
+  await tickUntil('s.playBar && s.options', 5000);
+  await page.tap('#play-button');
+  const [first] = await choices('trekkan');
+  await tick(first.ticks);
+  const [bx, by] = await page.evaluate((i) => window.lexovaWindow.piece(0, i), first.index);
+  const stageBox = await (await page.$('#stage')).boundingBox();
+  await page.touchscreen.tap(stageBox.x + (bx + 0.5) * stageBox.width / 800,
+                             stageBox.y + (by + 0.5) * stageBox.height / 600);
+  const tapped = await tickUntil('true', 1);
+  check(tapped.running === 1 && tapped.state === 'moving',
+        'on a touch screen, a tap starts a game and a tap on the right block sends the boys for it',
+        JSON.stringify({ running: tapped.running, state: tapped.state }));
+  await page.tap('#stop-button');
+  await backToMenu();
+
   // Screenshots at a tablet's size, both ways round.
   if (shots) {
     for (const [w, h] of [[1024, 768], [768, 1024]]) {

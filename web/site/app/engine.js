@@ -40,6 +40,7 @@ export const engine = {
   cleanName: (typed) => str('lexova_clean_name', [typed]),
   progressAppend: (hex, reclen, record) =>
     JSON.parse(str('lexova_progress_append', [hex, reclen, record])),
+  dateNames: (lines) => module.ccall('lexova_date_names', null, ['string'], [lines]),
   classCsv: (files) => str('lexova_class_csv', [files]),
   report: (entry, hex, hasFile) =>
     JSON.parse(module.ccall('lexova_report', 'string', ['string', 'string', 'number'],

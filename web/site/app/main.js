@@ -131,6 +131,24 @@ async function openClass(file) {
   await alertBox(`The class in ${file.name} is in place: ${document.getElementById('class-summary').textContent}.`);
 }
 
+// The reader's language's day names (Monday first), month names and time separator, for the
+// reports, as the desktop program takes them from the system's locale.
+function dateNames(language) {
+  const utc = (y, m, d, h = 0, min = 0) => new Date(Date.UTC(y, m, d, h, min));
+  const days = new Intl.DateTimeFormat(language, { weekday: 'long', timeZone: 'UTC' });
+  const months = new Intl.DateTimeFormat(language, { month: 'long', timeZone: 'UTC' });
+  const time = new Intl.DateTimeFormat(language, { hour: 'numeric', minute: '2-digit',
+                                                   timeZone: 'UTC' });
+  const parts = time.formatToParts(utc(2024, 0, 1, 13, 5));
+  const hour = parts.findIndex((p) => p.type === 'hour');
+  const separator = parts[hour + 1] && parts[hour + 1].type === 'literal' ? parts[hour + 1].value : ':';
+  return [
+    ...Array.from({ length: 7 }, (_, i) => days.format(utc(2024, 0, 1 + i))),  // 1 January 2024 was a Monday
+    ...Array.from({ length: 12 }, (_, m) => months.format(utc(2024, m, 1))),
+    separator,
+  ].join('\n');
+}
+
 // ---- Start ----
 
 async function start() {
@@ -162,6 +180,7 @@ async function start() {
   fit();
   await loadEngine();
   if (clock) engine.fixClock(clock);
+  engine.dateNames(dateNames(navigator.language));
   keepPersistently();
   document.body.dataset.ready = 'true';
   if ('serviceWorker' in navigator && location.protocol !== 'file:')

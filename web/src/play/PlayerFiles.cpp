@@ -19,6 +19,8 @@ namespace {
 
 bool missing(const std::string& hex) { return hex == "-"; }
 
+plain::DateNames g_dateNames = plain::DateNames::english();
+
 std::set<long long> numbersOf(const std::string& csv) {
     std::set<long long> numbers;
     std::istringstream in(csv);
@@ -131,6 +133,18 @@ std::string classCsvHex(const std::string& files) {
                                   csvPlayers(GameConfig::dabbit(), bytes)));
 }
 
+void setDateNames(const std::string& lines) {
+    std::vector<std::string> parts;
+    std::istringstream in(lines);
+    for (std::string line; std::getline(in, line);) parts.push_back(line);
+    if (parts.size() != 7 + 12 + 1) return;
+    plain::DateNames names;
+    for (size_t i = 0; i < 7; ++i) names.days[i] = parts[i];
+    for (size_t i = 0; i < 12; ++i) names.months[i] = parts[7 + i];
+    names.timeSeparator = parts[19];
+    g_dateNames = names;
+}
+
 std::string reportFor(const GameSession& session, const std::string& entry,
                       const std::string& progressHex, bool hasFile) {
     const std::string name = roster::namePart(entry);
@@ -144,6 +158,7 @@ std::string reportFor(const GameSession& session, const std::string& entry,
     request.games = records::parseProgress(bytesOfHex(progressHex), session.config().reclen).games;
     request.wordtext = session.wordtext();
     request.wordcount = session.wordcount();
+    request.names = g_dateNames;
     return "{\"report\":true,\"text\":" + jsonString(report::reportText(request)) +
            ",\"name\":" + jsonString(name) + "}";
 }

@@ -33,6 +33,11 @@ std::string progressAppend(const std::string& progressHex, int reclen, const std
 // "/trk/pupils/trk3", ...), a space and its bytes in hex.
 std::string classCsvHex(const std::string& files);
 
+// The day and month names and the time separator of the reader's language, for the reports as
+// the desktop takes them from the system's locale: seven day names from Monday, twelve month
+// names and the separator, one per line. Without them the reports name days in English.
+void setDateNames(const std::string& lines);
+
 // The open game's report of a roster entry, or the message that there is none, as
 // {"report": true | false, "text": "...", "name": "..."}.
 std::string reportFor(const GameSession& session, const std::string& entry,
