@@ -19,10 +19,13 @@ const browser = await launchChromium();
 const CLOCK = 46000.5;
 const SEEDS = { trekkan: 20240611, dabbit: 7 };
 let failed = 0;
+let passed = 0;
 
 function check(ok, what, detail = '') {
-  if (ok) console.log(`ok: ${what}`);
-  else {
+  if (ok) {
+    passed += 1;
+    console.log(`ok: ${what}`);
+  } else {
     failed += 1;
     console.log(`FAILED: ${what}${detail ? `: ${detail}` : ''}`);
   }
@@ -318,4 +321,5 @@ try {
   await browser.close();
   server.close();
 }
+console.log(`browser checks: ${passed} passed, ${failed} failed`);
 process.exit(failed ? 1 : 0);
