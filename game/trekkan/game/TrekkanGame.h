@@ -54,6 +54,9 @@ class TrekkanGame {
     void clickstage(short x, short y);
     // The stage pixel in the middle of block j as it stands on its camel: where a press takes it.
     scene::Point blockCentre(short j) const;
+    // The block a key stands for, left to right: the beginning's first letter (T, C, S, W, either
+    // case) or its place (1 to 4), as a character code; -1 for any other key.
+    static short blockOfKey(int key);
     void donewrong();
 
     void Kinemo1_Timer();

@@ -179,6 +179,14 @@ TrekkanGame::HitBox TrekkanGame::hitBox(short j) const {
             blockh * kCamelBlockScale / tuning::kFullSize};
 }
 
+short TrekkanGame::blockOfKey(int key) {
+    static constexpr char kLetters[] = {'T', 'C', 'S', 'W'};
+    const int upper = key >= 'a' && key <= 'z' ? key - 'a' + 'A' : key;
+    for (short j = 0; j < 4; ++j)
+        if (upper == kLetters[j] || key == '1' + j) return j;
+    return -1;
+}
+
 Point TrekkanGame::blockCentre(short j) const {
     const HitBox box = hitBox(j);
     return {box.left + box.width / 2, box.top + box.height / 2};

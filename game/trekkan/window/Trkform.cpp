@@ -10,16 +10,6 @@
 
 namespace lexova {
 
-namespace {
-// The keys of the blocks, left to right: the beginning's first letter, or its place.
-struct BlockKeys {
-    int letter;
-    int digit;
-};
-constexpr BlockKeys kBlockKeys[] = {
-    {Qt::Key_T, Qt::Key_1}, {Qt::Key_C, Qt::Key_2}, {Qt::Key_S, Qt::Key_3}, {Qt::Key_W, Qt::Key_4}};
-}  // namespace
-
 Trkform::Trkform(StageSiteFactory site)
     : GameWindow(GameConfig::trekkan(), std::move(site)),
       words_(random_),
@@ -72,13 +62,12 @@ void Trkform::Kinemo1_MouseDown(short /*Button*/, short /*Shift*/, float X, floa
 }
 
 bool Trkform::gameKey(int key) {
-    for (short j = 0; j < 4; ++j) {
-        if (key != kBlockKeys[j].letter && key != kBlockKeys[j].digit) continue;
-        const trekkan::scene::Point centre = game_.blockCentre(j);
-        clickStage(QPoint(centre.x, centre.y));
-        return true;
-    }
-    return false;
+    // Qt's codes of letters and digits are their characters' codes.
+    const short j = trekkan::TrekkanGame::blockOfKey(key);
+    if (j < 0) return false;
+    const trekkan::scene::Point centre = game_.blockCentre(j);
+    clickStage(QPoint(centre.x, centre.y));
+    return true;
 }
 
 std::string_view Trkform::wordtext() const { return words_.wordtext; }

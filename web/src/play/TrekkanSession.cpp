@@ -1,7 +1,5 @@
 // Trekkan in the browser: the game and its word model on the web stage, with the frame link the
 // desktop window gives it answered by the session.
-#include <cctype>
-
 #include "game/TrekkanFrame.h"
 #include "game/TrekkanGame.h"
 #include "play/GameSession.h"
@@ -13,9 +11,6 @@ namespace lexova::web {
 namespace {
 
 using trekkan::State;
-
-// The keys of the blocks, left to right: the beginning's first letter, or its place.
-constexpr char kBlockLetters[] = {'t', 'c', 's', 'w'};
 
 class TrekkanSession final : public GameSession, private trekkan::TrekkanFrame {
   public:
@@ -40,15 +35,11 @@ class TrekkanSession final : public GameSession, private trekkan::TrekkanFrame {
         game_.clickstage(static_cast<short>(x), static_cast<short>(y));
     }
     bool gameKey(std::string_view key) override {
-        if (key.size() != 1) return false;
-        const char c = static_cast<char>(std::tolower(static_cast<unsigned char>(key[0])));
-        for (short j = 0; j < 4; ++j) {
-            if (c != kBlockLetters[j] && c != '1' + j) continue;
-            const trekkan::scene::Point centre = game_.blockCentre(j);
-            clickStage(centre.x, centre.y);
-            return true;
-        }
-        return false;
+        const short j = key.size() == 1 ? trekkan::TrekkanGame::blockOfKey(key[0]) : short{-1};
+        if (j < 0) return false;
+        const trekkan::scene::Point centre = game_.blockCentre(j);
+        clickStage(centre.x, centre.y);
+        return true;
     }
     void wordOption(int index, bool ticked) override {
         if (ticked && (index == 0 || index == 1)) endinglevel(static_cast<short>(index));
