@@ -278,7 +278,7 @@ TEST_F(DabbitGames, TilesAndRungsAnswerWhereTheyAreDrawnOnBigScreens) {
         stage->tickWhile([&g] { return g.state() != State::waittile; }, 5000);
         ASSERT_EQ(g.state(), State::waittile);
     };
-    const auto pixel = [](testing::StagePixel at) { return QPoint(at.x, at.y); };
+    const auto pixel = [](std::array<int, 2> at) { return QPoint(at[0], at[1]); };
     for (const ScreenCase& c : kBigScreens) {
         SCOPED_TRACE(::testing::Message() << c.client.width() << "x" << c.client.height());
         w->resize(c.client);
@@ -287,7 +287,7 @@ TEST_F(DabbitGames, TilesAndRungsAnswerWhereTheyAreDrawnOnBigScreens) {
         for (int slot = 0; slot <= 6; ++slot) {
             freshGameAtTheTiles();
             if (g.tiles[slot].x >= 800) continue;  // not laid out in this game
-            stage->click(pixel(testing::tileMiddle(g, slot)));
+            stage->click(pixel(dabbit::tileMiddle(g, slot)));
             EXPECT_EQ(g.clicktile, slot) << "tile " << slot;
             ++tilesPressed;
         }
@@ -296,10 +296,10 @@ TEST_F(DabbitGames, TilesAndRungsAnswerWhereTheyAreDrawnOnBigScreens) {
             freshGameAtTheTiles();
             const int slot = testing::tileSlot(g, true);
             ASSERT_GE(slot, 0);
-            stage->click(pixel(testing::tileMiddle(g, slot)));
+            stage->click(pixel(dabbit::tileMiddle(g, slot)));
             stage->tickWhile([&g] { return g.state() != State::waitrung || !g.ladderready; }, 5000);
             ASSERT_EQ(g.state(), State::waitrung);
-            stage->click(pixel(testing::rungMiddle(g, r)));
+            stage->click(pixel(dabbit::rungMiddle(g, r)));
             EXPECT_EQ(g.clickrung, r) << "rung " << r;
         }
     }

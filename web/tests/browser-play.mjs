@@ -60,10 +60,15 @@ async function tick(n) {
   await page.evaluate((count) => { for (let i = 0; i < count; i += 1) window.lexovaWindow.tick(); }, n);
 }
 
-// Presses the stage at stage pixel [x, y] with the mouse, wherever the scaled canvas is.
-async function clickStage([x, y]) {
+// Where stage pixel [x, y] is on the page, wherever the scaled canvas is.
+async function pagePoint([x, y]) {
   const box = await (await page.$('#stage')).boundingBox();
-  await page.mouse.click(box.x + (x + 0.5) * box.width / 800, box.y + (y + 0.5) * box.height / 600);
+  return [box.x + (x + 0.5) * box.width / 800, box.y + (y + 0.5) * box.height / 600];
+}
+
+// Presses the stage at stage pixel [x, y] with the mouse.
+async function clickStage(stagePixel) {
+  await page.mouse.click(...await pagePoint(stagePixel));
 }
 
 async function addPlayer(name) {
@@ -288,10 +293,8 @@ try {
   await page.tap('#play-button');
   const [first] = await choices('trekkan');
   await tick(first.ticks);
-  const [bx, by] = await page.evaluate((i) => window.lexovaWindow.piece(0, i), first.index);
-  const stageBox = await (await page.$('#stage')).boundingBox();
-  await page.touchscreen.tap(stageBox.x + (bx + 0.5) * stageBox.width / 800,
-                             stageBox.y + (by + 0.5) * stageBox.height / 600);
+  const block = await page.evaluate((i) => window.lexovaWindow.piece(0, i), first.index);
+  await page.touchscreen.tap(...await pagePoint(block));
   const tapped = await tickUntil('true', 1);
   check(tapped.running === 1 && tapped.state === 'moving',
         'on a touch screen, a tap starts a game and a tap on the right block sends the boys for it',

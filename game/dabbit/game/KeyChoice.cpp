@@ -16,11 +16,17 @@ int digitPlace(KeyChoice::Key key, int digit, int count) {
 }
 }  // namespace
 
-KeyChoice::Box KeyChoice::pieceAt(int x, int y) { return {x, y, tilewidth, tileheight}; }
-
-std::array<int, 2> KeyChoice::middleOf(int x, int y) {
-    return {x + tilewidth / 2, y + tileheight / 2};
+std::array<int, 2> tileMiddle(const DabbitGame& game, int slot) {
+    const spriterec& tile = game.tiles[static_cast<size_t>(slot)];
+    return {tile.x + tilewidth / 2, tile.y + tileheight / 2};
 }
+
+std::array<int, 2> rungMiddle(const DabbitGame& game, int rung) {
+    const auto r = static_cast<size_t>(rung);
+    return {game.rungx[r] + tilewidth / 2, game.rungy[r] + tileheight / 2};
+}
+
+KeyChoice::Box KeyChoice::pieceAt(int x, int y) { return {x, y, tilewidth, tileheight}; }
 
 std::vector<short> KeyChoice::shownTiles() const {
     std::vector<short> shown;
@@ -67,8 +73,7 @@ bool KeyChoice::press(Key key, int digit, const Click& click) {
 bool KeyChoice::chooseTile(int place, const Click& click) {
     const std::vector<short> shown = shownTiles();
     if (place >= static_cast<int>(shown.size())) return true;  // no such tile: a click on nothing
-    const spriterec& tile = game_.tiles[shown[static_cast<size_t>(place)]];
-    const auto [x, y] = middleOf(tile.x, tile.y);
+    const auto [x, y] = tileMiddle(game_, shown[static_cast<size_t>(place)]);
     click(x, y);
     if (game_.seltile >= 0) {
         choosing_ = true;
@@ -81,7 +86,7 @@ void KeyChoice::chooseRung(int place, const Click& click) {
     const short r = rungsFromTop()[static_cast<size_t>(place)];
     cursor_ = place;
     choosing_ = true;
-    const auto [x, y] = middleOf(game_.rungx[r], game_.rungy[r]);
+    const auto [x, y] = rungMiddle(game_, r);
     click(x, y);
 }
 

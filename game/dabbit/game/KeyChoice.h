@@ -9,12 +9,17 @@
 // boy's hands at the ladder) and the rung under the arrow keys. A choice made with the mouse
 // shows none.
 
+#include <array>
 #include <functional>
 #include <vector>
 
 #include "dabbit/game/DabbitGame.h"
 
 namespace lexova::dabbit {
+
+// Where a click takes a piece: the stage pixel in the middle of a tile slot, or of a rung's gap.
+std::array<int, 2> tileMiddle(const DabbitGame& game, int slot);
+std::array<int, 2> rungMiddle(const DabbitGame& game, int rung);
 
 class KeyChoice {
   public:
@@ -44,9 +49,8 @@ class KeyChoice {
     // Whether a choice made with the keys goes on.
     bool choosing() const { return choosing_; }
 
-    // Where a click takes a piece whose hit box starts at (x, y).
+    // A piece's hit box that starts at (x, y).
     static Box pieceAt(int x, int y);
-    static std::array<int, 2> middleOf(int x, int y);
 
   private:
     bool chooseTile(int place, const Click& click);

@@ -30,14 +30,6 @@ int tilePlace(const DabbitGame& g, int slot) {
     return place;
 }
 
-StagePixel tileMiddle(const DabbitGame& g, int slot) {
-    return {g.tiles[slot].x + tilewidth / 2, g.tiles[slot].y + tileheight / 2};
-}
-
-StagePixel rungMiddle(const DabbitGame& g, int r) {
-    return {g.rungx[r] + tilewidth / 2, g.rungy[r] + tileheight / 2};
-}
-
 int rungPlace(const DabbitGame& g, int r) {
     int place = 0;
     for (int other = 0; other < rungCount; ++other) place += g.rungy[other] < g.rungy[r] ? 1 : 0;

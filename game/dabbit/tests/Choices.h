@@ -3,6 +3,7 @@
 // open rung takes, and which open rung takes the carried tile. Scripted games click these.
 
 #include "dabbit/game/DabbitGame.h"
+#include "dabbit/game/KeyChoice.h"
 
 namespace lexova::dabbit::testing {
 
@@ -17,13 +18,6 @@ int rungForCarriedTile(const DabbitGame& g);
 // a rung's place counted from the top (both from 0).
 int tilePlace(const DabbitGame& g, int slot);
 int rungPlace(const DabbitGame& g, int r);
-
-// Where a child clicks them: the stage pixel in the middle of a tile slot or of a rung's gap.
-struct StagePixel {
-    int x;
-    int y;
-};
-StagePixel tileMiddle(const DabbitGame& g, int slot);
-StagePixel rungMiddle(const DabbitGame& g, int r);
+// Where a child clicks them: dabbit::tileMiddle and rungMiddle (dabbit/game/KeyChoice.h).
 
 }  // namespace lexova::dabbit::testing

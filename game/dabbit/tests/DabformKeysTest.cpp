@@ -66,12 +66,12 @@ struct KeyedDabform {
 };
 
 QPoint middleOfTile(const DabbitGame& g, int slot) {
-    const StagePixel at = tileMiddle(g, slot);
-    return QPoint(at.x, at.y);
+    const auto [x, y] = dabbit::tileMiddle(g, slot);
+    return QPoint(x, y);
 }
 QPoint middleOfRung(const DabbitGame& g, int r) {
-    const StagePixel at = rungMiddle(g, r);
-    return QPoint(at.x, at.y);
+    const auto [x, y] = dabbit::rungMiddle(g, r);
+    return QPoint(x, y);
 }
 QRect pieceAt(scene::Spot at) { return QRect(at.x, at.y, tilewidth, tileheight); }
 

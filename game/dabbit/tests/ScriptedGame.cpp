@@ -23,12 +23,12 @@ void clickTheRightChoice(Dabform& w, State lastTicked,
     makeTheRightChoice(
         w, lastTicked,
         [&](int slot) {
-            const StagePixel at = tileMiddle(g, slot);
-            click(at.x, at.y);
+            const auto [x, y] = dabbit::tileMiddle(g, slot);
+            click(x, y);
         },
         [&](int r) {
-            const StagePixel at = rungMiddle(g, r);
-            click(at.x, at.y);
+            const auto [x, y] = dabbit::rungMiddle(g, r);
+            click(x, y);
         });
 }
 

@@ -33,9 +33,7 @@ void GameWindow::playSilence() { dosound(QStringLiteral("silence")); }
 
 double GameWindow::now() const { return rt::Now(); }
 
-void GameWindow::finishGame(short errcount) {
-    progress_->finsave(errcount, [this](int k) { return ticked(k); });
-}
+void GameWindow::finishGame() { progress_->finsave(); }
 
 void GameWindow::opt_Click(int Index) { play_->skill = static_cast<short>(Index); }
 

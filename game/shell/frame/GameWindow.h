@@ -49,14 +49,14 @@
 // It may override:
 //   newgame(), startboy()  Trekkan only (called by Play after startgame).
 //   wordoption()           stored in the record at Play (Trekkan: endinglevel; default 0).
-//   ticked(k)              Dabbit's letter-pair flags copied into the record by finsave (0).
+//   ticked(k)              Dabbit's letter-pair flags copied into the record at its end (0).
 //
 // What the frame calls when
 //   load()                 Form_Load(), then shows the window (Form_Resize runs on every size
 //                          change, the first show included).
 //   plopt_MouseDown(i)     Play / Pause / Stop; Play fills gamerec and calls the start hooks.
 //   endofgame(reas)        the game calls it when a game is won or lost; Stop calls it with 2.
-//                          finsave() takes errcount and ticked(k).
+//                          The record takes errcount and ticked(k); finsave() saves it.
 //   closing the window     shows the menu again (onUnload), never ends the program.
 //   a key pressed          KeyboardPlay (KeyboardPlay.h): Space, Escape, F1 and F11 as their
 //                          buttons; gameKey() while a game runs.
@@ -125,7 +125,7 @@ class GameWindow : public QWidget, public KinemoEvents, private PlayControl::Win
     virtual std::string_view wordtext() const = 0;
     virtual short wordcount() const = 0;
     short wordoption() const override { return 0; }
-    virtual short ticked(int /*k*/) const { return 0; }
+    short ticked(int /*k*/) const override { return 0; }
     short pausedCode() const override = 0;
     short noGameCode() const override = 0;
     // A key (Qt::Key) pressed while a game runs; true when the game used it.
@@ -141,7 +141,7 @@ class GameWindow : public QWidget, public KinemoEvents, private PlayControl::Win
     short soundon() const { return play_->soundon; }
     bool clockon() const { return play_->clockon; }  // Dabbit's game clock runs
     void setclockon(bool on) { play_->clockon = on; }
-    short errcount() const { return play_->errcount; }  // the game's errors, recorded by finsave
+    short errcount() const { return play_->errcount; }  // the game's errors, recorded at its end
     void seterrcount(short value) { play_->errcount = value; }
     GameRecord& gamerec() { return progress_->gamerec(); }  // the game in play
 
@@ -213,7 +213,7 @@ class GameWindow : public QWidget, public KinemoEvents, private PlayControl::Win
     void setFps(short fps) override;
     void playSilence() override;
     double now() const override;
-    void finishGame(short errcount) override;
+    void finishGame() override;
     // RepForm's corner: the stage's place in the client area, config().repFormDY lower.
     QPoint repFormCorner() const;
 

@@ -8,7 +8,6 @@
 #include "report/ProgressReport.h"
 #include "roster/Roster.h"
 #include "runtime/FileLock.h"
-#include "runtime/OleDate.h"
 
 namespace lexova {
 
@@ -26,13 +25,7 @@ void ProgressService::getplname(const QString& entry) {
     playerid_ = roster::numberPart(entry);
 }
 
-void ProgressService::finsave(short errcount, const std::function<short(int k)>& ticked) {
-    gamerec_.finished = rt::Now();
-    gamerec_.errors = errcount;
-    for (int k = 0; k < static_cast<int>(gamerec_.pairs.size()); ++k)
-        gamerec_.pairs[static_cast<size_t>(k)] = ticked(k);
-    savepup(playerid_);
-}
+void ProgressService::finsave() { savepup(playerid_); }
 
 void ProgressService::savepup(const QString& pup) {
     if (!roster::isPlayerNumber(pup)) return;

@@ -4,7 +4,6 @@
 // player's games (`pupreport`), shown in RepForm.
 
 #include <QString>
-#include <functional>
 #include <string_view>
 
 #include "play/GameConfig.h"
@@ -32,9 +31,8 @@ class ProgressService {
     const QString& playername() const { return playername_; }
     const QString& playerid() const { return playerid_; }
 
-    // Ends the record (time, errors, the letter pairs ticked(k) gives) and appends it to the
-    // player's progress file.
-    void finsave(short errcount, const std::function<short(int k)>& ticked);
+    // Appends the ended game's record to the player's progress file.
+    void finsave();
     // The report of the player of `entry`, counted against the game's word list (each word
     // padded to 6 characters).
     void pupreport(const QString& entry, std::string_view wordtext, short wordcount);

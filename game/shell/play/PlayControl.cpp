@@ -54,7 +54,11 @@ void PlayControl::endofgame(short /*reas*/) {
     window_.setFps(1);
     window_.showOptions(true);
     window_.showPressed(Stop);
-    window_.finishGame(errcount);
+    gamerec_.finished = window_.now();
+    gamerec_.errors = errcount;
+    for (size_t k = 0; k < gamerec_.pairs.size(); ++k)
+        gamerec_.pairs[k] = window_.ticked(static_cast<int>(k));
+    window_.finishGame();
 }
 
 void PlayControl::setDefaults() {

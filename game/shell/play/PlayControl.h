@@ -40,6 +40,8 @@ class PlayControl {
         virtual void newgame() {}
         virtual void startboy() {}
         virtual short wordoption() const { return 0; }
+        // Dabbit's letter-pair flags, copied into the record at the end of a game.
+        virtual short ticked(int /*k*/) const { return 0; }
         // Before a game starts: an unfinished edit of the roster ends, and the chosen player
         // becomes the one the game is saved for.
         virtual void takePlayer() = 0;
@@ -48,8 +50,9 @@ class PlayControl {
         virtual void setFps(short fps) = 0;
         virtual void playSilence() = 0;
         virtual double now() const = 0;
-        // The game has ended (the state is already the no-game state): save it.
-        virtual void finishGame(short errcount) = 0;
+        // The game has ended (the state is already the no-game state, the record complete):
+        // save it.
+        virtual void finishGame() = 0;
     };
 
     PlayControl(PlayRules rules, Window& window, GameRecord& gamerec)

@@ -23,6 +23,13 @@ export function playerFolders() {
   });
 }
 
+// The player's number of a progress file's path ("/trk/pupils/trk3" gives "3" for the prefix
+// "/trk/pupils/trk"), or null for any other path.
+export function playerNumberOf(path, prefix) {
+  const number = path.startsWith(prefix) ? path.slice(prefix.length) : '';
+  return /^\d+$/.test(number) ? number : null;
+}
+
 // Places an element at a twips rectangle [left, top, width, height] inside its parent.
 export function place(element, [left, top, width, height]) {
   const px = (t) => `${t / TWIPS_PER_PIXEL}px`;

@@ -158,7 +158,7 @@ export class GameWindow {
     if (updates === this.drawn) return;
     const pixels = engine.pixels();
     if (!pixels) return;
-    this.context.putImageData(new ImageData(new Uint8ClampedArray(pixels), 800, 600), 0, 0);
+    this.context.putImageData(new ImageData(pixels, 800, 600), 0, 0);
     this.drawn = updates;
   }
 

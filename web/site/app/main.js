@@ -7,7 +7,7 @@ import { zipFiles, unzipFiles } from './classfile.js';
 import { alertBox, confirmBox } from './dialogs.js';
 import { engine, loadEngine } from './engine.js';
 import { fitBoard } from './fit.js';
-import { gameConfig, playerFolders } from './games.js';
+import { gameConfig, playerFolders, playerNumberOf } from './games.js';
 import { GameWindow } from './gamewindow.js';
 import { fromHex, keepPersistently, listFiles, onChangedElsewhere, readFile, toHex, whileLocked,
          writeFiles } from './store.js';
@@ -59,7 +59,7 @@ function folderPath(zipPath) {
   const path = `/${m[1]}`;
   for (const f of playerFolders()) {
     if (path === f.names) return path;
-    if (path.startsWith(f.prefix) && /^\d+$/.test(path.slice(f.prefix.length))) return path;
+    if (playerNumberOf(path, f.prefix)) return path;
   }
   return null;
 }

@@ -4,6 +4,7 @@
 // under the folders' lock with the file read again first.
 
 import { engine } from './engine.js';
+import { playerNumberOf } from './games.js';
 import { fromHex, listFiles, readFile, toHex, whileLocked, writeFiles } from './store.js';
 
 export class PlayerFolder {
@@ -15,8 +16,7 @@ export class PlayerFolder {
   async numbersWithFiles() {
     const prefix = this.game.pupilPrefix;
     const paths = await listFiles();
-    return paths.filter((p) => p.startsWith(prefix) && /^\d+$/.test(p.slice(prefix.length)))
-      .map((p) => p.slice(prefix.length)).join(',');
+    return paths.map((p) => playerNumberOf(p, prefix)).filter((n) => n).join(',');
   }
 
   // The roster: {status, entries, names, numbers}. A first start writes the "?" player.

@@ -14,7 +14,7 @@ function audio() {
 }
 
 // A stage path ("/program/trk/sounds/egypt2") as a site address; ".wav" when it has no ending.
-export function soundAddress(path) {
+function soundAddress(path) {
   const last = path.slice(path.lastIndexOf('/') + 1);
   const file = last.includes('.') ? path : `${path}.wav`;
   return file.replace(/^\/+/, '');
@@ -63,11 +63,6 @@ export function playSound(path) {
     source.start();
     playing = source;
   });
-}
-
-// Fetches sounds ahead, so the first word of a game sounds at once.
-export function warmSounds(paths) {
-  for (const path of paths) bufferOf(soundAddress(path));
 }
 
 // Wakes audio up from a press (browsers keep it asleep until the page is used).

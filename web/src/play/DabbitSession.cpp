@@ -73,13 +73,10 @@ class DabbitSession final : public GameSession, private dabbit::DabbitFrame {
         return shown;
     }
     std::array<int, 2> pieceMiddle(int kind, int index) const override {
-        if (kind == 0 && index >= 0 && index < dabbit::pairCount) {
-            const dabbit::spriterec& tile = game_.tiles[static_cast<size_t>(index)];
-            return dabbit::KeyChoice::middleOf(tile.x, tile.y);
-        }
+        if (kind == 0 && index >= 0 && index < dabbit::pairCount)
+            return dabbit::tileMiddle(game_, index);
         if (kind == 1 && index >= 0 && index < dabbit::rungCount)
-            return dabbit::KeyChoice::middleOf(game_.rungx[static_cast<size_t>(index)],
-                                               game_.rungy[static_cast<size_t>(index)]);
+            return dabbit::rungMiddle(game_, index);
         return {-1, -1};
     }
     std::string stateName() const override {

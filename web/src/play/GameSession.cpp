@@ -31,11 +31,7 @@ void GameSession::takePlayer() {
 
 double GameSession::now() const { return web::now(); }
 
-void GameSession::finishGame(short errcount) {
-    gamerec_.finished = now();
-    gamerec_.errors = errcount;
-    for (int k = 0; k < static_cast<int>(gamerec_.pairs.size()); ++k)
-        gamerec_.pairs[static_cast<size_t>(k)] = ticked(k);
+void GameSession::finishGame() {
     // An entry without a number (the "Player ?" of a roster not read yet) keeps no record.
     if (roster::isPlayerNumber(playerid_)) finished_ = FinishedGame{playerid_, gamerec_};
 }

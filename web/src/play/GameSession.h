@@ -80,7 +80,7 @@ class GameSession : private PlayControl::Window {
     void startgame(short again) override = 0;
     short pausedCode() const override = 0;
     short noGameCode() const override = 0;
-    virtual short ticked(int /*k*/) const { return 0; }
+    short ticked(int /*k*/) const override { return 0; }
 
     // What the games ask of the frame.
     void endofgame(short reas) { play_.endofgame(reas); }
@@ -106,7 +106,7 @@ class GameSession : private PlayControl::Window {
     void setFps(short fps) override { stage_.setFps(fps); }
     void playSilence() override { noise("silence"); }
     double now() const override;
-    void finishGame(short errcount) override;
+    void finishGame() override;
 
     int pressed_ = PlayControl::Stop;
     std::string entry_;  // the roster entry chosen at Play

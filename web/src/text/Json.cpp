@@ -27,6 +27,12 @@ std::string jsonStrings(const std::vector<std::string>& texts) {
     return out + "]";
 }
 
+std::string jsonFlag(bool on) { return on ? "true" : "false"; }
+
+std::string jsonInts(const std::array<int, 4>& numbers) {
+    return jsonList(4, [&](int i) { return std::to_string(numbers[static_cast<size_t>(i)]); });
+}
+
 std::string hexOf(std::string_view bytes) {
     static const char digits[] = "0123456789abcdef";
     std::string out;
