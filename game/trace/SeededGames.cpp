@@ -7,6 +7,7 @@
 #include "Choices.h"
 #include "FakeDabbitFrame.h"
 #include "LoadedTrekkan.h"
+#include "records/GameDetail.h"
 #include "records/GameRecord.h"
 
 namespace lexova::trace {
@@ -49,6 +50,14 @@ std::string recordLine(const GameRecord& record, int reclen) {
     return line + '\n';
 }
 
+// The game's line of the detail file, as its first game; the seeded games keep no clock.
+std::string detailLine(const ChoiceLog& log, const std::vector<short>& ends) {
+    records::GameDetail detail = log.detail(ends.empty() ? short{2} : ends.back(), 0);
+    detail.game = 1;
+    std::string line = records::detailLine(detail);
+    line.resize(line.size() - 2);  // CR LF
+    return "detail\n  " + line + '\n';
+}
 }  // namespace
 
 std::string trekkanTrace() {
@@ -77,10 +86,11 @@ std::string trekkanTrace() {
     trace.step("end", g.frame.sounds);
     GameRecord record;
     record.skill = g.frame.skillValue;
-    record.errors = g.frame.errcount;
+    record.errors = g.frame.log.errcount();
     record.gamecount = 1;
     for (int slot = 0; slot < 4; ++slot) record.setWord(slot, g.frame.recordWords[slot]);
-    return trace.text() + "record\n" + recordLine(record, kTrekkanReclen);
+    return trace.text() + "record\n" + recordLine(record, kTrekkanReclen) +
+           detailLine(g.frame.log, g.frame.endReasons);
 }
 
 std::string dabbitTrace() {
@@ -111,11 +121,12 @@ std::string dabbitTrace() {
     trace.step("end");
     GameRecord record;
     record.skill = g.host.storedSkill;
-    record.errors = g.host.storedErrcount;
+    record.errors = g.host.log.errcount();
     record.gamecount = 1;
     for (int slot = 0; slot < 4; ++slot) record.setWord(slot, g.host.recordWord(slot));
     for (int pair = 0; pair < 7; ++pair) record.pairs[pair] = g.host.diffopt[pair];
-    return trace.text() + "record\n" + recordLine(record, kDabbitReclen);
+    return trace.text() + "record\n" + recordLine(record, kDabbitReclen) +
+           detailLine(g.host.log, g.host.ends);
 }
 
 }  // namespace lexova::trace

@@ -3,6 +3,8 @@
 #include <cstdio>
 #include <sstream>
 
+#include "records/GameDetail.h"
+
 namespace lexova::trace {
 
 namespace {
@@ -79,9 +81,11 @@ bool TraceReplay::play(const std::string& line) {
         stage_.SetAutoSize(IsTrue(a));
         return true;
     }
-    // Sounds, the questions a recording stage answered itself and the game's record draw nothing.
+    // Sounds, the questions a recording stage answered itself, the game's record and its detail
+    // line draw nothing.
     return call == "sound" || call == "PlaySoundFile" || call == "PlayMusicFile" ||
-           call == "HitTest" || call == "CollisionCheck" || call == "bytes";
+           call == "HitTest" || call == "CollisionCheck" || call == "bytes" ||
+           call == std::string(records::kDetailFormat);
 }
 
 std::string replayFrames(const std::string& trace, const std::string& programDir) {

@@ -51,7 +51,7 @@ bool selectPlayer(GameWindow& w, const std::function<bool(const QString& entry)>
 // One game from Play to Stop, recorded with `errors` as its error count to tell it apart.
 void playAGame(GameWindow& w, short errors) {
     pressPlayBar(w, 0);
-    w.seterrcount(errors);
+    for (short i = 0; i < errors; ++i) w.choicelog().choose(0, "th", false);
     pressPlayBar(w, 2);
 }
 

@@ -33,9 +33,8 @@ extern "C" {
 // Opens "trekkan" or "dabbit" with the pictures and sounds at /program; a seed other than 0
 // makes its draws repeat. False when the game is unknown.
 EMSCRIPTEN_KEEPALIVE int lexova_open(const char* game, std::uint32_t seed) {
-    g_session = lexova::web::openSession(game, "/program",
-                                         seed != 0 ? std::optional<std::uint32_t>(seed)
-                                                   : std::nullopt);
+    g_session = lexova::web::openSession(
+        game, "/program", seed != 0 ? std::optional<std::uint32_t>(seed) : std::nullopt);
     if (!g_session) return 0;
     g_session->load();
     return 1;
@@ -122,13 +121,14 @@ EMSCRIPTEN_KEEPALIVE const char* lexova_clean_name(const char* typed) {
 }
 
 EMSCRIPTEN_KEEPALIVE const char* lexova_progress_append(const char* progressHex, int reclen,
-                                                        const char* recordHex) {
-    return handOut(lexova::web::progressAppend(progressHex, reclen, recordHex));
+                                                        const char* recordHex,
+                                                        const char* detailsHex,
+                                                        const char* detailHex) {
+    return handOut(
+        lexova::web::progressAppend(progressHex, reclen, recordHex, detailsHex, detailHex));
 }
 
-EMSCRIPTEN_KEEPALIVE void lexova_date_names(const char* lines) {
-    lexova::web::setDateNames(lines);
-}
+EMSCRIPTEN_KEEPALIVE void lexova_date_names(const char* lines) { lexova::web::setDateNames(lines); }
 
 // The class export as CSV bytes in hex (see PlayerFiles.h).
 EMSCRIPTEN_KEEPALIVE const char* lexova_class_csv(const char* files) {

@@ -172,6 +172,11 @@ async function checkProgress(game, filePath, player) {
   const got = await storedFile(filePath);
   check(got === want, `${game}: ${player}'s progress file ${filePath} holds the desktop's bytes`,
         `${got} instead of ${want}`);
+  const wantDetail = Buffer.from(await fixture(`${game}-seeded.games`)).toString('hex');
+  const gotDetail = await storedFile(`${filePath}.games`);
+  check(gotDetail === wantDetail,
+        `${game}: ${player}'s detail file holds the desktop's line for the game`,
+        `${gotDetail} instead of ${wantDetail}`);
 }
 
 async function checkReport(game) {
@@ -232,8 +237,9 @@ try {
 
   // The class file: saved, the storage emptied, opened again: every file as it was.
   const before = {};
-  for (const p of ['/trk/pupils/trknames.txt', '/trk/pupils/trk2', '/trk/pupils/trk3',
-                   '/pupils/names.txt', '/pupils/2']) before[p] = await storedFile(p);
+  for (const p of ['/trk/pupils/trknames.txt', '/trk/pupils/trk2', '/trk/pupils/trk2.games',
+                   '/trk/pupils/trk3', '/trk/pupils/trk3.games', '/pupils/names.txt', '/pupils/2',
+                   '/pupils/2.games']) before[p] = await storedFile(p);
   const downloads = await mkdtemp(path.join(os.tmpdir(), 'lexova-class-'));
   const session = await page.createCDPSession();
   await session.send('Browser.setDownloadBehavior', { behavior: 'allow', downloadPath: downloads });

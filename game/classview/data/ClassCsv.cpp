@@ -1,5 +1,5 @@
-// The class export's rules are the player files' library's (report/ClassCsv.h), which the browser
-// build writes its export with too; the desktop hands it the rosters as UTF-8.
+// The class exports' rules are the player files' library's (report/ClassCsv.h), which the
+// browser build writes its exports with too.
 #include "report/ClassCsv.h"
 
 #include "ClassData.h"
@@ -11,13 +11,17 @@ std::vector<report::CsvPlayer> csvPlayers(const ClassRoster& roster) {
     std::vector<report::CsvPlayer> players;
     players.reserve(roster.players.size());
     for (const PlayerGames& p : roster.players)
-        players.push_back({p.name.toStdString(), p.number.toStdString(), p.games});
+        players.push_back({p.name, p.number, p.games, p.details});
     return players;
 }
 }  // namespace
 
 QByteArray exportCsv(const ClassRoster& trekkan, const ClassRoster& dabbit) {
     return QByteArray::fromStdString(report::classCsv(csvPlayers(trekkan), csvPlayers(dabbit)));
+}
+
+QByteArray exportChoicesCsv(const ClassRoster& trekkan, const ClassRoster& dabbit) {
+    return QByteArray::fromStdString(report::choicesCsv(csvPlayers(trekkan), csvPlayers(dabbit)));
 }
 
 }  // namespace lexova::classview

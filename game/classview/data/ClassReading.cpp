@@ -1,7 +1,11 @@
 // A class as the game's files hold it, read and never written: the names file through the
-// roster's reader, each player's games through the progress file's reader. Damage gives what
-// could be read and a note.
+// roster's reader, each player's games through the progress file's reader and their details
+// through the detail file's. Damage gives what could be read and a note.
+#include <QStringList>
+
 #include "ClassData.h"
+#include "play/GameConfig.h"
+#include "records/DetailFile.h"
 #include "records/ProgressFile.h"
 #include "roster/NamesFile.h"
 #include "roster/Roster.h"
@@ -34,23 +38,39 @@ QString progressNote(const records::ReadResult& read, const QString& path) {
         .arg(gamesRead);
 }
 
+void addNote(PlayerGames& player, const QString& note) {
+    if (note.isEmpty()) return;
+    player.note += (player.note.empty() ? "" : " ") + note.toStdString();
+}
+
+void readDetailsOf(PlayerGames& player, const QString& progressPath) {
+    const QString path = QString::fromStdString(records::detailPath(progressPath.toStdString()));
+    const records::DetailRead read = records::readDetails(path);
+    if (read.error.failed())
+        addNote(player, QStringLiteral("The detail file %1 could not be read (%2): the games' "
+                                       "choices show as not recorded.")
+                            .arg(path, read.error.description));
+    figures::attachDetails(player, read.contents, path.toStdString());
+}
+
 PlayerGames readPlayer(const QString& entry, const QString& pupilprefix, int reclen) {
     PlayerGames player;
-    player.name = roster::namePart(entry);
-    player.number = roster::numberPart(entry);
-    if (!roster::isPlayerNumber(player.number)) {
-        player.note = QStringLiteral(
-                          "No games are kept for this entry: its number \"%1\" is not "
-                          "a whole number.")
-                          .arg(player.number);
+    player.name = roster::namePart(entry).toStdString();
+    const QString number = roster::numberPart(entry);
+    player.number = number.toStdString();
+    if (!roster::isPlayerNumber(number)) {
+        addNote(player, QStringLiteral("No games are kept for this entry: its number \"%1\" is "
+                                       "not a whole number.")
+                            .arg(number));
         return player;
     }
-    const QString path = pupilprefix + player.number;
+    const QString path = pupilprefix + number;
     const rt::FileProbe probe = rt::probeFile(path);
     if (!probe.exists && !probe.notAFile && !probe.error.failed()) return player;  // no games yet
     records::ReadResult read = records::readProgress(path, reclen);
-    player.note = progressNote(read, path);
+    addNote(player, progressNote(read, path));
     player.games = std::move(read.games);
+    readDetailsOf(player, path);
     return player;
 }
 }  // namespace
@@ -63,12 +83,14 @@ ClassRoster readClass(GameKind kind, const QString& playerDir) {
     const roster::NamesRead names = roster::readNamesFile(namesfile);
     if (names.status == roster::NamesStatus::Unreadable)
         roster.note = QStringLiteral(
-                          "The names file %1 could not be read whole (%2): the players "
-                          "shown are those that could be read.")
-                          .arg(namesfile, names.error.description);
+                          "The names file %1 could not be read whole (%2): the "
+                          "players shown are those that could be read.")
+                          .arg(namesfile, names.error.description)
+                          .toStdString();
     roster.players.reserve(names.entries.size());
+    const QString pupilprefix = playerDir + QString::fromStdString(config.pupilPrefix);
     for (const QString& entry : names.entries)
-        roster.players.push_back(readPlayer(entry, playerDir + QString::fromStdString(config.pupilPrefix), config.reclen));
+        roster.players.push_back(readPlayer(entry, pupilprefix, config.reclen));
     return roster;
 }
 

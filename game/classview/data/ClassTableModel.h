@@ -1,9 +1,11 @@
 #pragma once
-// The class table of one game: a line per player of the names file, in names-file order, with the
-// figures of summarize(). The view sorts through a proxy on Qt::UserRole, the sort key of each
-// cell (numbers as numbers, dates as QDateTime, names case-folded).
+// The class table of one game: a line per player of the names file, in names-file order, with
+// the figures of the games in the chosen dates and the reasons a child needs attention today.
+// The view sorts through a proxy on Qt::UserRole, the sort key of each cell (numbers as numbers,
+// dates as dates, names and notes as text that the proxy compares by the language's collation).
 
 #include <QAbstractTableModel>
+#include <QStringList>
 #include <vector>
 
 #include "ClassData.h"
@@ -14,13 +16,17 @@ class ClassTableModel : public QAbstractTableModel {
   public:
     enum Column {
         Player,
+        Attention,
         Games,
         LastPlayed,
+        Minutes,
         WordsMade,
         WordsPercent,
+        FirstTry,
         Won,
         Lost,
         Stopped,
+        NotWon,
         AverageErrors,
         UsualSkill,
         Note,
@@ -29,10 +35,13 @@ class ClassTableModel : public QAbstractTableModel {
 
     explicit ClassTableModel(QObject* parent = nullptr);
 
-    void setRoster(ClassRoster roster);  // model reset; summaries computed here, once
-    const ClassRoster& roster() const;
+    // Model reset; the figures are computed here, once: those of the games within `range`, and
+    // the reasons for attention on `today` (an OLE day number) from every game.
+    void setRoster(ClassRoster roster, figures::DateRange range, long long today);
+    const ClassRoster& roster() const;  // within the range
     const PlayerGames& player(int row) const;
     const PlayerSummary& summary(int row) const;
+    const QStringList& attention(int row) const;
 
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;
@@ -46,6 +55,10 @@ class ClassTableModel : public QAbstractTableModel {
 
     ClassRoster roster_;
     std::vector<PlayerSummary> summaries_;
+    std::vector<QStringList> attention_;
 };
+
+// A percentage of a share, rounded: "73%".
+QString percentText(double share);
 
 }  // namespace lexova::classview

@@ -26,9 +26,12 @@ void fail(const QString& message) { printTo(stderr, QStringLiteral("lexova: %1\n
 void reportNotes(const ClassRoster& roster) {
     const QString game =
         roster.kind == GameKind::Trekkan ? QStringLiteral("Trekkan") : QStringLiteral("Dabbit");
-    if (!roster.note.isEmpty()) fail(QStringLiteral("%1: %2").arg(game, roster.note));
+    if (!roster.note.empty())
+        fail(QStringLiteral("%1: %2").arg(game, QString::fromStdString(roster.note)));
     for (const PlayerGames& p : roster.players)
-        if (!p.note.isEmpty()) fail(QStringLiteral("%1, %2: %3").arg(game, p.name, p.note));
+        if (!p.note.empty())
+            fail(QStringLiteral("%1, %2: %3")
+                     .arg(game, QString::fromStdString(p.name), QString::fromStdString(p.note)));
 }
 
 bool writeStdout(const QByteArray& csv) {
@@ -44,13 +47,15 @@ bool writeFile(const QString& file, const QByteArray& csv) {
     return false;
 }
 
-int exportTo(const QString& file) {
+using Export = QByteArray (*)(const ClassRoster&, const ClassRoster&);
+
+int exportTo(const QString& file, Export csvOf) {
     const QString players = rt::PlayerDir();
     const ClassRoster trekkan = readClass(GameKind::Trekkan, players);
     const ClassRoster dabbit = readClass(GameKind::Dabbit, players);
     reportNotes(trekkan);
     reportNotes(dabbit);
-    const QByteArray csv = exportCsv(trekkan, dabbit);
+    const QByteArray csv = csvOf(trekkan, dabbit);
     if (file == QLatin1String("-")) {
         if (writeStdout(csv)) return kDone;
         fail(QStringLiteral("cannot write the CSV to standard output"));
@@ -75,6 +80,12 @@ std::optional<int> runCommandLine(int argc, char** argv) {
                        "standard output) and exits."),
         QStringLiteral("FILE"));
     parser.addOption(exportCsvOption);
+    const QCommandLineOption exportChoicesOption(
+        QStringLiteral("export-choices"),
+        QStringLiteral("Writes every recorded choice of both games' players to FILE as CSV (- for "
+                       "standard output), a row each, and exits."),
+        QStringLiteral("FILE"));
+    parser.addOption(exportChoicesOption);
     // Our own, not Qt's: its help adds --help-all with options of a window the commands never open.
     const QCommandLineOption helpOption({QStringLiteral("h"), QStringLiteral("help")},
                                         QStringLiteral("Lists the options and exits."));
@@ -100,7 +111,13 @@ std::optional<int> runCommandLine(int argc, char** argv) {
                  .arg(parser.positionalArguments().constFirst()));
         return kUsage;
     }
-    if (parser.isSet(exportCsvOption)) return exportTo(parser.value(exportCsvOption));
+    if (parser.isSet(exportCsvOption) && parser.isSet(exportChoicesOption)) {
+        fail(QStringLiteral("--export-csv and --export-choices go one at a time"));
+        return kUsage;
+    }
+    if (parser.isSet(exportCsvOption)) return exportTo(parser.value(exportCsvOption), exportCsv);
+    if (parser.isSet(exportChoicesOption))
+        return exportTo(parser.value(exportChoicesOption), exportChoicesCsv);
     fail(QStringLiteral("nothing to do (lexova --help lists the options)"));
     return kUsage;
 }

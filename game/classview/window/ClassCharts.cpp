@@ -1,22 +1,22 @@
 #include "window/ClassCharts.h"
 
-#include <QBarCategoryAxis>
-#include <QBarSeries>
-#include <QBarSet>
 #include <QDateTimeAxis>
 #include <QGraphicsScene>
 #include <QLineSeries>
-#include <QScatterSeries>
 #include <QValueAxis>
 #include <algorithm>
+#include <cmath>
 
 #include "runtime/OleDate.h"
 
 namespace lexova::classview {
 
 namespace {
-const QColor kWordsColour(0x2a, 0x7a, 0xc0);
-const QColor kErrorsColour(0xd0, 0x5a, 0x20);
+const QColor kAccuracyColour(0x2a, 0x7a, 0xc0);
+const QColor kWordsColour(0x30, 0xa0, 0x50);
+const QColor kSkillColour(0x80, 0x50, 0xb0);
+const QColor kGamesColour(0x2a, 0x7a, 0xc0);
+const QColor kMinutesColour(0xd0, 0x5a, 0x20);
 
 std::unique_ptr<QChart> plainChart(const QString& title) {
     auto chart = std::make_unique<QChart>();
@@ -35,111 +35,106 @@ QLineSeries* lineSeries(const QString& name, const QColor& colour, bool markers)
     auto* series = new QLineSeries;
     series->setName(name);
     QPen pen(colour);
-    pen.setWidthF(2);
+    pen.setWidthF(2.5);
     series->setPen(pen);
     series->setPointsVisible(markers);
     return series;
 }
-}  // namespace
 
-std::unique_ptr<QChart> makeProgressChart(const PlayerGames& player) {
-    auto chart = plainChart(QStringLiteral("Words made and errors per game"));
-    // Few games read best with a dot on each; a thousand would be a smear of dots.
-    const bool markers = player.games.size() <= 60;
-    QLineSeries* words = lineSeries(QStringLiteral("Words made"), kWordsColour, markers);
-    QLineSeries* errors = lineSeries(QStringLiteral("Errors"), kErrorsColour, markers);
-    int mostErrors = 0;
-    QList<QPointF> wordPoints;
-    QList<QPointF> errorPoints;
-    for (const GameRecord& game : player.games) {
-        const qreal when = static_cast<qreal>(rt::fromOleDate(game.started).toMSecsSinceEpoch());
-        wordPoints.append(QPointF(when, static_cast<qreal>(wordsMade(game).size())));
-        errorPoints.append(QPointF(when, game.errors));
-        mostErrors = std::max<int>(mostErrors, game.errors);
-    }
-    words->replace(wordPoints);
-    errors->replace(errorPoints);
-    chart->addSeries(words);
-    chart->addSeries(errors);
+// A week's point sits on its Wednesday, the middle of the school week.
+qreal weekTime(long long monday) {
+    return static_cast<qreal>(rt::fromOleDate(double(monday + 2)).toMSecsSinceEpoch());
+}
 
+QDateTimeAxis* weeksAxis(const std::vector<figures::WeekFigures>& weeks) {
     auto* time = new QDateTimeAxis;
     QDateTime first = QDateTime::currentDateTime();
     QDateTime last = first;
-    if (!player.games.empty()) {
-        first = rt::fromOleDate(player.games.front().started);
-        last = rt::fromOleDate(player.games.back().started);
-        if (last < first) std::swap(first, last);
+    if (!weeks.empty()) {
+        first = rt::fromOleDate(double(weeks.front().monday));
+        last = rt::fromOleDate(double(weeks.back().monday + 7));
     }
-    // A day's margin on both sides keeps one day's games off the chart's edges.
-    time->setRange(first.addDays(-1), last.addDays(1));
-    time->setFormat(first.daysTo(last) > 300 ? QStringLiteral("MMM yyyy")
+    time->setRange(first, last);
+    time->setFormat(first.daysTo(last) > 200 ? QStringLiteral("MMM yyyy")
                                              : QStringLiteral("d MMM"));
-    time->setTickCount(first.daysTo(last) > 6 ? 6 : 4);
+    time->setTickCount(first.daysTo(last) > 35 ? 6 : 3);
+    return time;
+}
+
+QValueAxis* valueAxis(const QString& title, const QColor& colour, qreal top) {
+    auto* axis = new QValueAxis;
+    axis->setRange(0, top);
+    axis->setLabelFormat(QStringLiteral("%d"));
+    axis->setTitleText(title);
+    axis->setLabelsColor(colour);
+    axis->setTitleBrush(colour);
+    QFont font = axis->labelsFont();
+    font.setPointSizeF(std::max<qreal>(font.pointSizeF(), 9));
+    axis->setLabelsFont(font);
+    return axis;
+}
+
+void attach(QChart& chart, QLineSeries* series, QAbstractAxis* x, QAbstractAxis* y) {
+    chart.addSeries(series);
+    series->attachAxis(x);
+    series->attachAxis(y);
+}
+}  // namespace
+
+std::unique_ptr<QChart> makeSkillTrendChart(const std::vector<figures::WeekFigures>& weeks,
+                                            const QString& title) {
+    auto chart = plainChart(title);
+    const bool markers = weeks.size() <= 60;
+    QLineSeries* accuracy =
+        lineSeries(QStringLiteral("Right first time (%)"), kAccuracyColour, markers);
+    QLineSeries* words = lineSeries(QStringLiteral("Words per game"), kWordsColour, markers);
+    QLineSeries* skill = lineSeries(QStringLiteral("Skill level"), kSkillColour, markers);
+    for (const figures::WeekFigures& w : weeks) {
+        const qreal when = weekTime(w.monday);
+        if (w.firstTryAccuracy) accuracy->append(when, *w.firstTryAccuracy * 100);
+        words->append(when, w.wordsPerGame);
+        if (w.averageSkill) skill->append(when, *w.averageSkill);
+    }
+    QDateTimeAxis* time = weeksAxis(weeks);
     chart->addAxis(time, Qt::AlignBottom);
-
-    auto* wordAxis = new QValueAxis;
-    wordAxis->setRange(0, 4);
-    wordAxis->setTickCount(5);
-    wordAxis->setLabelFormat(QStringLiteral("%d"));
-    wordAxis->setTitleText(QStringLiteral("Words"));
-    wordAxis->setLabelsColor(kWordsColour);
-    wordAxis->setTitleBrush(kWordsColour);
-    chart->addAxis(wordAxis, Qt::AlignLeft);
-
-    auto* errorAxis = new QValueAxis;
-    errorAxis->setRange(0, std::max(4, mostErrors));
-    errorAxis->setLabelFormat(QStringLiteral("%d"));
-    errorAxis->applyNiceNumbers();
-    errorAxis->setTitleText(QStringLiteral("Errors"));
-    errorAxis->setLabelsColor(kErrorsColour);
-    errorAxis->setTitleBrush(kErrorsColour);
-    chart->addAxis(errorAxis, Qt::AlignRight);
-
-    words->attachAxis(time);
-    words->attachAxis(wordAxis);
-    errors->attachAxis(time);
-    errors->attachAxis(errorAxis);
+    QValueAxis* percent = valueAxis(QStringLiteral("% right first time"), kAccuracyColour, 100);
+    percent->setTickCount(6);
+    chart->addAxis(percent, Qt::AlignLeft);
+    QValueAxis* levels = valueAxis(QStringLiteral("words, level"), kSkillColour, 5);
+    levels->setTickCount(6);
+    chart->addAxis(levels, Qt::AlignRight);
+    attach(*chart, accuracy, time, percent);
+    attach(*chart, words, time, levels);
+    attach(*chart, skill, time, levels);
     return chart;
 }
 
-std::unique_ptr<QChart> makeReachChart(GameKind kind, const std::vector<GroupReach>& reach,
-                                       int players) {
-    auto chart =
-        plainChart(kind == GameKind::Trekkan ? QStringLiteral("The class, per beginning")
-                                             : QStringLiteral("The class, per letter pair"));
-    auto* set = new QBarSet(QStringLiteral("Children"));
-    set->setColor(kWordsColour);
-    set->setBorderColor(kWordsColour.darker(130));
-    QStringList groups;
-    for (const GroupReach& group : reach) {
-        *set << group.players;
-        groups << QString::fromStdString(group.group);
+std::unique_ptr<QChart> makePlayTrendChart(const std::vector<figures::WeekFigures>& weeks,
+                                           const QString& title) {
+    auto chart = plainChart(title);
+    const bool markers = weeks.size() <= 60;
+    QLineSeries* games = lineSeries(QStringLiteral("Games"), kGamesColour, markers);
+    QLineSeries* minutes = lineSeries(QStringLiteral("Minutes"), kMinutesColour, markers);
+    int mostGames = 1;
+    double mostMinutes = 1;
+    for (const figures::WeekFigures& w : weeks) {
+        const qreal when = weekTime(w.monday);
+        games->append(when, w.games);
+        minutes->append(when, w.minutes);
+        mostGames = std::max(mostGames, w.games);
+        mostMinutes = std::max(mostMinutes, w.minutes);
     }
-    auto* series = new QBarSeries;
-    series->append(set);
-    series->setLabelsVisible(true);
-    series->setLabelsPosition(QAbstractBarSeries::LabelsOutsideEnd);
-    chart->addSeries(series);
-    chart->legend()->hide();
-
-    auto* groupAxis = new QBarCategoryAxis;
-    groupAxis->append(groups);
-    QFont groupFont = groupAxis->labelsFont();
-    groupFont.setBold(true);
-    groupAxis->setLabelsFont(groupFont);
-    chart->addAxis(groupAxis, Qt::AlignBottom);
-    series->attachAxis(groupAxis);
-
-    auto* count = new QValueAxis;
-    // Whole children on every tick: a step of a whole number, at most five steps.
-    const int step = std::max(1, (players + 4) / 5);
-    const int top = std::max(1, (players + step - 1) / step) * step;
-    count->setRange(0, top);
-    count->setTickCount(top / step + 1);
-    count->setLabelFormat(QStringLiteral("%d"));
-    count->setTitleText(QStringLiteral("children (of %1)").arg(players));
-    chart->addAxis(count, Qt::AlignLeft);
-    series->attachAxis(count);
+    QDateTimeAxis* time = weeksAxis(weeks);
+    chart->addAxis(time, Qt::AlignBottom);
+    QValueAxis* gameAxis = valueAxis(QStringLiteral("games a week"), kGamesColour, mostGames);
+    gameAxis->applyNiceNumbers();
+    chart->addAxis(gameAxis, Qt::AlignLeft);
+    QValueAxis* minuteAxis =
+        valueAxis(QStringLiteral("minutes a week"), kMinutesColour, std::ceil(mostMinutes));
+    minuteAxis->applyNiceNumbers();
+    chart->addAxis(minuteAxis, Qt::AlignRight);
+    attach(*chart, games, time, gameAxis);
+    attach(*chart, minutes, time, minuteAxis);
     return chart;
 }
 

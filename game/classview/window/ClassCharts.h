@@ -1,6 +1,6 @@
 #pragma once
-// The two charts of the teachers' window, built the same way for the screen and the printed page:
-// one child's words made and errors per game over time, and the whole class per sound.
+// The charts of the teachers' window, built the same way for the screen and the printed page:
+// a child's or the whole class's figures week by week, over real dates.
 
 #include <QChart>
 #include <QPainter>
@@ -12,14 +12,14 @@
 
 namespace lexova::classview {
 
-// Words made (0 to 4) and errors of every game, at the game's start time. Empty series when the
-// player has no games.
-std::unique_ptr<QChart> makeProgressChart(const PlayerGames& player);
+// How well, week by week: the share right first time (left scale, percent), words per game and
+// the skill level (right scale, 0 to 5). A week without recorded choices has no accuracy point.
+std::unique_ptr<QChart> makeSkillTrendChart(const std::vector<figures::WeekFigures>& weeks,
+                                            const QString& title);
 
-// For each letter group of the game, how many of the roster's `players` children made at least
-// one word with it.
-std::unique_ptr<QChart> makeReachChart(GameKind kind, const std::vector<GroupReach>& reach,
-                                       int players);
+// How much, week by week: games (left scale) and minutes played (right scale).
+std::unique_ptr<QChart> makePlayTrendChart(const std::vector<figures::WeekFigures>& weeks,
+                                           const QString& title);
 
 // Draws the chart into target, on any paint device (a printer, a PDF, an image).
 void paintChart(QPainter& painter, QChart& chart, const QRectF& target);

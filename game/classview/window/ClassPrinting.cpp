@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "SoundGridModel.h"
 #include "window/ChildFacts.h"
 #include "window/ClassCharts.h"
 #include "window/WordGrid.h"
@@ -183,25 +184,99 @@ void classTable(PagePainter& pages, GameKind kind, const QAbstractItemModel& tab
     }
 }
 
-void childPage(PagePainter& pages, const Vocabulary& vocabulary, const PlayerGames& player,
-               const PlayerSummary& summary) {
+// The class as a whole: children × sounds in the window's order, then the class's confusions and
+// its weeks.
+void classPage(PagePainter& pages, GameKind kind, const ClassTableModel& model) {
     QPainter& painter = pages.painter();
-    qreal y = pages.heading(0, player.name, 20);
-    if (!player.note.isEmpty())
-        y = pages.lines(y, {QStringLiteral("Not every game could be read: %1").arg(player.note)},
-                        12, QColor(0xa0, 0x30, 0x10));
-    y = pages.lines(y, childFacts(vocabulary, summary), 13, Qt::black) + 10;
+    const Vocabulary& words = vocabulary(kind);
+    SoundGridModel grid;
+    grid.setClass(model);
+    qreal y =
+        pages.heading(0, QStringLiteral("Children × sounds: right first time, times asked"), 16);
+    const int columns = grid.columnCount();
+    const qreal nameWidth = 200;
+    const qreal cellWidth = (kPageWidth - nameWidth) / std::max(1, columns - 1);
+    painter.setFont(pageFont(11, true));
+    painter.setPen(Qt::black);
+    for (int c = 0; c < columns; ++c)
+        painter.drawText(QRectF(c == 0 ? 0 : nameWidth + (c - 1) * cellWidth, y,
+                                c == 0 ? nameWidth : cellWidth, kRowHeight),
+                         (c == 0 ? Qt::AlignLeft : Qt::AlignHCenter) | Qt::AlignVCenter,
+                         grid.headerData(c, Qt::Horizontal).toString());
+    y += kRowHeight;
+    painter.setFont(pageFont(11));
+    const QFontMetricsF metrics(painter.font(), painter.device());
+    for (int r = 0; r < grid.rowCount(); ++r) {
+        if (y + kRowHeight > pages.bottom()) {
+            pages.newPage();
+            y = 0;
+        }
+        painter.setPen(Qt::black);
+        painter.drawText(
+            QRectF(4, y, nameWidth - 8, kRowHeight), Qt::AlignLeft | Qt::AlignVCenter,
+            metrics.elidedText(grid.index(r, 0).data().toString(), Qt::ElideRight, nameWidth - 8));
+        for (int c = 1; c < columns; ++c) {
+            const QRectF cell(nameWidth + (c - 1) * cellWidth, y, cellWidth - 2, kRowHeight - 2);
+            const QVariant background = grid.index(r, c).data(Qt::BackgroundRole);
+            painter.setPen(Qt::NoPen);
+            painter.setBrush(background.isValid() ? background.value<QColor>() : QColor(Qt::white));
+            painter.drawRect(cell);
+            painter.setPen(Qt::black);
+            painter.drawText(cell, Qt::AlignCenter, grid.cellText(r, c));
+        }
+        y += kRowHeight;
+    }
+    int recorded = 0;
+    for (int row = 0; row < model.rowCount(); ++row) recorded += model.summary(row).recordedGames;
+    pages.newPage();
+    y = pages.heading(0, QStringLiteral("The class's wrong choices, most frequent first"), 16);
+    y = pages.lines(y, confusionLines(figures::confusions(words, model.roster()), recorded, 12), 12,
+                    Qt::black) +
+        10;
+    const std::vector<figures::WeekFigures> weeks = figures::weeklyTrend(words, model.roster());
+    const std::unique_ptr<QChart> skill =
+        makeSkillTrendChart(weeks, QStringLiteral("The class, how well, week by week"));
+    paintChart(painter, *skill, QRectF(0, y, kPageWidth, 300));
+    y += 310;
+    const std::unique_ptr<QChart> play =
+        makePlayTrendChart(weeks, QStringLiteral("The class, how much, week by week"));
+    paintChart(painter, *play, QRectF(0, y, kPageWidth, std::min<qreal>(300, pages.bottom() - y)));
+}
+
+void childPage(PagePainter& pages, const Vocabulary& vocabulary, const PlayerGames& player,
+               const PlayerSummary& summary, const QStringList& attention) {
+    QPainter& painter = pages.painter();
+    qreal y = pages.heading(0, QString::fromStdString(player.name), 20);
+    const QColor warning(0xa0, 0x30, 0x10);
+    if (!attention.isEmpty())
+        y = pages.lines(
+            y, {QStringLiteral("Needs attention: %1").arg(attention.join(QStringLiteral("; ")))},
+            12, warning);
+    if (!player.note.empty())
+        y = pages.lines(y,
+                        {QStringLiteral("Not every file could be read: %1")
+                             .arg(QString::fromStdString(player.note))},
+                        12, warning);
+    y = pages.lines(y, childFacts(vocabulary, summary), 13, Qt::black) + 6;
+    y = pages.lines(
+            y,
+            {QStringLiteral("Wrong choices: ") +
+             confusionLines(figures::confusions(vocabulary, player), summary.recordedGames, 4)
+                 .join(QStringLiteral("; "))},
+            12, Qt::black) +
+        6;
     if (summary.gamesPlayed > 0) {
-        const std::unique_ptr<QChart> chart = makeProgressChart(player);
-        paintChart(painter, *chart, QRectF(0, y, kPageWidth, 320));
-        y += 330;
+        const std::unique_ptr<QChart> chart = makeSkillTrendChart(
+            figures::weeklyTrend(vocabulary, player), QStringLiteral("How well, week by week"));
+        paintChart(painter, *chart, QRectF(0, y, kPageWidth, 280));
+        y += 290;
     }
     y = pages.heading(y, QStringLiteral("Words of the game"), 14);
     painter.setFont(pageFont(11));
-    const std::vector<int> tally = wordTally(vocabulary, player);
+    const WordCounts counts = WordCounts::of(vocabulary, player);
     const WordGridLayout layout = layoutWordGrid(
-        vocabulary, tally, QFontMetricsF(painter.font(), painter.device()), kPageWidth);
-    paintWordGrid(painter, QPointF(0, y), layout, vocabulary, tally);
+        vocabulary, counts, QFontMetricsF(painter.font(), painter.device()), kPageWidth);
+    paintWordGrid(painter, QPointF(0, y), layout, vocabulary, counts);
 }
 }  // namespace
 
@@ -210,11 +285,14 @@ bool printClass(QPagedPaintDevice& device, GameKind kind, const ClassTableModel&
     PagePainter pages(device, kind);
     if (!pages.begin()) return false;
     classTable(pages, kind, shown);
+    pages.newPage();
+    classPage(pages, kind, model);
     const Vocabulary& words = vocabulary(kind);
     for (int row = 0; row < shown.rowCount(); ++row) {
         pages.newPage();
         const int source = shown.mapToSource(shown.index(row, 0)).row();
-        childPage(pages, words, model.player(source), model.summary(source));
+        childPage(pages, words, model.player(source), model.summary(source),
+                  model.attention(source));
     }
     pages.end();
     return true;

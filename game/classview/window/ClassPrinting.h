@@ -1,7 +1,8 @@
 #pragma once
-// The printed class: the class table of one game as the window shows it (its order, its search),
-// then one page per child of that table with the facts, the chart and the word grid. The same
-// pages go to a printer and to a PDF file.
+// The printed class: the class table of one game as the window shows it (its dates, order and
+// search), the class as a whole (children × sounds, confusions, weeks), then one page per child
+// of that table with the facts, the confusions, the weeks and the word grid. The same pages go to
+// a printer and to a PDF file.
 
 #include <QPagedPaintDevice>
 #include <QSortFilterProxyModel>

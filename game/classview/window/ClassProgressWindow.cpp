@@ -11,6 +11,7 @@
 #include <QVBoxLayout>
 #include <memory>
 
+#include "runtime/OleDate.h"
 #include "runtime/ProgramDir.h"
 #include "window/ClassPrinting.h"
 #include "window/CsvFile.h"
@@ -29,6 +30,10 @@ namespace {
 QString gameName(GameKind kind) {
     return kind == GameKind::Trekkan ? QStringLiteral("Trekkan") : QStringLiteral("Dabbit");
 }
+
+long long dayOf(const QDate& date) {
+    return figures::dayOf(rt::toOleDate(QDateTime(date, QTime(12, 0))));
+}
 }  // namespace
 
 ClassProgressWindow::ClassProgressWindow(QString playerDir, QWidget* parent)
@@ -36,10 +41,42 @@ ClassProgressWindow::ClassProgressWindow(QString playerDir, QWidget* parent)
       playerDir_(std::move(playerDir)),
       tabWidget_(new QTabWidget),
       tabs_{new ClassTab(GameKind::Trekkan), new ClassTab(GameKind::Dabbit)},
-      refresh_(new QPushButton(QStringLiteral("Refresh"))) {
+      refresh_(new QPushButton(QStringLiteral("Refresh"))),
+      today_(dayOf(QDate::currentDate())),
+      dates_(new QComboBox),
+      from_(new QDateEdit),
+      to_(new QDateEdit) {
     setWindowTitle(QStringLiteral("Class Progress"));
     setWindowFlag(Qt::Window);
     for (ClassTab* tab : tabs_) tabWidget_->addTab(tab, gameName(tab->kind()));
+
+    dates_->addItems({QStringLiteral("All games"), QStringLiteral("This week"),
+                      QStringLiteral("The last four weeks"), QStringLiteral("This term"),
+                      QStringLiteral("Between two dates")});
+    dates_->setToolTip(QStringLiteral(
+        "The games every figure, chart, print, PDF and CSV counts. Terms start on 1 September, "
+        "1 January and 1 April. Who needs attention is always judged on every game."));
+    for (QDateEdit* box : {from_, to_}) {
+        box->setCalendarPopup(true);
+        box->setDisplayFormat(QStringLiteral("d MMM yyyy"));
+        box->setDate(QDate::currentDate());
+        box->setEnabled(false);
+        connect(box, &QDateEdit::dateChanged, this, [this] { showClass(); });
+    }
+    from_->setDate(QDate::currentDate().addDays(-27));
+    connect(dates_, &QComboBox::currentIndexChanged, this, [this] {
+        const bool between = Dates(dates_->currentIndex()) == Dates::Between;
+        from_->setEnabled(between);
+        to_->setEnabled(between);
+        showClass();
+    });
+    auto* dateBar = new QHBoxLayout;
+    dateBar->addWidget(new QLabel(QStringLiteral("Games:")));
+    dateBar->addWidget(dates_);
+    dateBar->addWidget(from_);
+    dateBar->addWidget(new QLabel(QStringLiteral("to")));
+    dateBar->addWidget(to_);
+    dateBar->addStretch(1);
 
     auto* print = new QPushButton(QStringLiteral("Print…"));
     auto* pdf = new QPushButton(QStringLiteral("Save as PDF…"));
@@ -61,16 +98,47 @@ ClassProgressWindow::ClassProgressWindow(QString playerDir, QWidget* parent)
     buttons->addWidget(csv);
 
     auto* layout = new QVBoxLayout(this);
+    layout->addLayout(dateBar);
     layout->addWidget(tabWidget_, 1);
     layout->addLayout(buttons);
 
-    // Wide enough for every column of the class table beside its chart, the notes on damaged
-    // files included, where the screen allows.
+    // The class table beside the class as a whole and the child below want the room a screen
+    // has: the window takes most of it.
     QSize size(1480, 820);
     if (const QScreen* screen = QGuiApplication::primaryScreen())
-        size = size.boundedTo(screen->availableSize() * 0.95);
+        size = screen->availableSize() * 0.95;
     resize(size);
     refresh();
+}
+
+void ClassProgressWindow::showDates(Dates dates) { dates_->setCurrentIndex(int(dates)); }
+
+void ClassProgressWindow::setToday(long long today) {
+    today_ = today;
+    showClass();
+}
+
+figures::DateRange ClassProgressWindow::dateRange() const {
+    switch (Dates(dates_->currentIndex())) {
+        case Dates::ThisWeek:
+            return figures::thisWeek(today_);
+        case Dates::LastFourWeeks:
+            return figures::lastFourWeeks(today_);
+        case Dates::ThisTerm:
+            return figures::thisTerm(today_);
+        case Dates::Between: {
+            const long long from = dayOf(from_->date());
+            const long long to = dayOf(to_->date());
+            return {std::min(from, to), std::max(from, to)};
+        }
+        case Dates::All:
+            break;
+    }
+    return {};
+}
+
+void ClassProgressWindow::showClass() {
+    for (size_t i = 0; i < tabs_.size(); ++i) tabs_[i]->setRoster(rosters_[i], dateRange(), today_);
 }
 
 ClassTab& ClassProgressWindow::currentTab() {
@@ -78,7 +146,8 @@ ClassTab& ClassProgressWindow::currentTab() {
 }
 
 void ClassProgressWindow::refresh() {
-    for (ClassTab* tab : tabs_) tab->setRoster(readClass(tab->kind(), playerDir_));
+    for (size_t i = 0; i < tabs_.size(); ++i) rosters_[i] = readClass(tabs_[i]->kind(), playerDir_);
+    showClass();
 }
 
 void ClassProgressWindow::print() {
@@ -122,8 +191,10 @@ void ClassProgressWindow::exportCsv() {
 }
 
 QString ClassProgressWindow::exportCsvTo(const QString& path) const {
-    return saveCsvFile(path, classview::exportCsv(readClass(GameKind::Trekkan, playerDir_),
-                                                  readClass(GameKind::Dabbit, playerDir_)));
+    const figures::DateRange range = dateRange();
+    return saveCsvFile(path, classview::exportCsv(
+                                 figures::within(readClass(GameKind::Trekkan, playerDir_), range),
+                                 figures::within(readClass(GameKind::Dabbit, playerDir_), range)));
 }
 
 }  // namespace lexova::classview

@@ -1,8 +1,11 @@
 #pragma once
-// The teachers' window "Class Progress": one tab per game with the class table, the class's chart
-// per sound and the selected child; Refresh, Print, Save as PDF and Export CSV. It reads the
-// player files when it opens and on Refresh, and never writes one.
+// The teachers' window "Class Progress": the dates to look at, then one tab per game with the
+// class table, the class as a whole and the selected child; Refresh, Print, Save as PDF and
+// Export CSV, each of the games within the dates. It reads the player files when it opens and on
+// Refresh, and never writes one.
 
+#include <QComboBox>
+#include <QDateEdit>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QWidget>
@@ -20,6 +23,17 @@ class ClassProgressWindow : public QWidget {
     // Reads both games' players again.
     void refresh();
 
+    // The dates the window shows: all, this week, the last four weeks, this term, or between
+    // the two dates of the date boxes.
+    enum class Dates { All, ThisWeek, LastFourWeeks, ThisTerm, Between };
+    void showDates(Dates dates);
+    figures::DateRange dateRange() const;
+    // The day the window counts from (an OLE day number): today, unless a test sets it.
+    void setToday(long long today);
+    QComboBox& datesBox() { return *dates_; }
+    QDateEdit& fromBox() { return *from_; }
+    QDateEdit& toBox() { return *to_; }
+
     ClassTab& tab(GameKind kind) { return *tabs_[kind == GameKind::Trekkan ? 0 : 1]; }
     ClassTab& currentTab();
     QTabWidget& tabWidget() { return *tabWidget_; }
@@ -30,15 +44,22 @@ class ClassProgressWindow : public QWidget {
     void saveAsPdf();
     void exportCsv();
 
-    // Every recorded game of both games, read afresh so that today's games are in, as CSV to
-    // path. Empty when saved, else why not.
+    // Every recorded game of both games within the dates, read afresh so that today's games are
+    // in, as CSV to path. Empty when saved, else why not.
     QString exportCsvTo(const QString& path) const;
 
   private:
+    void showClass();
+
     QString playerDir_;
     QTabWidget* tabWidget_;
     std::array<ClassTab*, 2> tabs_;
     QPushButton* refresh_;
+    std::array<ClassRoster, 2> rosters_;  // as last read: Trekkan, Dabbit
+    long long today_;
+    QComboBox* dates_;
+    QDateEdit* from_;
+    QDateEdit* to_;
 };
 
 }  // namespace lexova::classview

@@ -1,55 +1,102 @@
 #include "window/ClassTab.h"
 
-#include <QHBoxLayout>
 #include <QHeaderView>
+#include <QScrollArea>
 #include <QSplitter>
 #include <QVBoxLayout>
 
+#include "window/ChildFacts.h"
 #include "window/ClassCharts.h"
 
 namespace lexova::classview {
+
+namespace {
+constexpr int kClassConfusionLines = 12;
+
+void tableLook(QTableView& view) {
+    view.setSelectionBehavior(QAbstractItemView::SelectRows);
+    view.setSelectionMode(QAbstractItemView::SingleSelection);
+    view.setEditTriggers(QAbstractItemView::NoEditTriggers);
+    view.setWordWrap(false);
+    view.verticalHeader()->hide();
+    view.verticalHeader()->setDefaultSectionSize(view.fontMetrics().height() + 6);
+    view.horizontalHeader()->setHighlightSections(false);
+}
+
+void replaceChart(QChartView& view, std::unique_ptr<QChart> chart) {
+    QChart* old = view.chart();
+    view.setChart(chart.release());
+    delete old;
+}
+
+QString soundsTitle(GameKind kind) {
+    return kind == GameKind::Trekkan ? QStringLiteral("Children × beginnings")
+                                     : QStringLiteral("Children × letter pairs");
+}
+}  // namespace
 
 ClassTab::ClassTab(GameKind kind, QWidget* parent)
     : QWidget(parent),
       kind_(kind),
       model_(new ClassTableModel(this)),
-      proxy_(new QSortFilterProxyModel(this)),
+      proxy_(new ClassFilterProxy(this)),
+      soundGrid_(new SoundGridModel(this)),
       search_(new QLineEdit),
       table_(new QTableView),
       rosterNote_(new QLabel),
-      reachView_(new QChartView),
+      classTabs_(new QTabWidget),
+      soundView_(new QTableView),
+      classConfusions_(new QLabel),
+      classSkill_(new QChartView),
+      classPlay_(new QChartView),
       child_(new ChildPanel) {
     proxy_->setSourceModel(model_);
-    proxy_->setSortRole(Qt::UserRole);
-    proxy_->setFilterKeyColumn(ClassTableModel::Player);
-    proxy_->setFilterCaseSensitivity(Qt::CaseInsensitive);
     search_->setPlaceholderText(QStringLiteral("Find a child by name"));
     search_->setClearButtonEnabled(true);
-    connect(search_, &QLineEdit::textChanged, proxy_, &QSortFilterProxyModel::setFilterFixedString);
+    connect(search_, &QLineEdit::textChanged, proxy_, &ClassFilterProxy::setSearch);
 
     table_->setModel(proxy_);
-    table_->setSelectionBehavior(QAbstractItemView::SelectRows);
-    table_->setSelectionMode(QAbstractItemView::SingleSelection);
-    table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    tableLook(*table_);
     table_->setAlternatingRowColors(true);
-    table_->setWordWrap(false);
-    table_->verticalHeader()->hide();
-    table_->verticalHeader()->setDefaultSectionSize(table_->fontMetrics().height() + 8);
     table_->horizontalHeader()->setStretchLastSection(true);
-    table_->horizontalHeader()->setHighlightSections(false);
     table_->setSortingEnabled(true);
     table_->sortByColumn(ClassTableModel::Player, Qt::AscendingOrder);
     connect(table_->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             [this] { showCurrentChild(); });
     connect(proxy_, &QAbstractItemModel::modelReset, this, [this] { showCurrentChild(); });
 
+    soundView_->setModel(soundGrid_);
+    tableLook(*soundView_);
+    soundView_->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    soundView_->horizontalHeader()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
+    soundView_->setToolTip(QStringLiteral(
+        "Right first time for each sound, and how often it was asked. Red: under half; yellow: "
+        "under four in five; green: four in five or more. Blank: not asked yet. The children "
+        "who need help come first."));
+    connect(soundView_->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            [this](const QModelIndex& current) {
+                if (current.isValid()) selectTableRow(soundGrid_->tableRow(current.row()));
+            });
+
     rosterNote_->setTextFormat(Qt::PlainText);
     rosterNote_->setWordWrap(true);
     rosterNote_->setStyleSheet(QStringLiteral("QLabel { color: #a03010; }"));
     rosterNote_->hide();
 
-    reachView_->setRenderHint(QPainter::Antialiasing);
-    reachView_->setMinimumWidth(240);
+    classConfusions_->setTextFormat(Qt::PlainText);
+    classConfusions_->setWordWrap(true);
+    classConfusions_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    auto* confusionsScroll = new QScrollArea;
+    confusionsScroll->setWidget(classConfusions_);
+    confusionsScroll->setWidgetResizable(true);
+    confusionsScroll->setFrameShape(QFrame::NoFrame);
+    for (QChartView* view : {classSkill_, classPlay_}) view->setRenderHint(QPainter::Antialiasing);
+
+    classTabs_->addTab(soundView_, soundsTitle(kind));
+    classTabs_->addTab(confusionsScroll, QStringLiteral("Confusions"));
+    classTabs_->addTab(classSkill_, QStringLiteral("Class week by week"));
+    classTabs_->addTab(classPlay_, QStringLiteral("Class time played"));
+    classTabs_->setMinimumWidth(300);
 
     auto* classSide = new QWidget;
     auto* classLayout = new QVBoxLayout(classSide);
@@ -60,19 +107,18 @@ ClassTab::ClassTab(GameKind kind, QWidget* parent)
 
     auto* top = new QSplitter(Qt::Horizontal);
     top->addWidget(classSide);
-    top->addWidget(reachView_);
+    top->addWidget(classTabs_);
     top->setStretchFactor(0, 3);
-    top->setStretchFactor(1, 1);
-    top->setSizes({760, 300});
+    top->setStretchFactor(1, 2);
+    top->setSizes({760, 420});
     top->setChildrenCollapsible(false);
 
     auto* whole = new QSplitter(Qt::Vertical);
     whole->addWidget(top);
     whole->addWidget(child_);
-    // The child below gets the larger share: the table scrolls, a chart squeezed flat does not.
-    whole->setStretchFactor(0, 2);
-    whole->setStretchFactor(1, 3);
-    whole->setSizes({330, 470});
+    whole->setStretchFactor(0, 3);
+    whole->setStretchFactor(1, 2);
+    whole->setSizes({440, 320});
     whole->setChildrenCollapsible(false);
 
     auto* layout = new QVBoxLayout(this);
@@ -80,31 +126,45 @@ ClassTab::ClassTab(GameKind kind, QWidget* parent)
     layout->addWidget(whole);
 }
 
-void ClassTab::setRoster(ClassRoster roster) {
+void ClassTab::setRoster(ClassRoster roster, figures::DateRange range, long long today) {
     const int before = selectedRow();
-    const QString selectedNumber = before < 0 ? QString() : model_->player(before).number;
+    const std::string selectedNumber = before < 0 ? std::string() : model_->player(before).number;
+
+    rosterNote_->setText(QString::fromStdString(roster.note));
+    rosterNote_->setVisible(!roster.note.empty());
+    model_->setRoster(std::move(roster), range, today);
+    soundGrid_->setClass(*model_);
 
     const Vocabulary& words = vocabulary(kind_);
-    const std::vector<GroupReach> reach = groupReach(words, roster);
-    const int players = static_cast<int>(roster.players.size());
-    rosterNote_->setText(roster.note);
-    rosterNote_->setVisible(!roster.note.isEmpty());
-    model_->setRoster(std::move(roster));
-
-    QChart* old = reachView_->chart();
-    reachView_->setChart(makeReachChart(kind_, reach, players).release());
-    delete old;
+    const ClassRoster& shown = model_->roster();
+    int recorded = 0;
+    for (int row = 0; row < model_->rowCount(); ++row)
+        recorded += model_->summary(row).recordedGames;
+    classConfusions_->setText(
+        confusionLines(figures::confusions(words, shown), recorded, kClassConfusionLines)
+            .join(QLatin1Char('\n')));
+    const std::vector<figures::WeekFigures> weeks = figures::weeklyTrend(words, shown);
+    replaceChart(*classSkill_, makeSkillTrendChart(weeks, QStringLiteral("The class, how well")));
+    replaceChart(*classPlay_, makePlayTrendChart(weeks, QStringLiteral("The class, how much")));
     table_->resizeColumnsToContents();
+    // The reasons and notes may be long: their columns show a start and the rest on pointing.
+    for (const int column : {int(ClassTableModel::Attention), int(ClassTableModel::Note)})
+        table_->setColumnWidth(column, std::min(table_->columnWidth(column), 220));
 
-    for (int row = 0; row < model_->rowCount() && !selectedNumber.isEmpty(); ++row) {
+    for (int row = 0; row < model_->rowCount() && !selectedNumber.empty(); ++row) {
         if (model_->player(row).number != selectedNumber) continue;
-        const QModelIndex index = proxy_->mapFromSource(model_->index(row, 0));
-        if (index.isValid())
-            table_->selectionModel()->setCurrentIndex(
-                index, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+        selectTableRow(row);
         break;
     }
     showCurrentChild();
+}
+
+void ClassTab::selectTableRow(int modelRow) {
+    const QModelIndex index = proxy_->mapFromSource(model_->index(modelRow, 0));
+    if (!index.isValid()) return;
+    table_->selectionModel()->setCurrentIndex(
+        index, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    table_->scrollTo(index);
 }
 
 int ClassTab::selectedRow() const {
@@ -119,7 +179,8 @@ void ClassTab::showCurrentChild() {
         child_->clear();
         return;
     }
-    child_->showPlayer(vocabulary(kind_), model_->player(row), model_->summary(row));
+    child_->showPlayer(vocabulary(kind_), model_->player(row), model_->summary(row),
+                       model_->attention(row));
 }
 
 }  // namespace lexova::classview

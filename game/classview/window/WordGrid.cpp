@@ -16,7 +16,8 @@ struct LegendEntry {
     const char* text;
 };
 constexpr LegendEntry kLegend[] = {
-    {Frequency::Never, "never made"},
+    {Frequency::NotOffered, "not offered yet"},
+    {Frequency::Never, "offered, not made"},
     {Frequency::Once, "made once"},
     {Frequency::More, "made more than once"},
 };
@@ -31,15 +32,26 @@ QString groupLabel(const GroupRow& row) {
 }
 }  // namespace
 
-Frequency frequencyOf(int timesMade) {
-    if (timesMade <= 0) return Frequency::Never;
+Frequency frequencyOf(int timesMade, int timesOffered) {
+    if (timesMade <= 0) return timesOffered > 0 ? Frequency::Never : Frequency::NotOffered;
     return timesMade == 1 ? Frequency::Once : Frequency::More;
+}
+
+WordCounts WordCounts::of(const Vocabulary& vocabulary, const PlayerGames& player) {
+    return {wordTally(vocabulary, player), figures::wordOffers(vocabulary, player)};
+}
+
+Frequency WordCounts::frequency(size_t word) const {
+    return frequencyOf(word < made.size() ? made[word] : 0,
+                       word < offered.size() ? offered[word] : 0);
 }
 
 QColor frequencyColour(Frequency frequency) {
     switch (frequency) {
+        case Frequency::NotOffered:
+            return QColor(0xff, 0xff, 0xff);
         case Frequency::Never:
-            return QColor(0xf2, 0xf2, 0xf2);
+            return QColor(0xd4, 0xd4, 0xd4);
         case Frequency::Once:
             return QColor(0xa8, 0xd8, 0xf0);
         case Frequency::More:
@@ -48,14 +60,14 @@ QColor frequencyColour(Frequency frequency) {
     return {};
 }
 
-WordGridLayout layoutWordGrid(const Vocabulary& vocabulary, const std::vector<int>& tally,
+WordGridLayout layoutWordGrid(const Vocabulary& vocabulary, const WordCounts& counts,
                               const QFontMetricsF& metrics, qreal width) {
     WordGridLayout layout;
     const qreal rowHeight = cellHeight(metrics);
     layout.legend = QRectF(0, 0, width, rowHeight);
     qreal labelWidth = 0;
     for (const std::string& group : vocabulary.groups) {
-        const GroupRow widest{{}, group, 99, 99};
+        const GroupRow widest{{}, group, 99, 99, true};
         labelWidth = std::max(labelWidth, metrics.horizontalAdvance(groupLabel(widest)) + 12);
     }
     qreal cellWidth = 0;
@@ -67,7 +79,7 @@ WordGridLayout layoutWordGrid(const Vocabulary& vocabulary, const std::vector<in
 
     qreal top = rowHeight + kGroupGap;
     for (const std::string& group : vocabulary.groups) {
-        GroupRow row{{}, group, 0, 0};
+        GroupRow row{{}, group, 0, 0, false};
         int column = 0;
         qreal rowTop = top;
         for (size_t i = 0; i < vocabulary.words.size(); ++i) {
@@ -80,7 +92,9 @@ WordGridLayout layoutWordGrid(const Vocabulary& vocabulary, const std::vector<in
             layout.cells.push_back(
                 {QRectF(left, rowTop, cellWidth, rowHeight), static_cast<int>(i)});
             ++row.total;
-            if (i < tally.size() && tally[i] > 0) ++row.made;
+            const Frequency f = counts.frequency(i);
+            if (f == Frequency::Once || f == Frequency::More) ++row.made;
+            if (f != Frequency::NotOffered) row.offered = true;
             ++column;
         }
         const qreal bottom = rowTop + rowHeight;
@@ -93,7 +107,7 @@ WordGridLayout layoutWordGrid(const Vocabulary& vocabulary, const std::vector<in
 }
 
 void paintWordGrid(QPainter& painter, const QPointF& origin, const WordGridLayout& layout,
-                   const Vocabulary& vocabulary, const std::vector<int>& tally) {
+                   const Vocabulary& vocabulary, const WordCounts& counts) {
     painter.save();
     painter.translate(origin);
     const QFontMetricsF metrics(painter.font(), painter.device());
@@ -116,26 +130,29 @@ void paintWordGrid(QPainter& painter, const QPointF& origin, const WordGridLayou
     }
 
     for (const GroupRow& row : layout.groups) {
-        // A sound with no word made at all is what the teacher looks for first.
+        // A sound offered but with no word made at all is what the teacher looks for first.
+        const bool missed = row.offered && row.made == 0;
         painter.setPen(Qt::NoPen);
-        painter.setBrush(row.made == 0 ? QColor(0xfb, 0xe3, 0xd6) : QColor(0xe8, 0xee, 0xf4));
+        painter.setBrush(missed ? QColor(0xfb, 0xe3, 0xd6) : QColor(0xe8, 0xee, 0xf4));
         painter.drawRect(row.label.adjusted(0, 0, -2, 0));
         QFont bold = painter.font();
         bold.setBold(true);
         painter.save();
         painter.setFont(bold);
-        painter.setPen(row.made == 0 ? QColor(0xa0, 0x30, 0x10) : text);
+        painter.setPen(missed ? QColor(0xa0, 0x30, 0x10) : text);
         painter.drawText(row.label.adjusted(6, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter,
                          groupLabel(row));
         painter.restore();
     }
     for (const WordCell& cell : layout.cells) {
         const size_t i = static_cast<size_t>(cell.word);
-        const Frequency frequency = frequencyOf(i < tally.size() ? tally[i] : 0);
+        const Frequency frequency = counts.frequency(i);
         painter.setPen(line);
         painter.setBrush(frequencyColour(frequency));
         painter.drawRect(cell.rect);
-        painter.setPen(frequency == Frequency::More ? QColor(Qt::white) : text);
+        painter.setPen(frequency == Frequency::More         ? QColor(Qt::white)
+                       : frequency == Frequency::NotOffered ? QColor(0x90, 0x90, 0x90)
+                                                            : text);
         painter.drawText(cell.rect, Qt::AlignCenter,
                          QString::fromStdString(vocabulary.words[i].word));
     }
@@ -146,16 +163,16 @@ WordGrid::WordGrid(QWidget* parent) : QWidget(parent) {
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
 }
 
-void WordGrid::setWords(const Vocabulary& vocabulary, std::vector<int> tally) {
+void WordGrid::setWords(const Vocabulary& vocabulary, WordCounts counts) {
     vocabulary_ = &vocabulary;
-    tally_ = std::move(tally);
+    counts_ = std::move(counts);
     fitHeight();
     update();
 }
 
 void WordGrid::clear() {
     vocabulary_ = nullptr;
-    tally_.clear();
+    counts_ = {};
     fitHeight();
     update();
 }
@@ -169,7 +186,7 @@ QRectF WordGrid::cellRect(const std::string& word) const {
 
 WordGridLayout WordGrid::layoutFor(int width) const {
     if (!vocabulary_) return {};
-    return layoutWordGrid(*vocabulary_, tally_, QFontMetricsF(font()), width);
+    return layoutWordGrid(*vocabulary_, counts_, QFontMetricsF(font()), width);
 }
 
 int WordGrid::heightForWidth(int width) const {
@@ -189,7 +206,7 @@ void WordGrid::paintEvent(QPaintEvent*) {
     if (!vocabulary_) return;
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing, false);
-    paintWordGrid(painter, QPointF(0, 0), layoutFor(width()), *vocabulary_, tally_);
+    paintWordGrid(painter, QPointF(0, 0), layoutFor(width()), *vocabulary_, counts_);
 }
 
 }  // namespace lexova::classview

@@ -1,8 +1,9 @@
 #pragma once
 // A game's word list as a grid: one row of cells per letter group (Trekkan's beginning, Dabbit's
-// letter pair), each word's cell coloured by how often the child made it: never, once or more.
-// The group's label says how many of its words were made, so a sound the child still misses
-// stands out as a row of empty cells. The widget and the printed page draw the same grid.
+// letter pair), each word's cell coloured by what the files say of it: not offered yet (no
+// recorded game asked for it), offered but never made, made once or more. The group's label says
+// how many of its words were made, and a sound offered but never made stands out. The widget and
+// the printed page draw the same grid.
 
 #include <QColor>
 #include <QFontMetricsF>
@@ -16,9 +17,17 @@
 
 namespace lexova::classview {
 
-enum class Frequency { Never, Once, More };
-Frequency frequencyOf(int timesMade);
+enum class Frequency { NotOffered, Never, Once, More };
+Frequency frequencyOf(int timesMade, int timesOffered);
 QColor frequencyColour(Frequency frequency);
+
+// A child's words: how often each word of the vocabulary was made and offered.
+struct WordCounts {
+    std::vector<int> made;
+    std::vector<int> offered;
+    static WordCounts of(const Vocabulary& vocabulary, const PlayerGames& player);
+    Frequency frequency(size_t word) const;
+};
 
 struct WordCell {
     QRectF rect;
@@ -28,8 +37,9 @@ struct WordCell {
 struct GroupRow {
     QRectF label;
     std::string group;
-    int made = 0;   // words of the group made at least once
-    int total = 0;  // words of the group
+    int made = 0;          // words of the group made at least once
+    int total = 0;         // words of the group
+    bool offered = false;  // a word of the group was offered or made
 };
 
 struct WordGridLayout {
@@ -40,19 +50,19 @@ struct WordGridLayout {
 };
 
 // Where everything goes in a grid `width` wide, for text of the given metrics.
-WordGridLayout layoutWordGrid(const Vocabulary& vocabulary, const std::vector<int>& tally,
+WordGridLayout layoutWordGrid(const Vocabulary& vocabulary, const WordCounts& counts,
                               const QFontMetricsF& metrics, qreal width);
 
 // Draws the grid with its legend at `origin`, in the painter's current font.
 void paintWordGrid(QPainter& painter, const QPointF& origin, const WordGridLayout& layout,
-                   const Vocabulary& vocabulary, const std::vector<int>& tally);
+                   const Vocabulary& vocabulary, const WordCounts& counts);
 
 class WordGrid : public QWidget {
   public:
     explicit WordGrid(QWidget* parent = nullptr);
 
     // The vocabulary must outlive the widget (vocabulary() keeps it for the program's life).
-    void setWords(const Vocabulary& vocabulary, std::vector<int> tally);
+    void setWords(const Vocabulary& vocabulary, WordCounts counts);
     void clear();
 
     // Where the cell of `word` is drawn; empty when the word is not shown.
@@ -72,7 +82,7 @@ class WordGrid : public QWidget {
     void fitHeight();
 
     const Vocabulary* vocabulary_ = nullptr;
-    std::vector<int> tally_;
+    WordCounts counts_;
 };
 
 }  // namespace lexova::classview

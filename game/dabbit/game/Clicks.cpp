@@ -28,7 +28,9 @@ void DabbitGame::Kinemo1_MouseDown(short /*Button*/, short /*Shift*/, float X, f
             clicktile = i;
     }
     if (clicktile < 0) return;
-    if (checkposs() == -1) {
+    const bool right = checkposs() != -1;
+    frame_.choicelog().choose(-1, table.digs[tiles[clicktile].frame], right);
+    if (!right) {
         donewrong();
         return;
     }
@@ -47,7 +49,9 @@ void DabbitGame::checkladwords(float X, float Y) {
             clickrung = r;
     }
     if (clickrung < 0) return;
-    if (!checkdone()) {
+    const bool right = checkdone();
+    frame_.choicelog().choose(clickrung, table.digs[tiles[seltile].frame], right);
+    if (!right) {
         donewrong();  // the boy keeps the tile and waits for another rung
         return;
     }

@@ -1,10 +1,12 @@
 #pragma once
 // What the Dabbit game asks of the window that hosts it: the state shared with the window frame
-// (gamestate, running, skill, the clock, the error count), the game's sounds and message line,
-// the twenty time boxes, the seven letter-pair boxes, the game record's words and the end of a
-// game. The window implements it over the shell's frame; the game's tests implement it plainly.
+// (gamestate, running, skill, the clock, the choices and errors), the game's sounds and message
+// line, the twenty time boxes, the seven letter-pair boxes, the game record's words and the end of
+// a game. The window implements it over the shell's frame; the game's tests implement it plainly.
 
 #include <string>
+
+#include "play/ChoiceLog.h"
 
 namespace lexova::dabbit {
 
@@ -20,8 +22,8 @@ class DabbitFrame {
     // The game clock that checktime advances: on while a game is played.
     virtual bool clockon() const = 0;
     virtual void setclockon(bool on) = 0;
-    // The error count that the game record stores; Dabbit only resets it.
-    virtual void seterrcount(short value) = 0;
+    // The question's words and the child's choices; the refused ones are the game's errors.
+    virtual ChoiceLog& choicelog() = 0;
 
     virtual void endofgame(short reas) = 0;
     // Plays the named sound of the game's sound folder when sound is on.

@@ -72,7 +72,7 @@ void DabbitGame::startgame(short /*again*/) {
     boxticks = boxTicksAt(frame_.skill());
     wordsdone = 0;
     Kinemo1.setFps(playFps);
-    frame_.seterrcount(0);
+    frame_.choicelog().begin();
     ticks = 0;
     rungx.fill(scene::kRungX);
     std::copy(scene::kRungY.begin(), scene::kRungY.end(), rungy.begin());

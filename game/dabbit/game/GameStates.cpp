@@ -11,6 +11,7 @@ void DabbitGame::enter(State next) {
     switch (next) {
         case State::waittile:
             ticks = 0;
+            frame_.choicelog().ask();
             break;
         case State::totile:
             walkto = static_cast<short>(scene::walkToTile(tiles[seltile].x));
@@ -26,6 +27,7 @@ void DabbitGame::enter(State next) {
         }
         case State::waitrung:
             showQuestionMarks();
+            frame_.choicelog().ask();
             break;
         case State::climb:
             climbto = static_cast<short>(scene::climbTarget(rungy[clickrung]));

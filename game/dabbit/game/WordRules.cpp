@@ -92,6 +92,9 @@ void DabbitGame::dabwords() {
     }
     hidesprite(lettersp, scene::kLettersAway, L);
     madewords = "";
+    std::array<std::string, rungCount> offered;
+    for (int r = 0; r < rungCount; ++r) offered[r] = heads[r] + table.digs[rungdig[r]] + tails[r];
+    frame_.choicelog().offer(offered);
 }
 
 short DabbitGame::checkposs() const {

@@ -172,5 +172,44 @@ TEST(DabbitClicks, RungHitBoxIsStrict) {
     EXPECT_EQ(g.game.state(), climb);
 }
 
+TEST(DabbitClicks, EveryTileAndRungChoiceIsLoggedAndTheRefusedOnesAreTheErrors) {
+    LoadedGame g;
+    g.host.seconds = 50;
+    g.play({0, 1, 2, 3});
+    // The question: each rung's word with its own pair.
+    for (int r = 0; r < rungCount; ++r)
+        EXPECT_EQ(g.host.log.offered()[size_t(r)],
+                  g.game.heads[r] + g.game.table.digs[g.game.rungdig[r]] + g.game.tails[r])
+            << r;
+    for (std::string& f : g.game.rungfits) f = "0";  // only oo fits
+    g.host.seconds = 52.5;
+    g.clickTile(1);  // ee: no open word takes it
+    g.host.seconds = 53;
+    g.clickTile(0);       // oo
+    g.host.seconds = 60;  // when he stands at the ladder with it
+    for (int i = 0; i < 400 && g.game.state() != waitrung; ++i) g.tick();
+    ASSERT_EQ(g.game.state(), waitrung);
+    g.game.rungfits[3] = "1";  // rung 3 takes ee only now
+    g.clickRung(3);
+    g.host.seconds = 61.2;
+    g.clickRung(0);
+    const struct {
+        int slot;
+        const char* chosen;
+        bool right;
+        int tenths;
+    } expected[] = {
+        {-1, "ee", false, 25}, {-1, "oo", true, 30}, {3, "oo", false, 0}, {0, "oo", true, 12}};
+    const std::vector<records::Choice>& logged = g.host.log.choices();
+    ASSERT_EQ(logged.size(), std::size(expected));
+    for (size_t i = 0; i < logged.size(); ++i) {
+        EXPECT_EQ(logged[i].slot, expected[i].slot) << i;
+        EXPECT_EQ(logged[i].chosen, expected[i].chosen) << i;
+        EXPECT_EQ(logged[i].right, expected[i].right) << i;
+        EXPECT_EQ(logged[i].tenths, expected[i].tenths) << i;
+    }
+    EXPECT_EQ(g.host.log.errcount(), 2);
+}
+
 }  // namespace
 }  // namespace lexova::dabbit::testing

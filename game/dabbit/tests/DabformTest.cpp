@@ -154,8 +154,8 @@ TEST(Dabform, AWrongTileTurnsFourBoxesRed) {
 TEST(Dabform, WholeGameEndsWonAndRecordsTheWordsAndPairs) {
     DabformOnRecordingStage t;
     t.w.diffopt()[3]->setChecked(false);
-    t.w.diffopt()[5]->setChecked(true);  // oo, ee, ea, oa
-    t.w.seterrcount(5);                  // left over from elsewhere: each game starts at 0
+    t.w.diffopt()[5]->setChecked(true);      // oo, ee, ea, oa
+    t.w.choicelog().choose(0, "oo", false);  // left over from elsewhere: each game starts at 0
     const int ticks = playWholeGame(t.w, t.script());
     EXPECT_LT(ticks, 5000);
     EXPECT_EQ(t.w.running(), 0);

@@ -29,7 +29,9 @@ class FakeDabbitFrame : public DabbitFrame {
     explicit FakeDabbitFrame(KinemoStage& stage) : stage_(stage) {}
 
     // The frame's own variables, as the shell keeps them.
-    short storedState = 0, storedRunning = 0, storedSkill = 0, soundon = 1, storedErrcount = 0;
+    short storedState = 0, storedRunning = 0, storedSkill = 0, soundon = 1;
+    double seconds = 0;  // the clock the choice log reads
+    ChoiceLog log{[this] { return seconds; }};
     bool storedClockon = false;
     std::string label1 = "Label1";
     std::array<bool, timeBoxes> red{};
@@ -48,7 +50,7 @@ class FakeDabbitFrame : public DabbitFrame {
     short skill() const override { return storedSkill; }
     bool clockon() const override { return storedClockon; }
     void setclockon(bool on) override { storedClockon = on; }
-    void seterrcount(short value) override { storedErrcount = value; }
+    ChoiceLog& choicelog() override { return log; }
     void endofgame(short reas) override;
     void noise(const std::string& name) override;
     void setLabel1(const std::string& caption) override { label1 = caption; }

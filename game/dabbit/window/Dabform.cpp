@@ -32,7 +32,7 @@ class Dabform::FrameLink : public dabbit::DabbitFrame {
     short skill() const override { return w_.skill(); }
     bool clockon() const override { return w_.clockon(); }
     void setclockon(bool on) override { w_.setclockon(on); }
-    void seterrcount(short value) override { w_.seterrcount(value); }
+    ChoiceLog& choicelog() override { return w_.choicelog(); }
     void endofgame(short reas) override { w_.endofgame(reas); }
     void noise(const std::string& name) override { w_.noise(QString::fromStdString(name)); }
     void setLabel1(const std::string& caption) override {

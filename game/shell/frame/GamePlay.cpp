@@ -33,7 +33,7 @@ void GameWindow::playSilence() { dosound(QStringLiteral("silence")); }
 
 double GameWindow::now() const { return rt::Now(); }
 
-void GameWindow::finishGame() { progress_->finsave(); }
+void GameWindow::finishGame() { progress_->finsave(play_->gamedetail()); }
 
 void GameWindow::opt_Click(int Index) { play_->skill = static_cast<short>(Index); }
 

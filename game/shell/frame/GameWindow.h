@@ -56,13 +56,14 @@
 //                          change, the first show included).
 //   plopt_MouseDown(i)     Play / Pause / Stop; Play fills gamerec and calls the start hooks.
 //   endofgame(reas)        the game calls it when a game is won or lost; Stop calls it with 2.
-//                          The record takes errcount and ticked(k); finsave() saves it.
+//                          The record takes the error count and ticked(k); finsave() saves
+//                          it with the game's detail.
 //   closing the window     shows the menu again (onUnload), never ends the program.
 //   a key pressed          KeyboardPlay (KeyboardPlay.h): Space, Escape, F1 and F11 as their
 //                          buttons; gameKey() while a game runs.
 //
 // What the game reads and writes through its frame link: gamestate, running, skill, soundon,
-// clockon, errcount, gamerec (setWord when a word is made), Kinemo1(), noise, playtune,
+// clockon, choicelog, gamerec (setWord when a word is made), Kinemo1(), noise, playtune,
 // endofgame, Frame5()/Frame6() and Label1().
 //
 // The menu opens a game through the factory the game registers with one line in game/main.cpp
@@ -78,7 +79,6 @@
 #include <vector>
 
 #include "frame/Controls.h"
-#include "play/GameConfig.h"
 #include "frame/HatchShape.h"
 #include "frame/HelpAndMessages.h"
 #include "frame/OptionsPanel.h"
@@ -89,6 +89,7 @@
 #include "frame/RosterPanel.h"
 #include "frame/StageSite.h"
 #include "host/KinemoHost.h"
+#include "play/GameConfig.h"
 #include "play/PlayControl.h"
 #include "records/GameRecord.h"
 #include "roster/RosterModel.h"
@@ -141,8 +142,8 @@ class GameWindow : public QWidget, public KinemoEvents, private PlayControl::Win
     short soundon() const { return play_->soundon; }
     bool clockon() const { return play_->clockon; }  // Dabbit's game clock runs
     void setclockon(bool on) { play_->clockon = on; }
-    short errcount() const { return play_->errcount; }  // the game's errors, recorded at its end
-    void seterrcount(short value) { play_->errcount = value; }
+    // The game's choices; the refused ones are its errors, recorded at its end.
+    ChoiceLog& choicelog() { return play_->choicelog; }
     GameRecord& gamerec() { return progress_->gamerec(); }  // the game in play
 
     // ---- The parts, and the controls the games use by name ----

@@ -4,6 +4,7 @@
 
 #include "frame/HelpAndMessages.h"
 #include "frame/RepForm.h"
+#include "records/DetailFile.h"
 #include "records/ProgressFile.h"
 #include "report/ProgressReport.h"
 #include "roster/Roster.h"
@@ -25,22 +26,31 @@ void ProgressService::getplname(const QString& entry) {
     playerid_ = roster::numberPart(entry);
 }
 
-void ProgressService::finsave() { savepup(playerid_); }
+void ProgressService::finsave(records::GameDetail detail) { savepup(playerid_, std::move(detail)); }
 
-void ProgressService::savepup(const QString& pup) {
+void ProgressService::savepup(const QString& pup, records::GameDetail detail) {
     if (!roster::isPlayerNumber(pup)) return;
     const QString f = pupilprefix_ + pup;
     messages_.isfile(f);  // a failing search ends the program before anything is written
+    const QString details = QString::fromStdString(records::detailPath(f.toStdString()));
     records::AppendResult result;
+    rt::FileError detailError;
     {
         // Another copy of the program may be appending a game of the same player right now.
         const rt::FileLock lock(lockfile_);
         if (lock.held())
             result = records::appendProgress(f, reclen_, gamerec_);
         else
-            result = {records::AppendStatus::Failed, lock.error()};
+            result = {records::AppendStatus::Failed, lock.error(), 0};
+        if (result.status == records::AppendStatus::Saved) {
+            detail.game = result.game;
+            detailError = records::appendDetail(details, detail);
+        }
     }
-    if (result.status == records::AppendStatus::Failed) {
+    if (detailError.failed()) {
+        // The game itself is saved; only its choices are missing, and the class view says so.
+        messages_.reportFileFailure(detailError, details, rt::FileAction::Save);
+    } else if (result.status == records::AppendStatus::Failed) {
         messages_.reportFileFailure(result.error, f, rt::FileAction::Save);
     } else if (result.status == records::AppendStatus::Full) {
         messages_.alert(QStringLiteral("The progress file ") + f +

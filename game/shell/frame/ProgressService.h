@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "play/GameConfig.h"
+#include "records/GameDetail.h"
 #include "records/GameRecord.h"
 
 namespace lexova {
@@ -31,14 +32,15 @@ class ProgressService {
     const QString& playername() const { return playername_; }
     const QString& playerid() const { return playerid_; }
 
-    // Appends the ended game's record to the player's progress file.
-    void finsave();
+    // Appends the ended game's record to the player's progress file, and its detail (which
+    // takes the record's place in the file) to the detail file beside it.
+    void finsave(records::GameDetail detail);
     // The report of the player of `entry`, counted against the game's word list (each word
     // padded to 6 characters).
     void pupreport(const QString& entry, std::string_view wordtext, short wordcount);
 
   private:
-    void savepup(const QString& pup);
+    void savepup(const QString& pup, records::GameDetail detail);
 
     HelpAndMessages& messages_;
     RepForm& repForm_;

@@ -22,6 +22,7 @@ void PlayControl::press(Button button) {
                 running = 1;
             } else if (gamestate == window_.pausedCode()) {
                 if (rules_.pauseStopsClock) clockon = true;
+                choicelog.resume();
                 gamestate = savedstate;
             }
             break;
@@ -31,6 +32,7 @@ void PlayControl::press(Button button) {
             ++gamerec_.pauses;
             if (rules_.pauseCutsSound) window_.playSilence();
             if (rules_.pauseStopsClock) clockon = false;
+            choicelog.pause();
             gamestate = window_.pausedCode();
             break;
         case Stop:
@@ -44,7 +46,7 @@ void PlayControl::press(Button button) {
     }
 }
 
-void PlayControl::endofgame(short /*reas*/) {
+void PlayControl::endofgame(short reas) {
     // The window is in its no-game state before the save: a failed save shows a message box, and
     // the stage's timer goes on while it waits; a tick meanwhile must neither move the scene nor
     // end the same game again. The record reads none of this state.
@@ -55,9 +57,10 @@ void PlayControl::endofgame(short /*reas*/) {
     window_.showOptions(true);
     window_.showPressed(Stop);
     gamerec_.finished = window_.now();
-    gamerec_.errors = errcount;
+    gamerec_.errors = choicelog.errcount();
     for (size_t k = 0; k < gamerec_.pairs.size(); ++k)
         gamerec_.pairs[k] = window_.ticked(static_cast<int>(k));
+    gamedetail_ = choicelog.detail(reas, gamerec_.started);
     window_.finishGame();
 }
 

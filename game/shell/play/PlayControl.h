@@ -8,6 +8,8 @@
 #include <optional>
 #include <string>
 
+#include "play/ChoiceLog.h"
+#include "records/GameDetail.h"
 #include "records/GameRecord.h"
 
 namespace lexova {
@@ -50,18 +52,22 @@ class PlayControl {
         virtual void setFps(short fps) = 0;
         virtual void playSilence() = 0;
         virtual double now() const = 0;
-        // The game has ended (the state is already the no-game state, the record complete):
-        // save it.
+        // The game has ended (the state is already the no-game state, the record and its
+        // detail complete but for the detail's place in the file): save them.
         virtual void finishGame() = 0;
     };
 
     PlayControl(PlayRules rules, Window& window, GameRecord& gamerec)
         : rules_(rules), window_(window), gamerec_(gamerec) {}
+    PlayControl(const PlayControl&) = delete;
+    PlayControl& operator=(const PlayControl&) = delete;
 
     // A press on Play, Pause or Stop.
     void press(Button button);
-    // A game won or lost (the game calls it) or stopped (Stop calls it with 2).
+    // A game won (0) or lost (1) (the game calls it) or stopped (Stop calls it with 2).
     void endofgame(short reas);
+    // The ended game's detail, for the detail file beside the progress file.
+    const records::GameDetail& gamedetail() const { return gamedetail_; }
     // The defaults of a window's load: sound on, the first skill level, no game.
     void setDefaults();
 
@@ -71,12 +77,17 @@ class PlayControl {
     short skill = 0;       // 0 (easy) .. 4 (hard): the time allowed
     short soundon = 1;
     bool clockon = false;  // Dabbit's game clock runs
-    short errcount = 0;    // the game's errors, recorded at the end
+    // The game's choices and its errors (the refused ones), recorded at the end. The clock is
+    // the window's, in seconds.
+    ChoiceLog choicelog{[this] { return window_.now() * kSecondsPerDay; }};
 
   private:
+    static constexpr double kSecondsPerDay = 86400;
+
     PlayRules rules_;
     Window& window_;
     GameRecord& gamerec_;
+    records::GameDetail gamedetail_;
 };
 
 }  // namespace lexova

@@ -73,7 +73,10 @@ AppendResult appendProgress(const QString& path, int reclen, const GameRecord& g
     result.error = file.write(header.games + 2, bytesOf(game, reclen));
     if (!result.error.failed()) result.error = file.write(1, bytesOf(header.record, reclen));
     if (!result.error.failed()) result.error = file.flush();
-    if (!result.error.failed()) return result;
+    if (!result.error.failed()) {
+        result.game = header.games + 1;
+        return result;
+    }
 
     // Undo: the old length and the old header, or no file at all when there was none.
     result.status = AppendStatus::Failed;

@@ -29,6 +29,7 @@ enum class AppendStatus { Saved, Full, Failed };
 struct AppendResult {
     AppendStatus status = AppendStatus::Saved;
     rt::FileError error;
+    long long game = 0;  // when saved: the game's place in the file, 1 for the first
 };
 
 // Appends one game: the record first, then the header, then a flush to disk. The file is created

@@ -16,7 +16,9 @@ namespace lexova::report {
 namespace {
 constexpr std::string_view kHeader[] = {"game",     "player", "number",      "started",
                                         "finished", "skill",  "word_option", "words",
-                                        "errors",   "pauses", "pairs"};
+                                        "errors",   "pauses", "pairs",       "result"};
+constexpr std::string_view kChoicesHeader[] = {"game", "player",  "number", "started", "choice",
+                                               "slot", "offered", "chosen", "right",   "seconds"};
 
 // One field in double quotes, a quote inside doubled; a comma before every field but the first.
 void appendField(std::string& csv, std::string_view utf8, bool first = false) {
@@ -96,44 +98,95 @@ long long sortNumber(std::string_view text) {
     return value == lowest ? 0 : -value;
 }
 
-void appendGames(std::string& csv, const std::vector<CsvPlayer>& roster, bool dabbit) {
-    const std::string_view gameName = dabbit ? "Dabbit" : "Trekkan";
+// A game as an export row reaches it: the player, the game and its detail, if any.
+struct GameRow {
+    const CsvPlayer& player;
+    const GameRecord& game;
+    const records::GameDetail* detail;
+};
+
+// Every game of the roster in the export's order: by player number, then by start.
+template <typename Row>
+void forEachGame(const std::vector<CsvPlayer>& roster, const Row& row) {
     std::vector<const CsvPlayer*> players;
     for (const CsvPlayer& p : roster) players.push_back(&p);
     std::stable_sort(players.begin(), players.end(), [](const CsvPlayer* a, const CsvPlayer* b) {
         return sortNumber(a->number) < sortNumber(b->number);
     });
     for (const CsvPlayer* player : players) {
-        std::vector<const GameRecord*> games;
-        for (const GameRecord& g : player->games) games.push_back(&g);
-        std::stable_sort(games.begin(), games.end(), [](const GameRecord* a, const GameRecord* b) {
-            return a->started < b->started;
+        std::vector<size_t> games(player->games.size());
+        for (size_t i = 0; i < games.size(); ++i) games[i] = i;
+        std::stable_sort(games.begin(), games.end(), [&](size_t a, size_t b) {
+            return player->games[a].started < player->games[b].started;
         });
-        const std::string name = safeName(player->name);
-        for (const GameRecord* game : games) {
-            appendField(csv, gameName, true);
-            appendField(csv, name);
-            appendField(csv, player->number);
-            appendField(csv, localTime(game->started));
-            appendField(csv, localTime(game->finished));
-            appendField(csv, std::to_string(game->skill + 1));
-            appendField(csv, std::to_string(game->wordoption));
-            appendField(csv, wordsField(*game));
-            appendField(csv, std::to_string(game->errors));
-            appendField(csv, std::to_string(game->pauses));
-            appendField(csv, dabbit ? pairsField(*game) : std::string());
-            csv += "\r\n";
+        for (const size_t i : games) {
+            const bool recorded = i < player->details.size() && player->details[i];
+            row(GameRow{*player, player->games[i], recorded ? &*player->details[i] : nullptr});
         }
     }
+}
+
+void appendGames(std::string& csv, const std::vector<CsvPlayer>& roster, bool dabbit) {
+    const std::string_view gameName = dabbit ? "Dabbit" : "Trekkan";
+    forEachGame(roster, [&](const GameRow& r) {
+        appendField(csv, gameName, true);
+        appendField(csv, safeName(r.player.name));
+        appendField(csv, r.player.number);
+        appendField(csv, localTime(r.game.started));
+        appendField(csv, localTime(r.game.finished));
+        appendField(csv, std::to_string(r.game.skill + 1));
+        appendField(csv, std::to_string(r.game.wordoption));
+        appendField(csv, wordsField(r.game));
+        appendField(csv, std::to_string(r.game.errors));
+        appendField(csv, std::to_string(r.game.pauses));
+        appendField(csv, dabbit ? pairsField(r.game) : std::string());
+        appendField(csv, r.detail ? records::endName(r.detail->end) : std::string_view());
+        csv += "\r\n";
+    });
+}
+
+void appendChoices(std::string& csv, const std::vector<CsvPlayer>& roster, bool dabbit) {
+    const std::string_view gameName = dabbit ? "Dabbit" : "Trekkan";
+    forEachGame(roster, [&](const GameRow& r) {
+        if (!r.detail) return;
+        int n = 0;
+        for (const records::Choice& c : r.detail->choices) {
+            const bool forSlot = c.slot >= 0 && size_t(c.slot) < r.detail->offered.size();
+            appendField(csv, gameName, true);
+            appendField(csv, safeName(r.player.name));
+            appendField(csv, r.player.number);
+            appendField(csv, localTime(r.game.started));
+            appendField(csv, std::to_string(++n));
+            appendField(csv, forSlot ? std::to_string(c.slot + 1) : std::string());
+            appendField(csv, forSlot ? r.detail->offered[size_t(c.slot)] : std::string());
+            appendField(csv, c.chosen);
+            appendField(csv, c.right ? "yes" : "no");
+            appendField(csv, std::to_string(c.tenths / 10) + '.' + std::to_string(c.tenths % 10));
+            csv += "\r\n";
+        }
+    });
+}
+
+template <size_t N>
+std::string headed(const std::string_view (&header)[N]) {
+    std::string csv = "\xEF\xBB\xBF";
+    for (const std::string_view& field : header) appendField(csv, field, &field == header);
+    return csv + "\r\n";
 }
 }  // namespace
 
 std::string classCsv(const std::vector<CsvPlayer>& trekkan, const std::vector<CsvPlayer>& dabbit) {
-    std::string csv = "\xEF\xBB\xBF";
-    for (const std::string_view& field : kHeader) appendField(csv, field, &field == kHeader);
-    csv += "\r\n";
+    std::string csv = headed(kHeader);
     appendGames(csv, trekkan, false);
     appendGames(csv, dabbit, true);
+    return csv;
+}
+
+std::string choicesCsv(const std::vector<CsvPlayer>& trekkan,
+                       const std::vector<CsvPlayer>& dabbit) {
+    std::string csv = headed(kChoicesHeader);
+    appendChoices(csv, trekkan, false);
+    appendChoices(csv, dabbit, true);
     return csv;
 }
 

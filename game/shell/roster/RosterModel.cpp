@@ -2,11 +2,18 @@
 
 #include <algorithm>
 
+#include "records/GameDetail.h"
 #include "roster/Roster.h"
 #include "roster/RosterRules.h"
 #include "runtime/Text.h"
 
 namespace lexova::roster {
+
+namespace {
+QString detailsOf(const QString& progress) {
+    return QString::fromStdString(records::detailPath(progress.toStdString()));
+}
+}  // namespace
 
 RosterModel::RosterModel(QString namesfile, QString lockfile, QString pupilprefix)
     : namesfile_(std::move(namesfile)),
@@ -40,8 +47,10 @@ void RosterModel::apply(const RosterChange& change, const QString& selected) {
 }
 
 std::function<bool(long long)> RosterModel::hasProgressFile() const {
+    // A number whose detail file lingers is taken too: a new player must not inherit choices.
     return [this](long long number) {
-        return rt::probeFile(pupilprefix_ + rt::Str(number)).exists;
+        const QString progress = pupilprefix_ + rt::Str(number);
+        return rt::probeFile(progress).exists || rt::probeFile(detailsOf(progress)).exists;
     };
 }
 
@@ -64,11 +73,11 @@ RosterChange RosterModel::createFirst() {
 }
 
 RosterChange RosterModel::add(const QString& name, QString& added) {
-    return changeNamesFile(namesfile_, lockfile_, entries_, onUtf8([&](auto& entries) {
-                               added = rt::fromUtf8(
-                                   addEntryEdit(entries, name.toStdString(), hasProgressFile()));
-                               return true;
-                           }));
+    return changeNamesFile(
+        namesfile_, lockfile_, entries_, onUtf8([&](auto& entries) {
+            added = rt::fromUtf8(addEntryEdit(entries, name.toStdString(), hasProgressFile()));
+            return true;
+        }));
 }
 
 RosterChange RosterModel::rename(const QString& altered, const QString& renamed) {
@@ -81,18 +90,22 @@ RosterChange RosterModel::rename(const QString& altered, const QString& renamed)
 RosterChange RosterModel::remove(const QString& chosen, rt::FileError& deleteError) {
     const QString id = numberPart(chosen);
     RosterChange change = changeNamesFile(
-        namesfile_, lockfile_, entries_,
-        onUtf8([&](auto& entries) {
+        namesfile_, lockfile_, entries_, onUtf8([&](auto& entries) {
             return removeEntryEdit(entries, chosen.toStdString(), hasProgressFile());
         }),
         [&] {
-            // The history goes only once the roster without the player is safely on disk.
+            // The history goes only once the roster without the player is safely on disk: the
+            // progress file first, then the choices beside it.
             if (!isPlayerNumber(id)) return;
-            const rt::FileProbe probe = rt::probeFile(pupilprefix_ + id);
-            if (probe.error.failed())
-                deleteError = probe.error;
-            else if (probe.exists)
-                deleteError = rt::Kill(pupilprefix_ + id);
+            const QString progress = pupilprefix_ + id;
+            for (const QString& path : {progress, detailsOf(progress)}) {
+                const rt::FileProbe probe = rt::probeFile(path);
+                if (probe.error.failed())
+                    deleteError = probe.error;
+                else if (probe.exists)
+                    deleteError = rt::Kill(path);
+                if (deleteError.failed()) return;
+            }
         });
     if (change.outcome == ChangeOutcome::Failed) {
         // The player stays, in the list too: it shows the roster as it is saved, so that no later

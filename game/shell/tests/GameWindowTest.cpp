@@ -15,6 +15,7 @@
 #include <sstream>
 
 #include "ShellTestSupport.h"
+#include "records/DetailFile.h"
 #include "records/ProgressFile.h"
 #include "roster/Roster.h"
 #include "runtime/Files.h"
@@ -158,7 +159,6 @@ TEST(PlayPauseStop, PlayFillsTheRecordAndEndofgameSavesIt) {
     w.game.options().opt(3)->click();
     EXPECT_EQ(w.game.skill(), 3);
     w.game.pairTicks = {1, 0, 1, 0, 0, 1, 0};
-    w.game.seterrcount(0);
     perform(w.game, "play");
     EXPECT_EQ(w.game.progress().playername(), QStringLiteral("?"));
     EXPECT_EQ(w.game.progress().playerid(), QStringLiteral("1"));
@@ -166,8 +166,24 @@ TEST(PlayPauseStop, PlayFillsTheRecordAndEndofgameSavesIt) {
     EXPECT_EQ(w.game.gamerec().wordoption, 0);
     EXPECT_GT(w.game.gamerec().started, 40000.0);
     w.game.gamerec().setWord(0, "food");
+    w.game.choicelog().offer({"food", "feel", "peal", "coin"});
+    w.game.choicelog().choose(0, "oa", false);
+    w.game.choicelog().choose(0, "oo", true);
     w.game.endofgame(0);
     const records::ReadResult read = records::readProgress(p.path("/pupils/1"), kDabbitReclen);
+    // The refused choice is the record's error; the choices and the end go to the detail file.
+    ASSERT_EQ(read.games.size(), 1u);
+    EXPECT_EQ(read.games[0].errors, 1);
+    const records::DetailRead details = records::readDetails(p.path("/pupils/1.games"));
+    ASSERT_EQ(details.contents.games.size(), 1u);
+    const records::GameDetail& detail = details.contents.games[0];
+    EXPECT_EQ(detail.game, 1);
+    EXPECT_EQ(detail.started, records::startText(read.games[0].started));
+    EXPECT_EQ(detail.end, records::GameEnd::Won);
+    EXPECT_EQ(detail.offered, (std::array<std::string, 4>{"food", "feel", "peal", "coin"}));
+    ASSERT_EQ(detail.choices.size(), 2u);
+    EXPECT_EQ(detail.choices[0].chosen, "oa");
+    EXPECT_FALSE(detail.choices[0].right);
     ASSERT_EQ(read.games.size(), 1u);
     EXPECT_EQ(read.games[0].words[0], "food ");
     EXPECT_EQ(read.games[0].words[1], "     ");
@@ -185,6 +201,10 @@ TEST(PlayPauseStop, PlayFillsTheRecordAndEndofgameSavesIt) {
     ASSERT_EQ(trk.games.size(), 1u);
     EXPECT_EQ(trk.games[0].wordoption, 1);
     EXPECT_EQ(QFile(p.path("/trk/pupils/trk1")).size(), 2 * kTrekkanReclen);
+    const records::DetailRead stopped = records::readDetails(p.path("/trk/pupils/trk1.games"));
+    ASSERT_EQ(stopped.contents.games.size(), 1u);
+    EXPECT_EQ(stopped.contents.games[0].end, records::GameEnd::Stopped);
+    EXPECT_TRUE(stopped.contents.games[0].choices.empty());
 }
 
 TEST(GameWindowLayout, CaptionsAndToolTips) {

@@ -96,11 +96,20 @@ TEST(RosterModel, ChangesGoToTheNamesFileAndTheProgressFiles) {
     EXPECT_EQ(model.rename(added, renamed).outcome, roster::ChangeOutcome::NotApplicable);
 
     writeBytes(p.path("/pupils/2"), QByteArray(kDabbitReclen, '\0'));
+    writeBytes(p.path("/pupils/2.games"), "lexova-game\t1\r\n");
     rt::FileError deleteError;
     const roster::RosterChange removed = model.remove(renamed, deleteError);
     EXPECT_EQ(removed.outcome, roster::ChangeOutcome::Saved);
     EXPECT_FALSE(deleteError.failed());
+    // The games and their choices go with the player.
     EXPECT_FALSE(QFile::exists(p.path("/pupils/2")));
+    EXPECT_FALSE(QFile::exists(p.path("/pupils/2.games")));
     model.apply(removed, {});
     EXPECT_EQ(model.entries(), std::vector<QString>{roster::placeholderEntry()});
+
+    // A detail file left behind keeps its number from a new player.
+    writeBytes(p.path("/pupils/2.games"), "lexova-game\t1\r\n");
+    QString next;
+    model.apply(model.add(QStringLiteral("Bo"), next), next);
+    EXPECT_EQ(next, entry("Bo", 3));
 }

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "game/TrekkanStates.h"
+#include "play/ChoiceLog.h"
 
 namespace lexova::trekkan {
 
@@ -18,8 +19,8 @@ class TrekkanFrame {
     virtual short running() const = 0;
     virtual void setrunning(short value) = 0;
     virtual short skill() const = 0;
-    // The error count that the game record stores.
-    virtual void seterrcount(short value) = 0;
+    // The question's words and the child's choices; the refused ones are the game's errors.
+    virtual ChoiceLog& choicelog() = 0;
 
     // Plays the named sound of the game's sound folder when sound is on.
     virtual void noise(const std::string& n) = 0;

@@ -18,6 +18,7 @@ void TrekkanGame::enter(State s) {
         case State::kWaiting:
             questframe = 1;
             blinkcount = 0;
+            frame_.choicelog().ask();
             break;
         case State::kWalkToBlock:  // `active` holds the block clicked
             questframe = 1;

@@ -130,7 +130,7 @@ void TrekkanGame::startgame(short again) {
 
     walkdir = -1;
     Kinemo1.setFps(tuning::kPlayFps);
-    frame_.seterrcount(0);
+    frame_.choicelog().begin();
 
     if (again != 0) {
         // A game stopped at the back of the scene leaves the boys small and on half steps.
@@ -149,6 +149,10 @@ void TrekkanGame::startgame(short again) {
 
 void TrekkanGame::newgame() {
     words_.chooseword();
+    std::array<std::string, kSlots> offered;
+    for (short i = 0; i < kSlots; ++i)
+        offered[i] = words_.beginnings[words_.drawseq[i] - '0'] + words_.slotend[i];
+    frame_.choicelog().offer(offered);
     for (short i = 0; i < kSlots; ++i) {
         const short f = words_.findlet(words_.slotend[i]);
         const short sprite = letters[words_.sheet];
@@ -206,7 +210,9 @@ void TrekkanGame::clickstage(short x, short y) {
     }
     if (clicked == -1) return;
 
-    if (!words_.checkdone(clicked, wordno)) {
+    const bool right = words_.checkdone(clicked, wordno);
+    frame_.choicelog().choose(wordno, words_.beginnings[clicked], right);
+    if (!right) {
         donewrong();
         return;
     }

@@ -32,7 +32,8 @@ class PlainFrame : public TrekkanFrame {
     State state = State::kIdle;
     short runningValue = 0;
     short skillValue = 0;
-    short errcount = -1;
+    double seconds = 0;  // the clock the choice log reads
+    ChoiceLog log{[this] { return seconds; }};
     std::vector<std::string> sounds;
     int panelsShown = 0;
     std::array<std::string, 4> recordWords;
@@ -43,7 +44,7 @@ class PlainFrame : public TrekkanFrame {
     short running() const override { return runningValue; }
     void setrunning(short value) override { runningValue = value; }
     short skill() const override { return skillValue; }
-    void seterrcount(short value) override { errcount = value; }
+    ChoiceLog& choicelog() override { return log; }
     void noise(const std::string& n) override { sounds.push_back(n); }
     void playtune(short t) override { sounds.push_back("playtune " + std::to_string(t)); }
     void showpanels() override { ++panelsShown; }

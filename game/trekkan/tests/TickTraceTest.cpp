@@ -51,6 +51,7 @@ TEST_F(TrekkanTest, LoadCreatesTheSpritesInTheirOrder) {
 
 TEST_F(TrekkanTest, StartgameRebuildsTheSceneForTheOpening) {
     game.loadscene("/p/trk/pics/");
+    frame.log.choose(0, "th", false);  // left over: each game starts without errors
     stage.clear();
     game.startgame(0);
     const Calls expected = {
@@ -83,7 +84,8 @@ TEST_F(TrekkanTest, StartgameRebuildsTheSceneForTheOpening) {
     EXPECT_EQ(frame.state, State::kOpening);
     EXPECT_EQ(game.blocks[2].x, 28);
     EXPECT_EQ(frame.runningValue, 0);
-    EXPECT_EQ(frame.errcount, 0);
+    EXPECT_EQ(frame.log.errcount(), 0);
+    EXPECT_TRUE(frame.log.choices().empty());
 }
 
 TEST_F(TrekkanTest, OpeningTakesTwoTicksPerCamel) {
@@ -337,6 +339,48 @@ TEST_F(TrekkanTest, RefusedClicksCostTheirPenaltyAndStartAFallAtLevelFive) {
     clickBlock(rightBlock());
     EXPECT_EQ(frame.state, State::kWaiting);
     EXPECT_EQ(game.active, -1);
+}
+
+TEST_F(TrekkanTest, EveryChoiceIsLoggedAndTheRefusedOnesAreTheErrors) {
+    load();
+    runOpening();
+    frame.seconds = 100;
+    play();
+    // The question: each slot's drawn beginning before its ending.
+    for (short i = 0; i < kSlots; ++i) {
+        const std::string& word = frame.log.offered()[size_t(i)];
+        EXPECT_EQ(word.substr(2), words.slotend[size_t(i)]) << i;
+        EXPECT_NE(std::find(words.beginnings.begin(), words.beginnings.end(), word.substr(0, 2)),
+                  words.beginnings.end())
+            << word;
+    }
+    frame.seconds = 101;
+    tickWhile(State::kWalkIn);  // the question is put when the boys wait for the answer
+    frame.seconds = 103.44;
+    const short wrong = wrongBlock();
+    clickBlock(wrong);
+    frame.seconds = 104;
+    clickBlock(wrong);
+    const short right = rightBlock();
+    frame.seconds = 106.5;
+    clickBlock(right);
+    const std::vector<records::Choice> expected = {
+        {0, words.beginnings[size_t(wrong)], false, 24},
+        {0, words.beginnings[size_t(wrong)], false, 30},
+        {0, words.beginnings[size_t(right)], true, 55},
+    };
+    ASSERT_EQ(frame.log.choices().size(), expected.size());
+    for (size_t i = 0; i < expected.size(); ++i) {
+        const records::Choice& c = frame.log.choices()[i];
+        EXPECT_EQ(
+            std::tie(c.slot, c.chosen, c.right, c.tenths),
+            std::tie(expected[i].slot, expected[i].chosen, expected[i].right, expected[i].tenths))
+            << i;
+    }
+    EXPECT_EQ(frame.log.errcount(), 2);
+    // A click off the blocks is no choice.
+    game.clickstage(5, 5);
+    EXPECT_EQ(frame.log.choices().size(), expected.size());
 }
 
 TEST_F(TrekkanTest, ClockHoldsAnyNumberOfPenalties) {

@@ -46,7 +46,7 @@ class Trkform : public GameWindow {
         short running() const override { return w_.running(); }
         void setrunning(short value) override { w_.setrunning(value); }
         short skill() const override { return w_.skill(); }
-        void seterrcount(short value) override { w_.seterrcount(value); }
+        ChoiceLog& choicelog() override { return w_.choicelog(); }
         void noise(const std::string& n) override;
         void playtune(short t) override { w_.playtune(t); }
         void showpanels() override;

@@ -38,8 +38,8 @@ export const engine = {
   namesChange: (hex, edit, a, b, numbers) =>
     JSON.parse(str('lexova_names_change', [hex, edit, a, b, numbers])),
   cleanName: (typed) => str('lexova_clean_name', [typed]),
-  progressAppend: (hex, reclen, record) =>
-    JSON.parse(str('lexova_progress_append', [hex, reclen, record])),
+  progressAppend: (hex, reclen, record, detailsHex, detail) =>
+    JSON.parse(str('lexova_progress_append', [hex, reclen, record, detailsHex, detail])),
   dateNames: (lines) => module.ccall('lexova_date_names', null, ['string'], [lines]),
   classCsv: (files) => str('lexova_class_csv', [files]),
   report: (entry, hex, hasFile) =>

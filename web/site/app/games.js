@@ -24,11 +24,16 @@ export function playerFolders() {
 }
 
 // The player's number of a progress file's path ("/trk/pupils/trk3" gives "3" for the prefix
-// "/trk/pupils/trk"), or null for any other path.
+// "/trk/pupils/trk") or of the detail file beside it ("/trk/pupils/trk3.games"), or null for any
+// other path.
 export function playerNumberOf(path, prefix) {
-  const number = path.startsWith(prefix) ? path.slice(prefix.length) : '';
-  return /^\d+$/.test(number) ? number : null;
+  const name = path.startsWith(prefix) ? path.slice(prefix.length) : '';
+  const m = name.match(/^(\d+)(?:\.games)?$/);
+  return m ? m[1] : null;
 }
+
+// The detail file beside a progress file, as the desktop names it.
+export const detailPathOf = (progressPath) => `${progressPath}.games`;
 
 // Places an element at a twips rectangle [left, top, width, height] inside its parent.
 export function place(element, [left, top, width, height]) {

@@ -4,7 +4,7 @@
 // under the folders' lock with the file read again first.
 
 import { engine } from './engine.js';
-import { playerNumberOf } from './games.js';
+import { detailPathOf, playerNumberOf } from './games.js';
 import { fromHex, listFiles, readFile, toHex, whileLocked, writeFiles } from './store.js';
 
 export class PlayerFolder {
@@ -39,19 +39,28 @@ export class PlayerFolder {
       if (result.outcome !== 'saved') return result;
       const removes = [];
       // The history goes with the name, in the same step: never one without the other.
-      if (edit === 'remove' && result.number) removes.push(this.game.pupilPrefix + result.number);
+      if (edit === 'remove' && result.number) {
+        const progress = this.game.pupilPrefix + result.number;
+        removes.push(progress, detailPathOf(progress));
+      }
       await writeFiles([[this.game.namesFile, fromHex(result.bytes)]], removes);
       return result;
     });
   }
 
-  // Adds a finished game to its player's progress file. Resolves to "saved" or "full".
+  // Adds a finished game to its player's progress file and its detail line to the detail file
+  // beside it, both in one step. Resolves to "saved", "full" or "failed".
   saveGame(finished) {
     const path = this.game.pupilPrefix + finished.number;
+    const details = detailPathOf(path);
     return whileLocked(async () => {
       const before = toHex(await readFile(path));
-      const result = engine.progressAppend(before, this.game.reclen, finished.record);
-      if (result.outcome === 'saved') await writeFiles([[path, fromHex(result.bytes)]]);
+      const detailsBefore = toHex(await readFile(details));
+      const result = engine.progressAppend(before, this.game.reclen, finished.record,
+                                           detailsBefore, finished.detail);
+      if (result.outcome === 'saved') {
+        await writeFiles([[path, fromHex(result.bytes)], [details, fromHex(result.details)]]);
+      }
       return result.outcome;
     });
   }

@@ -44,9 +44,12 @@ class DabbitSession final : public GameSession, private dabbit::DabbitFrame {
     bool gameKey(std::string_view key) override {
         Key k = Key::Other;
         int digit = 0;
-        if (key == "ArrowUp") k = Key::Up;
-        else if (key == "ArrowDown") k = Key::Down;
-        else if (key == "Enter") k = Key::Enter;
+        if (key == "ArrowUp")
+            k = Key::Up;
+        else if (key == "ArrowDown")
+            k = Key::Down;
+        else if (key == "Enter")
+            k = Key::Enter;
         else if (key.size() == 1 && key[0] >= '1' && key[0] <= '9') {
             k = Key::Digit;
             digit = key[0] - '0';
@@ -81,11 +84,16 @@ class DabbitSession final : public GameSession, private dabbit::DabbitFrame {
     }
     std::string stateName() const override {
         switch (game_.state()) {
-            case State::nogame: return "idle";
-            case State::paused: return "paused";
-            case State::waittile: return game_.seltile < 0 ? "waiting" : "moving";
-            case State::waitrung: return game_.rungtaken ? "moving" : "waitrung";
-            default: return "moving";
+            case State::nogame:
+                return "idle";
+            case State::paused:
+                return "paused";
+            case State::waittile:
+                return game_.seltile < 0 ? "waiting" : "moving";
+            case State::waitrung:
+                return game_.rungtaken ? "moving" : "waitrung";
+            default:
+                return "moving";
         }
     }
 
@@ -105,7 +113,7 @@ class DabbitSession final : public GameSession, private dabbit::DabbitFrame {
     short skill() const override { return play_.skill; }
     bool clockon() const override { return play_.clockon; }
     void setclockon(bool on) override { play_.clockon = on; }
-    void seterrcount(short value) override { play_.errcount = value; }
+    ChoiceLog& choicelog() override { return play_.choicelog; }
     void endofgame(short reas) override { GameSession::endofgame(reas); }
     void noise(const std::string& name) override { GameSession::noise(name); }
     void setLabel1(const std::string& caption) override { label1_ = caption; }
@@ -117,9 +125,7 @@ class DabbitSession final : public GameSession, private dabbit::DabbitFrame {
     void setDiffoptValue(int pair, short value) override {
         pairs_[static_cast<size_t>(pair)] = value == 1 ? 1 : 0;
     }
-    void setRecordWord(int slot, const std::string& word) override {
-        gamerec_.setWord(slot, word);
-    }
+    void setRecordWord(int slot, const std::string& word) override { gamerec_.setWord(slot, word); }
     std::string recordWord(int slot) const override { return gamerec_.word(slot); }
     double twipsPerPixelX() const override { return kTwipsPerPixel; }
     double twipsPerPixelY() const override { return kTwipsPerPixel; }

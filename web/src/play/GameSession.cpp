@@ -6,8 +6,7 @@
 
 namespace lexova::web {
 
-GameSession::GameSession(GameConfig config, RandomSource::SeedSource seeds,
-                         std::string programDir)
+GameSession::GameSession(GameConfig config, RandomSource::SeedSource seeds, std::string programDir)
     : config_(std::move(config)),
       programDir_(std::move(programDir)),
       random_(std::move(seeds)),
@@ -33,7 +32,8 @@ double GameSession::now() const { return web::now(); }
 
 void GameSession::finishGame() {
     // An entry without a number (the "Player ?" of a roster not read yet) keeps no record.
-    if (roster::isPlayerNumber(playerid_)) finished_ = FinishedGame{playerid_, gamerec_};
+    if (roster::isPlayerNumber(playerid_))
+        finished_ = FinishedGame{playerid_, gamerec_, play_.gamedetail()};
 }
 
 std::optional<FinishedGame> GameSession::takeFinishedGame() {

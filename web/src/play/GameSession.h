@@ -21,10 +21,12 @@
 
 namespace lexova::web {
 
-// A game that ended and waits to be added to its player's progress file.
+// A game that ended and waits to be added to its player's progress file, and its detail to the
+// detail file beside it.
 struct FinishedGame {
     std::string playerNumber;
     GameRecord record;
+    records::GameDetail detail;
 };
 
 class GameSession : private PlayControl::Window {

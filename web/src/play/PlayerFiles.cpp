@@ -90,16 +90,26 @@ std::string namesChange(const std::string& namesHex, const std::string& edit, co
 
 std::string cleanedName(const std::string& typed) { return roster::cleanName(typed); }
 
-std::string progressAppend(const std::string& progressHex, int reclen, const std::string& recordHex) {
+std::string progressAppend(const std::string& progressHex, int reclen, const std::string& recordHex,
+                           const std::string& detailsHex, const std::string& detailHex) {
     std::string bytes = missing(progressHex) ? std::string() : bytesOfHex(progressHex);
     const std::string record = bytesOfHex(recordHex);
-    if (static_cast<int>(record.size()) != reclen)
-        return "{\"outcome\":\"failed\",\"bytes\":\"\"}";
+    const records::DetailContents sent = records::parseDetails(bytesOfHex(detailHex));
+    if (static_cast<int>(record.size()) != reclen || sent.games.size() != 1)
+        return "{\"outcome\":\"failed\",\"bytes\":\"\",\"details\":\"\"}";
     const GameRecord game =
         GameRecord::decode(reinterpret_cast<const uint8_t*>(record.data()), reclen);
     const records::AppendOutcome outcome = records::appendedProgress(bytes, reclen, game);
-    if (outcome == records::AppendOutcome::Full) return "{\"outcome\":\"full\",\"bytes\":\"\"}";
-    return "{\"outcome\":\"saved\",\"bytes\":" + jsonString(hexOf(bytes)) + "}";
+    if (outcome == records::AppendOutcome::Full)
+        return "{\"outcome\":\"full\",\"bytes\":\"\",\"details\":\"\"}";
+    records::GameDetail detail = sent.games.front();
+    detail.game = static_cast<long long>(records::parseProgress(bytes, reclen).games.size());
+    std::string details = missing(detailsHex) ? std::string() : bytesOfHex(detailsHex);
+    const std::string_view lastByte =
+        std::string_view(details).substr(details.empty() ? 0 : details.size() - 1);
+    details += records::detailAddition(lastByte, detail);
+    return "{\"outcome\":\"saved\",\"bytes\":" + jsonString(hexOf(bytes)) +
+           ",\"details\":" + jsonString(hexOf(details)) + "}";
 }
 
 namespace {
@@ -111,10 +121,20 @@ std::vector<report::CsvPlayer> csvPlayers(const GameConfig& config,
     const auto names = files.find(config.namesFile);
     if (names == files.end() || !plain::isText(names->second)) return players;
     for (const std::string& entry : roster::namesFileEntries(names->second)) {
-        report::CsvPlayer player{roster::namePart(entry), roster::numberPart(entry), {}};
-        const auto progress = files.find(config.pupilPrefix + player.number);
+        report::CsvPlayer player{roster::namePart(entry), roster::numberPart(entry), {}, {}};
+        const std::string path = config.pupilPrefix + player.number;
+        const auto progress = files.find(path);
         if (roster::isPlayerNumber(player.number) && progress != files.end())
             player.games = records::parseProgress(progress->second, config.reclen).games;
+        const auto detailFile = files.find(records::detailPath(path));
+        const records::DetailContents details = detailFile == files.end()
+                                                    ? records::DetailContents{}
+                                                    : records::parseDetails(detailFile->second);
+        for (size_t i = 0; i < player.games.size(); ++i) {
+            const records::GameDetail* d =
+                records::detailOf(details, static_cast<long long>(i) + 1, player.games[i].started);
+            player.details.push_back(d ? std::optional(*d) : std::nullopt);
+        }
         players.push_back(std::move(player));
     }
     return players;

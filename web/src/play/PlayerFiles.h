@@ -25,8 +25,11 @@ std::string namesChange(const std::string& namesHex, const std::string& edit, co
 // A name as typed, cleaned as the roster stores it ("" when nothing is left).
 std::string cleanedName(const std::string& typed);
 
-// {"outcome": "saved" | "full", "bytes": "<hex>"}: the progress file after one more game.
-std::string progressAppend(const std::string& progressHex, int reclen, const std::string& recordHex);
+// {"outcome": "saved" | "full" | "failed", "bytes": "<hex>", "details": "<hex>"}: the progress
+// file after one more game, and its detail file ("-" for a missing one) after the game's line
+// (`detailHex`, a detail line whose place the append sets), as the desktop appends them.
+std::string progressAppend(const std::string& progressHex, int reclen, const std::string& recordHex,
+                           const std::string& detailsHex, const std::string& detailHex);
 
 // The class export of both games' player folders as CSV bytes in hex (what the desktop's
 // "Export CSV" writes). `files` holds one line per player file: its path ("/pupils/names.txt",

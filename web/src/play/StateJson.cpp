@@ -30,8 +30,12 @@ std::string stateJson(GameSession& s) {
     json += ",\"finished\":";
     if (const auto game = s.takeFinishedGame()) {
         const std::vector<uint8_t> bytes = game->record.encode(s.config().reclen);
+        // The detail travels as its line, its place in the file still to come (1 stands in).
+        records::GameDetail detail = game->detail;
+        detail.game = 1;
         json += "{\"number\":" + jsonString(game->playerNumber) +
-                ",\"record\":" + jsonString(hexOf(std::string(bytes.begin(), bytes.end()))) + "}";
+                ",\"record\":" + jsonString(hexOf(std::string(bytes.begin(), bytes.end()))) +
+                ",\"detail\":" + jsonString(hexOf(records::detailLine(detail))) + "}";
     } else {
         json += "null";
     }

@@ -67,12 +67,18 @@ class TrekkanSession final : public GameSession, private trekkan::TrekkanFrame {
 
     static std::string stateNames(short code) {
         switch (trekkan::stateOf(code)) {
-            case State::kIdle: return "idle";
-            case State::kPaused: return "paused";
-            case State::kOpening: return "opening";
-            case State::kWaiting: return "waiting";
-            case State::kGameOver: return "over";
-            default: return "moving";
+            case State::kIdle:
+                return "idle";
+            case State::kPaused:
+                return "paused";
+            case State::kOpening:
+                return "opening";
+            case State::kWaiting:
+                return "waiting";
+            case State::kGameOver:
+                return "over";
+            default:
+                return "moving";
         }
     }
 
@@ -82,7 +88,7 @@ class TrekkanSession final : public GameSession, private trekkan::TrekkanFrame {
     short running() const override { return play_.running; }
     void setrunning(short value) override { play_.running = value; }
     short skill() const override { return play_.skill; }
-    void seterrcount(short value) override { play_.errcount = value; }
+    ChoiceLog& choicelog() override { return play_.choicelog; }
     void noise(const std::string& n) override { GameSession::noise(n); }
     void playtune(short t) override { GameSession::playtune(t); }
     void showpanels() override {

@@ -33,7 +33,7 @@ GameRecord game(int day, int hour, int minute, int seconds, std::vector<std::str
 
 std::vector<report::CsvPlayer> csvPlayers(const std::vector<Player>& players) {
     std::vector<report::CsvPlayer> out;
-    for (const Player& p : players) out.push_back({p.name, p.number, p.games});
+    for (const Player& p : players) out.push_back({p.name, p.number, p.games, {}});
     return out;
 }
 
@@ -42,8 +42,8 @@ ClassRoster roster(GameKind kind, const std::vector<Player>& players) {
     r.kind = kind;
     for (const Player& p : players) {
         PlayerGames g;
-        g.name = QString::fromStdString(p.name);
-        g.number = QString::fromStdString(p.number);
+        g.name = p.name;
+        g.number = p.number;
         g.games = p.games;
         r.players.push_back(g);
     }
@@ -60,7 +60,7 @@ std::string bothWays(const std::vector<Player>& trekkan, const std::vector<Playe
 
 const std::string kHeader =
     "\xEF\xBB\xBF\"game\",\"player\",\"number\",\"started\",\"finished\",\"skill\","
-    "\"word_option\",\"words\",\"errors\",\"pauses\",\"pairs\"\r\n";
+    "\"word_option\",\"words\",\"errors\",\"pauses\",\"pairs\",\"result\"\r\n";
 }  // namespace
 
 TEST(ClassCsv, WritesTheDesktopExportsBytes) {
@@ -86,19 +86,19 @@ TEST(ClassCsv, WritesTheDesktopExportsBytes) {
         bothWays(trekkan, dabbit),
         kHeader +
             "\"Trekkan\",\"'@x\",\"x7\",\"2026-03-01T08:00:00\",\"\",\"1\",\"0\",\"café\",\"0\","
-            "\"0\",\"\"\r\n"
+            "\"0\",\"\",\"\"\r\n"
             "\"Trekkan\",\"'-a\",\"99999999999999999999\",\"2026-03-05T07:05:00\","
-            "\"2026-03-05T07:05:20\",\"1\",\"0\",\"\",\"0\",\"0\",\"\"\r\n"
+            "\"2026-03-05T07:05:20\",\"1\",\"0\",\"\",\"0\",\"0\",\"\",\"\"\r\n"
             "\"Trekkan\",\"Say \"\"hi\"\"\",\"3\",\"2026-03-04T14:30:00\",\"2026-03-04T14:30:10\","
-            "\"1\",\"0\",\"shin\",\"0\",\"0\",\"\"\r\n"
+            "\"1\",\"0\",\"shin\",\"0\",\"0\",\"\",\"\"\r\n"
             "\"Trekkan\",\"'=1+1\",\"12\",\"2026-03-01T10:00:00\",\"2026-03-01T10:00:30\",\"1\","
-            "\"0\",\"\",\"0\",\"0\",\"\"\r\n"
+            "\"0\",\"\",\"0\",\"0\",\"\",\"\"\r\n"
             "\"Trekkan\",\"'=1+1\",\"12\",\"2026-03-02T09:15:00\",\"2026-03-02T09:16:05\",\"5\","
-            "\"1\",\"that chat\",\"2\",\"3\",\"\"\r\n"
+            "\"1\",\"that chat\",\"2\",\"3\",\"\",\"\"\r\n"
             "\"Dabbit\",\"Cara\",\"1\",\"2026-03-07T09:00:00\",\"2026-03-07T09:04:33\",\"1\",\"0\","
-            "\"loud\",\"0\",\"0\",\"oa\"\r\n"
+            "\"loud\",\"0\",\"0\",\"oa\",\"\"\r\n"
             "\"Dabbit\",\"Zoë\",\"2\",\"2026-03-06T11:00:00\",\"2026-03-06T11:01:30\",\"1\",\"0\","
-            "\"food feel\",\"0\",\"0\",\"oo ee ai\"\r\n");
+            "\"food feel\",\"0\",\"0\",\"oo ee ai\",\"\"\r\n");
     EXPECT_EQ(bothWays({}, {}), kHeader);
 }
 
@@ -144,7 +144,7 @@ TEST(ClassCsv, SortsPlayersByNumberAsQtReadsIt) {
         number.replace('"', "\"\"");
         rows += "\"Trekkan\",\"p" + std::to_string(i) + "\",\"" + number.toStdString() +
                 "\",\"2026-03-01T09:00:00\",\"2026-03-01T09:00:10\",\"1\",\"0\",\"\",\"0\",\"0\","
-                "\"\"\r\n";
+                "\"\",\"\"\r\n";
     }
     EXPECT_EQ(report::classCsv(csvPlayers(players), {}), rows);
 }

@@ -71,38 +71,6 @@ TEST(Vocabulary, IsEachGamesOwnWordListWithTheGroupEachWordTeaches) {
     EXPECT_EQ(trk.wordIndex("tha"), -1);  // a word's beginning is no word
 }
 
-TEST(Outcome, FourWordsWinAndTheClocksLongestRunLoses) {
-    // Trekkan loses after two limits: 320 s at skill 1, 128 s at skill 5. Dabbit after twenty time
-    // boxes: 272.8 s at skill 1, 112.8 s at skill 5. A second less is allowed for whole seconds.
-    const struct {
-        GameKind kind;
-        int16_t skill;
-        int seconds;
-        int words;
-        Outcome outcome;
-    } cases[] = {
-        {GameKind::Trekkan, 0, 30, 4, Outcome::Won},
-        {GameKind::Trekkan, 0, 900, 4, Outcome::Won},
-        {GameKind::Trekkan, 0, 318, 3, Outcome::Stopped},
-        {GameKind::Trekkan, 0, 319, 3, Outcome::Lost},
-        {GameKind::Trekkan, 4, 126, 0, Outcome::Stopped},
-        {GameKind::Trekkan, 4, 127, 0, Outcome::Lost},
-        {GameKind::Trekkan, 2, 222, 1, Outcome::Stopped},  // limit 2800 ticks: 224 s for two
-        {GameKind::Trekkan, 2, 223, 1, Outcome::Lost},
-        {GameKind::Dabbit, 0, 271, 2, Outcome::Stopped},
-        {GameKind::Dabbit, 0, 272, 2, Outcome::Lost},
-        {GameKind::Dabbit, 4, 111, 0, Outcome::Stopped},
-        {GameKind::Dabbit, 4, 112, 0, Outcome::Lost},
-        {GameKind::Dabbit, 4, 50, 4, Outcome::Won},
-        {GameKind::Dabbit, 1, 600, 3, Outcome::Lost},
-        {GameKind::Dabbit, 0, 0, 0, Outcome::Stopped},
-    };
-    for (const auto& c : cases)
-        EXPECT_EQ(outcomeOf(c.kind, timedGame(c.skill, c.seconds, c.words)), c.outcome)
-            << (c.kind == GameKind::Trekkan ? "Trekkan" : "Dabbit") << " skill index " << c.skill
-            << ", " << c.seconds << " s, " << c.words << " words";
-}
-
 TEST(WordsMade, AreTheFilledSlotsTrimmedInOrder) {
     GameRecord g;
     g.setWord(0, "three");
@@ -123,27 +91,12 @@ TEST(WordTally, CountsEachListWordOverAllGamesAndNothingElse) {
     EXPECT_EQ(total, 4);  // "zzz" is in no list
 }
 
-TEST(GroupReach, CountsThePlayersWhoMadeAWordOfEachGroup) {
-    ClassRoster roster;
-    roster.kind = GameKind::Dabbit;
-    roster.players = {playerWith({{"food", "feel"}, {"food"}}), playerWith({{"peal"}}),
-                      playerWith({}), playerWith({{"feel", "coil"}})};
-    const std::vector<GroupReach> reach = groupReach(vocabulary(GameKind::Dabbit), roster);
-    const std::vector<std::pair<std::string, int>> expected = {
-        {"oo", 1}, {"ee", 2}, {"ea", 1}, {"oi", 1}, {"ou", 0}, {"oa", 0}, {"ai", 0}};
-    ASSERT_EQ(reach.size(), expected.size());
-    for (size_t i = 0; i < expected.size(); ++i) {
-        EXPECT_EQ(reach[i].group, expected[i].first);
-        EXPECT_EQ(reach[i].players, expected[i].second) << expected[i].first;
-    }
-}
-
 TEST(ReadClass, GivesWhatCouldBeReadAndSaysWhatWasDamaged) {
     const fixtures::ClassFolder folder;
     ASSERT_TRUE(folder.ok());
     const ClassRoster trk = readClass(GameKind::Trekkan, folder.root());
     EXPECT_EQ(trk.kind, GameKind::Trekkan);
-    EXPECT_TRUE(trk.note.isEmpty()) << trk.note.toStdString();
+    EXPECT_TRUE(trk.note.empty()) << trk.note;
     ASSERT_EQ(trk.players.size(), 4u);
     const struct {
         const char* name;
@@ -152,31 +105,30 @@ TEST(ReadClass, GivesWhatCouldBeReadAndSaysWhatWasDamaged) {
     } trkPlayers[] = {
         {"Ann", "10", 2}, {"Smith, \"Bo\"", "2", 1}, {"=SUM(A1)", "3", 2}, {"Nobody", "4", 0}};
     for (size_t i = 0; i < 4; ++i) {
-        EXPECT_EQ(trk.players[i].name, QString::fromUtf8(trkPlayers[i].name));
-        EXPECT_EQ(trk.players[i].number, QString::fromUtf8(trkPlayers[i].number));
+        EXPECT_EQ(trk.players[i].name, trkPlayers[i].name);
+        EXPECT_EQ(trk.players[i].number, trkPlayers[i].number);
         EXPECT_EQ(trk.players[i].games.size(), trkPlayers[i].games) << trkPlayers[i].name;
-        EXPECT_TRUE(trk.players[i].note.isEmpty()) << trk.players[i].note.toStdString();
+        EXPECT_TRUE(trk.players[i].note.empty()) << trk.players[i].note;
     }
     // File order, not start order.
     EXPECT_EQ(wordsMade(trk.players[0].games[0]).size(), 4u);
     EXPECT_EQ(wordsMade(trk.players[0].games[1]), std::vector<std::string>{"shin"});
 
     const ClassRoster dab = readClass(GameKind::Dabbit, folder.root());
-    EXPECT_TRUE(dab.note.contains("names file")) << dab.note.toStdString();
+    EXPECT_NE(dab.note.find("names file"), std::string::npos) << dab.note;
     ASSERT_EQ(dab.players.size(), 3u);  // the line with a NUL is no player
     EXPECT_EQ(dab.players[0].name, "Cara");
     EXPECT_EQ(dab.players[0].games.size(), 1u);
-    EXPECT_TRUE(dab.players[0].note.isEmpty());
+    EXPECT_TRUE(dab.players[0].note.empty());
     EXPECT_EQ(dab.players[1].name, "Dan");
     EXPECT_EQ(dab.players[1].games.size(), 2u);
-    EXPECT_TRUE(dab.players[1].note.contains("2 of the 3 games"))
-        << dab.players[1].note.toStdString();
-    EXPECT_TRUE(dab.players[1].note.contains("part of a game"))
-        << dab.players[1].note.toStdString();
+    EXPECT_NE(dab.players[1].note.find("2 of the 3 games"), std::string::npos)
+        << dab.players[1].note;
+    EXPECT_NE(dab.players[1].note.find("part of a game"), std::string::npos) << dab.players[1].note;
     EXPECT_EQ(dab.players[2].name, "Kim");
     EXPECT_EQ(dab.players[2].number, "x7");
     EXPECT_TRUE(dab.players[2].games.empty());
-    EXPECT_FALSE(dab.players[2].note.isEmpty());
+    EXPECT_FALSE(dab.players[2].note.empty());
 }
 
 TEST(ReadClass, WritesNothingAndCopesWithWhatIsMissing) {
@@ -199,7 +151,7 @@ TEST(ReadClass, WritesNothingAndCopesWithWhatIsMissing) {
     const QTemporaryDir empty;
     const ClassRoster none = readClass(GameKind::Dabbit, empty.path());
     EXPECT_TRUE(none.players.empty());
-    EXPECT_TRUE(none.note.isEmpty());
+    EXPECT_TRUE(none.note.empty());
     EXPECT_TRUE(QDir(empty.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries).isEmpty());
 }
 
@@ -212,8 +164,8 @@ TEST(ReadClass, AProgressFileThatCannotBeReadIsANote) {
     const ClassRoster trk = readClass(GameKind::Trekkan, folder.root());
     ASSERT_EQ(trk.players.size(), 4u);
     EXPECT_TRUE(trk.players[0].games.empty());
-    EXPECT_TRUE(trk.players[0].note.contains("could not be read"))
-        << trk.players[0].note.toStdString();
+    EXPECT_NE(trk.players[0].note.find("could not be read"), std::string::npos)
+        << trk.players[0].note;
     EXPECT_EQ(trk.players[1].games.size(), 1u);
 }
 
@@ -231,8 +183,9 @@ TEST(ExportCsv, OfNoPlayersIsTheHeaderAlone) {
     dab.kind = GameKind::Dabbit;
     EXPECT_EQ(
         exportCsv(trk, dab),
-        QByteArray("\xEF\xBB\xBF\"game\",\"player\",\"number\",\"started\",\"finished\","
-                   "\"skill\",\"word_option\",\"words\",\"errors\",\"pauses\",\"pairs\"\r\n"));
+        QByteArray(
+            "\xEF\xBB\xBF\"game\",\"player\",\"number\",\"started\",\"finished\","
+            "\"skill\",\"word_option\",\"words\",\"errors\",\"pauses\",\"pairs\",\"result\"\r\n"));
 }
 
 TEST(ExportCsv, PutsAnApostropheOnlyBeforeNamesThatBeginLikeAFormula) {
@@ -246,7 +199,7 @@ TEST(ExportCsv, PutsAnApostropheOnlyBeforeNamesThatBeginLikeAFormula) {
     for (const auto& c : cases) {
         ClassRoster trk;
         PlayerGames p;
-        p.name = QString::fromUtf8(c.name);
+        p.name = c.name;
         p.number = "1";
         p.games.push_back(timedGame(0, 10, 0));
         trk.players.push_back(p);

@@ -50,7 +50,8 @@ bool writeGames(const QString& root, const GameConfig& game, const std::vector<G
         r.pauses = g.pauses;
         r.wordoption = g.wordoption;
         r.pairs = g.pairs;
-        const QString file = root + QString::fromStdString(game.pupilPrefix) + QString::number(g.number);
+        const QString file =
+            root + QString::fromStdString(game.pupilPrefix) + QString::number(g.number);
         if (records::appendProgress(file, game.reclen, r).status != records::AppendStatus::Saved)
             return false;
     }
@@ -108,30 +109,31 @@ ClassFolder::ClassFolder() {
                   {2, at(6, 11, 0, 0), 50, 0, {"soap"}, 0, 0, 0, lastPairs},
               }) &&
           cutBytes(root + QString::fromStdString(dab.pupilPrefix) + "2", 25) &&
-          appendBytes(root + QString::fromStdString(dab.namesFile), QByteArray("Eve\0", 4) + QByteArray(72, ' ') + "9\r\n");
+          appendBytes(root + QString::fromStdString(dab.namesFile),
+                      QByteArray("Eve\0", 4) + QByteArray(72, ' ') + "9\r\n");
 }
 
 QByteArray expectedCsv() {
     return QByteArray(
         "\xEF\xBB\xBF"
         "\"game\",\"player\",\"number\",\"started\",\"finished\",\"skill\",\"word_option\","
-        "\"words\",\"errors\",\"pauses\",\"pairs\"\r\n"
+        "\"words\",\"errors\",\"pauses\",\"pairs\",\"result\"\r\n"
         "\"Trekkan\",\"Smith, \"\"Bo\"\"\",\"2\",\"2026-03-03T14:30:05\",\"2026-03-03T14:30:15\","
-        "\"3\",\"0\",\"\",\"0\",\"0\",\"\"\r\n"
+        "\"3\",\"0\",\"\",\"0\",\"0\",\"\",\"\"\r\n"
         "\"Trekkan\",\"'=SUM(A1)\",\"3\",\"2026-03-04T08:00:00\",\"2026-03-04T08:00:20\",\"2\","
-        "\"0\",\"whip\",\"0\",\"0\",\"\"\r\n"
+        "\"0\",\"whip\",\"0\",\"0\",\"\",\"\"\r\n"
         "\"Trekkan\",\"'=SUM(A1)\",\"3\",\"2026-03-04T08:00:00\",\"2026-03-04T08:00:30\",\"2\","
-        "\"0\",\"chin\",\"0\",\"0\",\"\"\r\n"
+        "\"0\",\"chin\",\"0\",\"0\",\"\",\"\"\r\n"
         "\"Trekkan\",\"Ann\",\"10\",\"2026-03-01T10:00:00\",\"2026-03-01T10:02:10\",\"5\",\"1\","
-        "\"shin\",\"2\",\"1\",\"\"\r\n"
+        "\"shin\",\"2\",\"1\",\"\",\"\"\r\n"
         "\"Trekkan\",\"Ann\",\"10\",\"2026-03-02T09:15:00\",\"2026-03-02T09:16:05\",\"1\",\"0\","
-        "\"that chat what thin\",\"1\",\"0\",\"\"\r\n"
+        "\"that chat what thin\",\"1\",\"0\",\"\",\"\"\r\n"
         "\"Dabbit\",\"Cara\",\"1\",\"2026-03-05T11:00:00\",\"2026-03-05T11:01:30\",\"4\",\"0\","
-        "\"food feel peal coil\",\"0\",\"0\",\"oo ee ea oi\"\r\n"
+        "\"food feel peal coil\",\"0\",\"0\",\"oo ee ea oi\",\"\"\r\n"
         "\"Dabbit\",\"Dan\",\"2\",\"2026-03-06T09:00:00\",\"2026-03-06T09:04:33\",\"1\",\"0\","
-        "\"loud boat\",\"3\",\"0\",\"ou oa ai\"\r\n"
+        "\"loud boat\",\"3\",\"0\",\"ou oa ai\",\"\"\r\n"
         "\"Dabbit\",\"Dan\",\"2\",\"2026-03-06T10:00:00\",\"2026-03-06T10:00:40\",\"1\",\"0\","
-        "\"rain\",\"0\",\"0\",\"ou oa ai\"\r\n");
+        "\"rain\",\"0\",\"0\",\"ou oa ai\",\"\"\r\n");
 }
 
 }  // namespace lexova::classview::fixtures

@@ -1,7 +1,7 @@
 // The class export of the seeded games' class, as the desktop program writes it: Trekkan's Ann
-// and Ben and Dabbit's Ann, each with the seeded won game of their game saved at the browser
-// checks' fixed clock. The browser build's class export is checked against the same fixture
-// (web/tests), so the two programs export a class alike.
+// and Ben and Dabbit's Ann, each with the seeded won game of their game and its detail line saved
+// at the browser checks' fixed clock. The browser build's class export is checked against the same
+// fixture (web/tests), so the two programs export a class alike.
 #include <gtest/gtest.h>
 
 #include <QByteArray>
@@ -48,10 +48,16 @@ TEST(SeededClass, ExportIsTheFixture) {
     QTemporaryDir dir;
     const QString root = dir.path();
     ASSERT_TRUE(writeFile(root + "/trk/pupils/trknames.txt", namesFile({"Ann", "Ben"})));
-    ASSERT_TRUE(writeFile(root + "/trk/pupils/trk2", progressFixture("trekkan")));
-    ASSERT_TRUE(writeFile(root + "/trk/pupils/trk3", progressFixture("trekkan")));
+    for (const char* number : {"2", "3"}) {
+        const QString progress = root + "/trk/pupils/trk" + number;
+        ASSERT_TRUE(writeFile(progress, progressFixture("trekkan")));
+        ASSERT_TRUE(writeFile(progress + ".games",
+                              QByteArray::fromStdString(traceFixture("trekkan-seeded.games"))));
+    }
     ASSERT_TRUE(writeFile(root + "/pupils/names.txt", namesFile({"Ann"})));
     ASSERT_TRUE(writeFile(root + "/pupils/2", progressFixture("dabbit")));
+    ASSERT_TRUE(writeFile(root + "/pupils/2.games",
+                          QByteArray::fromStdString(traceFixture("dabbit-seeded.games"))));
     const QByteArray csv =
         exportCsv(readClass(GameKind::Trekkan, root), readClass(GameKind::Dabbit, root));
     EXPECT_EQ(csv.toStdString(), traceFixture("class-seeded.csv"));

@@ -1,5 +1,6 @@
 #include "ClassFixture.h"
 
+#include "records/DetailFile.h"
 #include "records/ProgressFile.h"
 #include "roster/NamesFile.h"
 #include "roster/Roster.h"
@@ -21,7 +22,8 @@ bool writeClass(const QString& playerDir, GameKind kind,
         });
     if (change.outcome != roster::ChangeOutcome::Saved) return false;
     for (size_t i = 0; i < players.size(); ++i) {
-        const QString progress = playerDir + QString::fromStdString(config.pupilPrefix) + QString::number(i + 1);
+        const QString progress =
+            playerDir + QString::fromStdString(config.pupilPrefix) + QString::number(i + 1);
         for (const FixtureGame& game : players[i].games) {
             GameRecord record;
             record.started = rt::toOleDate(game.started);
@@ -32,9 +34,15 @@ bool writeClass(const QString& playerDir, GameKind kind,
             for (size_t w = 0; w < game.words.size() && w < 4; ++w)
                 record.setWord(static_cast<int>(w), game.words[w]);
             if (kind == GameKind::Dabbit) record.pairs = game.pairs;
-            if (records::appendProgress(progress, config.reclen, record).status !=
-                records::AppendStatus::Saved)
-                return false;
+            const records::AppendResult saved =
+                records::appendProgress(progress, config.reclen, record);
+            if (saved.status != records::AppendStatus::Saved) return false;
+            if (!game.end) continue;
+            const records::GameDetail detail{saved.game, records::startText(record.started),
+                                             *game.end, game.offered, game.choices};
+            const QString details =
+                QString::fromStdString(records::detailPath(progress.toStdString()));
+            if (records::appendDetail(details, detail).failed()) return false;
         }
     }
     return true;

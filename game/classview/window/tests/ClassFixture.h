@@ -1,15 +1,18 @@
 #pragma once
 // A class written to a player folder with the program's own writers (the names file through the
-// roster, each game through the progress file), for the window's tests and its screenshots.
+// roster, each game through the progress file and, when it has one, its detail line), for the
+// window's tests and its screenshots.
 
 #include <QDateTime>
 #include <QString>
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "play/GameConfig.h"
+#include "records/GameDetail.h"
 
 namespace lexova::classview::testing {
 
@@ -21,6 +24,10 @@ struct FixtureGame {
     int seconds = 60;
     int wordoption = 0;
     std::array<int16_t, 7> pairs{};  // Dabbit's chosen letter pairs
+    // The detail line: none for a game played before details were kept.
+    std::optional<records::GameEnd> end{};
+    std::array<std::string, 4> offered{};
+    std::vector<records::Choice> choices{};
 };
 
 struct FixturePlayer {

@@ -1,6 +1,6 @@
-// Pictures of the teachers' window for the README: a class of twelve invented children with
-// varied games, the window at 1024x768 and 1920x1080 with a child selected, the PDF, and the
-// menu with its Teachers button.
+// Pictures of the teachers' window for the README: a school year of a class of 28 invented
+// children (SchoolYear.h), the window at 1366x768 and 1920x1080 with a child selected, each part
+// of the class as a whole, the PDF, and the menu with its Teachers button.
 // Usage: lexova_classview_screens OUTPUT_FOLDER [PLAYER_FOLDER]
 // PLAYER_FOLDER keeps the invented class (pupils/ and trk/pupils/) for trying the real program with
 // LEXOVA_PLAYER_DIR; it must not hold a class already.
@@ -10,11 +10,11 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <cstdio>
-#include <random>
 
-#include "ClassFixture.h"
+#include "SchoolYear.h"
 #include "menu/GameRegistry.h"
 #include "menu/Menuform.h"
+#include "runtime/OleCalendar.h"
 #include "window/ClassPrinting.h"
 #include "window/ClassProgressWindow.h"
 
@@ -23,45 +23,6 @@ using namespace lexova::classview;
 using namespace lexova::classview::testing;
 
 namespace {
-
-// Each child has a pace (games played) and a reach (how far into the word list they get).
-struct Child {
-    const char* name;
-    int games;
-    double reach;
-};
-constexpr Child kChildren[] = {
-    {"Amira Haddad", 34, 0.9}, {"Ben Okafor", 12, 0.4},   {"Chloé Martin", 25, 0.7},
-    {"Dev Patel", 6, 0.25},    {"Ella Nowak", 41, 1.0},   {"Finn O'Brien", 18, 0.5},
-    {"Grace Liu", 9, 0.3},     {"Hugo Schmidt", 22, 0.6}, {"Isla Campbell", 3, 0.15},
-    {"Jonah Reyes", 15, 0.45}, {"Kemi Adeyemi", 28, 0.8}, {"Leo Rossi", 0, 0},
-};
-
-std::vector<FixturePlayer> inventedClass(GameKind kind) {
-    const Vocabulary& words = vocabulary(kind);
-    std::mt19937 random(kind == GameKind::Trekkan ? 7 : 11);
-    std::vector<FixturePlayer> players;
-    const QDateTime termStart(QDate(2025, 9, 8), QTime(9, 30));
-    for (const Child& child : kChildren) {
-        FixturePlayer player{QString::fromUtf8(child.name), {}};
-        const int known = std::max(4, static_cast<int>(words.words.size() * child.reach));
-        for (int g = 0; g < child.games; ++g) {
-            FixtureGame game;
-            game.started = termStart.addDays(g * 70 / std::max(1, child.games))
-                               .addSecs(static_cast<int>(random() % 20000));
-            game.skill = 1 + static_cast<int>(std::min<unsigned>(4, g / 8 + random() % 2));
-            const int made = std::min<int>(4, static_cast<int>(random() % 5) + g / 10);
-            for (int w = 0; w < made; ++w)
-                game.words.push_back(words.words[random() % static_cast<unsigned>(known)].word);
-            game.errors = static_cast<int>(random() % (child.reach > 0.6 ? 3 : 7));
-            game.seconds = 60 + static_cast<int>(random() % 120);
-            if (kind == GameKind::Dabbit) game.pairs = {1, 1, 1, 0, 0, 0, 0};
-            player.games.push_back(game);
-        }
-        players.push_back(player);
-    }
-    return players;
-}
 
 bool shoot(QWidget& window, const QString& path) {
     QApplication::processEvents();
@@ -88,16 +49,20 @@ int main(int argc, char** argv) {
     QDir(playerDir).mkpath(QStringLiteral("pupils"));
     QDir(playerDir).mkpath(QStringLiteral("trk/pupils"));
     for (GameKind kind : {GameKind::Trekkan, GameKind::Dabbit})
-        if (!writeClass(playerDir, kind, inventedClass(kind))) return 1;
+        if (!writePupils(playerDir, schoolYear(kind, {}))) return 1;
     // One damaged progress file: a game cut off in the middle, as a full disk might leave it.
     QFile damaged(playerDir + QStringLiteral("/trk/pupils/trk6"));
     if (damaged.open(QIODevice::Append)) damaged.write(QByteArray(20, '\x01'));
     damaged.close();
 
     ClassProgressWindow window(playerDir);
+    // The class's last week of the year, so that "this week" and the reasons for attention
+    // read as they would on that day.
+    window.setToday(figures::dayOf(plain::oleDate({2026, 7, 17, 12, 0, 0, 0})));
     bool ok = true;
-    for (const QSize size : {QSize(1024, 768), QSize(1920, 1080)}) {
-        window.resize(size);
+    for (const QSize size : {QSize(1366, 768), QSize(1920, 1080)}) {
+        // A window on such a screen, less the panel and the title bar.
+        window.resize(size - QSize(0, 60));
         window.show();
         for (GameKind kind : {GameKind::Trekkan, GameKind::Dabbit}) {
             ClassTab& tab = window.tab(kind);
@@ -109,6 +74,21 @@ int main(int argc, char** argv) {
                                      .arg(size.height());
             ok = shoot(window, name) && ok;
         }
+    }
+    // Each view of the class and of the child, at 1366x768.
+    window.resize(1366, 708);
+    ClassTab& trekkan = window.tab(GameKind::Trekkan);
+    window.tabWidget().setCurrentWidget(&trekkan);
+    const char* const classViews[] = {"sounds", "confusions", "class-weeks", "class-time"};
+    for (int i = 0; i < 4; ++i) {
+        trekkan.classTabs().setCurrentIndex(i);
+        ok = shoot(window, QStringLiteral("%1/teachers-%2.png").arg(out, classViews[i])) && ok;
+    }
+    trekkan.classTabs().setCurrentIndex(0);
+    const char* const childViews[] = {"child-weeks", "child-time", "child-words"};
+    for (int i = 0; i < 3; ++i) {
+        trekkan.child().tabs().setCurrentIndex(i);
+        ok = shoot(window, QStringLiteral("%1/teachers-%2.png").arg(out, childViews[i])) && ok;
     }
     for (GameKind kind : {GameKind::Trekkan, GameKind::Dabbit}) {
         ClassTab& tab = window.tab(kind);

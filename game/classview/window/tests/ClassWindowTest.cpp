@@ -1,8 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QBarSeries>
-#include <QBarSet>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -16,6 +14,7 @@
 #include "ClassFixture.h"
 #include "menu/GameRegistry.h"
 #include "menu/Menuform.h"
+#include "runtime/OleDate.h"
 #include "window/ClassPrinting.h"
 #include "window/ClassProgressWindow.h"
 #include "window/CsvFile.h"
@@ -27,20 +26,31 @@ using namespace lexova::classview::testing;
 namespace {
 
 QDateTime day(int d, int hour = 10) { return QDateTime(QDate(2025, 3, d), QTime(hour, 0)); }
+long long dayNumber(int d) { return figures::dayOf(rt::toOleDate(day(d, 12))); }
 
-// Trekkan: Ann made "that" twice and "chat" once in two games, bob won one game, Cara never
-// played. Dabbit: one player with one game.
+// Trekkan: Ann made "that" twice and "chat" once in two games (the first recorded with its
+// choices: sh chosen for ch once, then right; the second from before details were kept), bob won
+// one recorded game with every first choice right, Cara never played. Dabbit: one player with
+// one game. The teacher looks on Friday 7 March 2025.
 class SmallClass : public ::testing::Test {
   protected:
     void SetUp() override {
         ASSERT_TRUE(dir.isValid());
         QDir(dir.path()).mkpath(QStringLiteral("pupils"));
         QDir(dir.path()).mkpath(QStringLiteral("trk/pupils"));
-        ASSERT_TRUE(writeClass(
-            dir.path(), GameKind::Trekkan,
-            {{QStringLiteral("Ann"), {{{"that", "chat"}, 1, 2, day(3)}, {{"that"}, 3, 2, day(5)}}},
-             {QStringLiteral("bob"), {{{"thin", "what", "shed", "chip"}, 1, 1, day(4)}}},
-             {QStringLiteral("Cara"), {}}}));
+        FixtureGame annFirst{{"that", "chat"}, 1, 2, day(3)};
+        annFirst.end = records::GameEnd::Stopped;
+        annFirst.offered = {"that", "chat", "shin", "whip"};
+        annFirst.choices = {{0, "th", true, 31}, {1, "sh", false, 22}, {1, "ch", true, 40}};
+        FixtureGame bobsWin{{"thin", "what", "shed", "chip"}, 0, 1, day(4)};
+        bobsWin.end = records::GameEnd::Won;
+        bobsWin.offered = {"thin", "what", "shed", "chip"};
+        bobsWin.choices = {
+            {0, "th", true, 10}, {1, "wh", true, 10}, {2, "sh", true, 10}, {3, "ch", true, 10}};
+        ASSERT_TRUE(writeClass(dir.path(), GameKind::Trekkan,
+                               {{QStringLiteral("Ann"), {annFirst, {{"that"}, 3, 2, day(5)}}},
+                                {QStringLiteral("bob"), {bobsWin}},
+                                {QStringLiteral("Cara"), {}}}));
         ASSERT_TRUE(writeClass(dir.path(), GameKind::Dabbit,
                                {{QStringLiteral("Dee"), {{{"boot"}, 2, 3, day(6)}}}}));
     }
@@ -53,6 +63,13 @@ class SmallClass : public ::testing::Test {
     }
 
     int rowOf(ClassTab& tab, const QString& name) { return shownNames(tab).indexOf(name); }
+
+    // The window as the teacher sees it on Friday 7 March 2025.
+    std::unique_ptr<ClassProgressWindow> openWindow() {
+        auto window = std::make_unique<ClassProgressWindow>(dir.path());
+        window->setToday(dayNumber(7));
+        return window;
+    }
 
     QTemporaryDir dir;
 };
@@ -102,7 +119,8 @@ TEST_F(SmallClass, OpensFromTheMenusTeachersButtonOnceAndLeavesTheMenuUsable) {
 }
 
 TEST_F(SmallClass, SortingAndSearchingChangeTheRowsShown) {
-    ClassProgressWindow window(dir.path());
+    const auto opened = openWindow();
+    ClassProgressWindow& window = *opened;
     ClassTab& tab = window.tab(GameKind::Trekkan);
     struct SortCase {
         ClassTableModel::Column column;
@@ -115,7 +133,9 @@ TEST_F(SmallClass, SortingAndSearchingChangeTheRowsShown) {
         {ClassTableModel::Games, Qt::AscendingOrder, {"Cara", "bob", "Ann"}},
         {ClassTableModel::Games, Qt::DescendingOrder, {"Ann", "bob", "Cara"}},
         {ClassTableModel::WordsMade, Qt::DescendingOrder, {"bob", "Ann", "Cara"}},
+        // Errors only of the recorded games: Ann 1, bob 0, Cara none at all.
         {ClassTableModel::AverageErrors, Qt::DescendingOrder, {"Ann", "bob", "Cara"}},
+        {ClassTableModel::Attention, Qt::DescendingOrder, {"Cara", "Ann", "bob"}},
         {ClassTableModel::LastPlayed, Qt::AscendingOrder, {"Cara", "bob", "Ann"}},
     };
     for (const SortCase& sort : sorts) {
@@ -140,7 +160,8 @@ TEST_F(SmallClass, SortingAndSearchingChangeTheRowsShown) {
 }
 
 TEST_F(SmallClass, SelectingAChildFillsTheChildPanel) {
-    ClassProgressWindow window(dir.path());
+    const auto opened = openWindow();
+    ClassProgressWindow& window = *opened;
     window.resize(1024, 768);
     window.show();
     ClassTab& tab = window.tab(GameKind::Trekkan);
@@ -149,28 +170,41 @@ TEST_F(SmallClass, SelectingAChildFillsTheChildPanel) {
         int games;
         bool chartShown;
     };
-    const ChildCase children[] = {{"Ann", 2, true}, {"bob", 1, true}, {"Cara", 0, false}};
+    // Each child's weeks: Ann's two games and bob's one fall in one school week.
+    const ChildCase children[] = {{"Ann", 1, true}, {"bob", 1, true}, {"Cara", 0, false}};
     for (const ChildCase& child : children) {
         tab.table().selectRow(rowOf(tab, child.name));
         ChildPanel& panel = tab.child();
         EXPECT_EQ(panel.heading().text(), child.name);
-        ASSERT_EQ(panel.chart()->series().size(), 2);
-        for (QAbstractSeries* series : panel.chart()->series())
-            EXPECT_EQ(static_cast<QLineSeries*>(series)->count(), child.games);
-        EXPECT_EQ(panel.chartView().isVisible(), child.chartShown);
+        ASSERT_EQ(panel.skillChart()->series().size(), 3);
+        // Words per game, a point a week.
+        EXPECT_EQ(static_cast<QLineSeries*>(panel.skillChart()->series()[1])->count(), child.games);
+        EXPECT_EQ(panel.attention().isVisible(), !child.chartShown);
         if (child.games == 0) {
             EXPECT_EQ(panel.facts().text(), QStringLiteral("No games played yet."));
+            EXPECT_EQ(panel.attention().text(), QStringLiteral("Needs attention: no game yet"));
         }
     }
+    tab.table().selectRow(rowOf(tab, "Ann"));
+    EXPECT_EQ(tab.child().confusions().text(), QStringLiteral("sh chosen for ch: 1 time"));
+    EXPECT_NE(tab.child().facts().text().indexOf(
+                  QStringLiteral("0 won, 0 lost, 1 stopped, 1 older not won")),
+              -1)
+        << tab.child().facts().text().toStdString();
 
     tab.table().selectRow(rowOf(tab, "Ann"));
     QApplication::processEvents();
     WordGrid& grid = tab.child().grid();
+    tab.child().tabs().setCurrentIndex(2);
+    QApplication::processEvents();
     const QImage picture = grid.grab().toImage();
     const struct {
         std::string word;
         Frequency frequency;
-    } cells[] = {{"that", Frequency::More}, {"chat", Frequency::Once}, {"what", Frequency::Never}};
+    } cells[] = {{"that", Frequency::More},
+                 {"chat", Frequency::Once},
+                 {"shin", Frequency::Never},  // offered in the recorded game, not made
+                 {"what", Frequency::NotOffered}};
     for (const auto& cell : cells) {
         const QRectF rect = grid.cellRect(cell.word);
         ASSERT_FALSE(rect.isEmpty()) << cell.word;
@@ -182,21 +216,101 @@ TEST_F(SmallClass, SelectingAChildFillsTheChildPanel) {
         << tab.child().facts().text().toStdString();
 }
 
-TEST_F(SmallClass, ThePerSoundChartCountsTheChildrenWhoMadeAWordWithEachSound) {
-    ClassProgressWindow window(dir.path());
-    QChart* chart = window.tab(GameKind::Trekkan).reachChart();
-    ASSERT_EQ(chart->series().size(), 1);
-    auto* bars = static_cast<QBarSeries*>(chart->series().front());
-    ASSERT_EQ(bars->count(), 1);
-    const QBarSet* set = bars->barSets().front();
-    // th: Ann and bob; ch: Ann and bob; sh: bob; wh: bob.
-    const qreal expected[] = {2, 2, 1, 1};
-    ASSERT_EQ(set->count(), 4);
-    for (int i = 0; i < 4; ++i) EXPECT_EQ(set->at(i), expected[i]) << i;
+TEST_F(SmallClass, TheClassAtAGlanceIsChildrenBySoundsNeediestFirst) {
+    const auto opened = openWindow();
+    SoundGridModel& grid = opened->tab(GameKind::Trekkan).soundGrid();
+    // Cara has not played (a reason for attention); Ann's weakest sound is ch; bob's are all
+    // right at the first try. Cells: right first time and how often the sound was asked.
+    const QStringList header{"Child", "th", "ch", "sh", "wh"};
+    const std::vector<QStringList> rows = {
+        {"Cara", "", "", "", ""},
+        {"Ann", "100% · 1×", "0% · 1×", "– · 1×", "– · 1×"},
+        {"bob", "100% · 1×", "100% · 1×", "100% · 1×", "100% · 1×"},
+    };
+    for (int c = 0; c < grid.columnCount(); ++c)
+        EXPECT_EQ(grid.headerData(c, Qt::Horizontal).toString(), header[c]);
+    ASSERT_EQ(grid.rowCount(), int(rows.size()));
+    for (int r = 0; r < grid.rowCount(); ++r)
+        for (int c = 0; c < grid.columnCount(); ++c)
+            EXPECT_EQ(grid.index(r, c).data().toString(), rows[size_t(r)][c]) << r << "," << c;
+    EXPECT_EQ(grid.index(1, 2).data(Qt::BackgroundRole).value<QColor>(), accuracyColour(0.0));
+    EXPECT_FALSE(grid.index(0, 1).data(Qt::BackgroundRole).isValid());
+    // Choosing a row of the grid selects the child below.
+    ClassTab& tab = opened->tab(GameKind::Trekkan);
+    tab.soundView().selectRow(1);
+    EXPECT_EQ(tab.child().heading().text(), QStringLiteral("Ann"));
+    EXPECT_EQ(tab.classConfusions().text(), QStringLiteral("sh chosen for ch: 1 time"));
 }
 
-TEST_F(SmallClass, SavesTheClassAsAPdfOfATablePageAndAPagePerChild) {
+TEST_F(SmallClass, TheDatesChooseTheGamesOfEveryFigure) {
+    const auto opened = openWindow();
+    ClassProgressWindow& window = *opened;
+    ClassTab& tab = window.tab(GameKind::Trekkan);
+    const auto games = [&](const QString& name) {
+        return tab.proxy().index(rowOf(tab, name), ClassTableModel::Games).data().toInt();
+    };
+    window.fromBox().setDate(QDate(2025, 3, 4));
+    window.toBox().setDate(QDate(2025, 3, 4));
+    const struct {
+        ClassProgressWindow::Dates dates;
+        int ann, bob;
+    } cases[] = {{ClassProgressWindow::Dates::All, 2, 1},
+                 {ClassProgressWindow::Dates::ThisWeek, 2, 1},
+                 {ClassProgressWindow::Dates::Between, 0, 1}};
+    for (const auto& c : cases) {
+        window.showDates(c.dates);
+        EXPECT_EQ(games("Ann"), c.ann) << int(c.dates);
+        EXPECT_EQ(games("bob"), c.bob) << int(c.dates);
+    }
+    // The CSV holds the games of the dates too.
+    QTemporaryDir out;
+    ASSERT_EQ(window.exportCsvTo(out.filePath(QStringLiteral("week.csv"))), QString());
+    QFile csv(out.filePath(QStringLiteral("week.csv")));
+    ASSERT_TRUE(csv.open(QIODevice::ReadOnly));
+    EXPECT_EQ(csv.readAll().count('\n'), 2);  // the header and bob's game
+    // A week later none of the week's games is in "this week"; who needs attention is judged on
+    // every game all the same.
+    window.setToday(dayNumber(14));
+    window.showDates(ClassProgressWindow::Dates::ThisWeek);
+    EXPECT_EQ(games("Ann"), 0);
+    const int ann = tab.proxy().mapToSource(tab.proxy().index(rowOf(tab, "Ann"), 0)).row();
+    EXPECT_EQ(tab.model().attention(ann), QStringList{});
+}
+
+TEST(NameSearch, IgnoresCaseAndAccentsAndSortsByTheLanguage) {
+    const struct {
+        const char* typed;
+        const char* name;
+        bool found;
+    } cases[] = {{"zoe", "Zoë", true},     {"lukasz", "Łukasz", true}, {"ZOË", "zoe", true},
+                 {"emile", "Émile", true}, {"bjorn", "Bjørn", true},   {"strasse", "Straße", true},
+                 {"zoe", "Zora", false},   {"aa", "Ana", false}};
+    for (const auto& c : cases)
+        EXPECT_EQ(
+            searchFold(QString::fromUtf8(c.name)).contains(searchFold(QString::fromUtf8(c.typed))),
+            c.found)
+            << c.typed << " in " << c.name;
+
+    QTemporaryDir dir;
+    QDir(dir.path()).mkpath(QStringLiteral("trk/pupils"));
+    ASSERT_TRUE(
+        writeClass(dir.path(), GameKind::Trekkan,
+                   {{"Zoë", {}}, {"Łukasz", {}}, {"adam", {}}, {"Émile", {}}, {"Ola", {}}}));
     ClassProgressWindow window(dir.path());
+    ClassTab& tab = window.tab(GameKind::Trekkan);
+    tab.table().sortByColumn(ClassTableModel::Player, Qt::AscendingOrder);
+    QStringList names;
+    for (int row = 0; row < tab.proxy().rowCount(); ++row)
+        names << tab.proxy().index(row, 0).data().toString();
+    EXPECT_EQ(names, (QStringList{"adam", "Émile", "Łukasz", "Ola", "Zoë"}));
+    tab.search().setText(QStringLiteral("lukasz"));
+    ASSERT_EQ(tab.proxy().rowCount(), 1);
+    EXPECT_EQ(tab.proxy().index(0, 0).data().toString(), QStringLiteral("Łukasz"));
+}
+
+TEST_F(SmallClass, SavesTheClassAsAPdfOfTheTableTheClassAndAPagePerChild) {
+    const auto opened = openWindow();
+    ClassProgressWindow& window = *opened;
     QTemporaryDir out;
     const QRegularExpression pageObject(QStringLiteral("/Type\\s*/Page(?!s)"));
     const struct {
@@ -204,7 +318,7 @@ TEST_F(SmallClass, SavesTheClassAsAPdfOfATablePageAndAPagePerChild) {
         QString search;
         int pages;
     } cases[] = {
-        {GameKind::Trekkan, "", 4}, {GameKind::Trekkan, "bob", 2}, {GameKind::Dabbit, "", 2}};
+        {GameKind::Trekkan, "", 6}, {GameKind::Trekkan, "bob", 4}, {GameKind::Dabbit, "", 4}};
     for (const auto& c : cases) {
         ClassTab& tab = window.tab(c.kind);
         tab.search().setText(c.search);
@@ -229,7 +343,8 @@ TEST_F(SmallClass, TheWindowWritesNothingIntoThePlayerFolder) {
     const QMap<QString, QDateTime> before = filesAndTimes(dir.path());
     ASSERT_FALSE(before.isEmpty());
     {
-        ClassProgressWindow window(dir.path());
+        const auto opened = openWindow();
+        ClassProgressWindow& window = *opened;
         window.show();
         ClassTab& tab = window.tab(GameKind::Trekkan);
         tab.table().selectRow(0);
@@ -243,7 +358,8 @@ TEST_F(SmallClass, TheWindowWritesNothingIntoThePlayerFolder) {
 }
 
 TEST_F(SmallClass, RefreshShowsGamesAddedSinceTheWindowOpened) {
-    ClassProgressWindow window(dir.path());
+    const auto opened = openWindow();
+    ClassProgressWindow& window = *opened;
     ClassTab& tab = window.tab(GameKind::Dabbit);
     tab.table().selectRow(0);
     ASSERT_TRUE(writeClass(
@@ -254,11 +370,13 @@ TEST_F(SmallClass, RefreshShowsGamesAddedSinceTheWindowOpened) {
     EXPECT_EQ(shownNames(tab).size(), 2);
     // The selected child stays selected, now with both games.
     EXPECT_EQ(tab.child().heading().text(), QStringLiteral("Dee"));
-    EXPECT_EQ(static_cast<QLineSeries*>(tab.child().chart()->series().front())->count(), 2);
+    EXPECT_NE(tab.child().facts().text().indexOf(QStringLiteral("2 games")), -1)
+        << tab.child().facts().text().toStdString();
 }
 
 TEST_F(SmallClass, ExportsEveryGameOfBothGamesAsTheyAreNow) {
-    ClassProgressWindow window(dir.path());
+    const auto opened = openWindow();
+    ClassProgressWindow& window = *opened;
     // A game played after the window opened is exported too.
     ASSERT_TRUE(writeClass(dir.path(), GameKind::Dabbit,
                            {{QStringLiteral("Dee"), {{{"feet"}, 0, 3, day(7)}}}}));

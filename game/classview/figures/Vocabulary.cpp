@@ -1,19 +1,20 @@
-// The word lists come from the games' own word models, so the class view counts against exactly
-// the list each game's progress report uses.
+// The word lists come from the games' own word models, so the class figures count against
+// exactly the list each game's progress report uses.
 #include <algorithm>
 
-#include "ClassData.h"
+#include "ClassFigures.h"
 #include "common/RandomSource.h"
 #include "dabbit/words/WordTable.h"
 #include "words/TrekkanWords.h"
 
-namespace lexova::classview {
+namespace lexova::figures {
 
 namespace {
-// The group a word teaches: the first of `groups` that its letters at `at` begin with.
-std::string groupAt(const std::string& word, size_t at, const std::vector<std::string>& groups) {
+// The sound a word teaches: the first of `groups` that its letters at `at` begin with.
+std::string soundAt(std::string_view word, size_t at, const std::vector<std::string>& groups) {
     for (const std::string& group : groups)
-        if (word.compare(at, group.size(), group) == 0) return group;
+        if (word.size() >= at + group.size() && word.compare(at, group.size(), group) == 0)
+            return group;
     return {};
 }
 
@@ -25,8 +26,9 @@ Vocabulary build(GameKind kind, const std::vector<std::string>& wordlist,
     v.groups = std::move(groups);
     v.wordtext = wordtext;
     v.wordcount = static_cast<int>(wordlist.size());
+    v.groupAt = groupAtLetter;
     for (const std::string& word : wordlist)
-        v.words.push_back({word, groupAt(word, groupAtLetter, v.groups)});
+        v.words.push_back({word, soundAt(word, groupAtLetter, v.groups)});
     return v;
 }
 
@@ -59,4 +61,13 @@ int Vocabulary::wordIndex(std::string_view word) const {
     return found == words.end() ? -1 : static_cast<int>(found - words.begin());
 }
 
-}  // namespace lexova::classview
+int Vocabulary::groupIndex(std::string_view group) const {
+    const auto found = std::find(groups.begin(), groups.end(), group);
+    return found == groups.end() ? -1 : static_cast<int>(found - groups.begin());
+}
+
+int Vocabulary::groupOf(std::string_view word) const {
+    return groupIndex(soundAt(word, groupAt, groups));
+}
+
+}  // namespace lexova::figures
