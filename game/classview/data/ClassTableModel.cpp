@@ -101,11 +101,8 @@ QVariant ClassTableModel::display(int row, int column) const {
             return played ? QLocale().toString(rt::fromOleDate(*s.lastPlayed).date(),
                                                QLocale::ShortFormat)
                           : QStringLiteral("no games");
-        case Minutes:
-            return played ? QVariant(static_cast<int>(std::lround(double(s.secondsPlayed) / 60)))
-                          : QVariant(QString());
-        case WordsPercent:
-            return QStringLiteral("%1%").arg(s.percent);
+        case WordsMade:
+            return QStringLiteral("%1 · %2%").arg(s.distinctWords).arg(s.percent);
         case FirstTry:
             return s.firstTryAccuracy ? percentText(*s.firstTryAccuracy) : QString();
         case AverageErrors:
@@ -130,12 +127,8 @@ QVariant ClassTableModel::sortKey(int row, int column) const {
             return s.gamesPlayed;
         case LastPlayed:
             return s.lastPlayed.value_or(-1e9);
-        case Minutes:
-            return static_cast<qlonglong>(s.secondsPlayed);
         case WordsMade:
             return s.distinctWords;
-        case WordsPercent:
-            return s.percent;
         case FirstTry:
             return s.firstTryAccuracy.value_or(-1);
         case Won:
@@ -159,38 +152,26 @@ QVariant ClassTableModel::sortKey(int row, int column) const {
 }
 
 QVariant ClassTableModel::headerData(int section, Qt::Orientation orientation, int role) const {
-    static const char* const kTitles[ColumnCount] = {"Player",
-                                                     "Needs attention",
-                                                     "Games",
-                                                     "Last played",
-                                                     "Minutes",
-                                                     "Words made",
-                                                     "% of words",
-                                                     "Right first time",
-                                                     "Won",
-                                                     "Lost",
-                                                     "Stopped",
-                                                     "Not won (older games)",
-                                                     "Errors per game",
-                                                     "Usual skill",
-                                                     "Note"};
+    // Two lines where a heading is wider than its figures.
+    static const char* const kTitles[ColumnCount] = {
+        "Player",           "Needs attention", "Games", "Last played", "Words\nmade",
+        "Right\nfirst time", "Won",            "Lost",  "Stopped",     "Not won\n(older)",
+        "Errors\nper game", "Usual\nskill",    "Note"};
     static const char* const kTips[ColumnCount] = {
         nullptr,
-        "Why the child may need help now: no game for 10 school days; right-first-time falling 3 "
+        "Why the child may need help now: no game for 10 school days; right first time falling 3 "
         "weeks running; the same skill level for 4 weeks with under half right first time; "
         "damaged files.",
         nullptr,
         nullptr,
-        "Minutes played, from Play to the end of each game",
-        "Different words of the game's list made at least once",
-        nullptr,
+        "Different words of the game's list made at least once, and their share of the list",
         "Of the questions the child answered, the share answered right at the first choice "
         "(games recorded with their choices only)",
         nullptr,
         "Lost when the time ran out",
         "Ended with Stop",
-        "Games played before choices were recorded, not won: whether lost or stopped is not "
-        "known",
+        "Games played before choices were recorded and not won: whether they were lost or "
+        "stopped is not known",
         "Wrong choices per game (games recorded with their choices only)",
         "The skill level played most often",
         nullptr};

@@ -19,9 +19,7 @@ class ClassTableModel : public QAbstractTableModel {
         Attention,
         Games,
         LastPlayed,
-        Minutes,
-        WordsMade,
-        WordsPercent,
+        WordsMade,  // how many different words, and what share of the list
         FirstTry,
         Won,
         Lost,

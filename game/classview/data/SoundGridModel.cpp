@@ -58,7 +58,7 @@ QString SoundGridModel::cellText(int row, int column) const {
     const figures::SoundCell& c = cell(row, column);
     if (c.offered == 0) return {};
     const auto a = c.accuracy();
-    return QStringLiteral("%1 · %2×").arg(a ? percentText(*a) : QStringLiteral("–")).arg(c.offered);
+    return QStringLiteral("%1 %2×").arg(a ? percentText(*a) : QStringLiteral("–")).arg(c.offered);
 }
 
 int SoundGridModel::rowCount(const QModelIndex& parent) const {

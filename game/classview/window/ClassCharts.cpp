@@ -61,18 +61,17 @@ QDateTimeAxis* weeksAxis(const std::vector<figures::WeekFigures>& weeks) {
     return time;
 }
 
-QValueAxis* valueAxis(const QString& title, const QColor& colour, qreal top) {
+// A scale in its series' colour; the legend names what it measures, so that a small chart keeps
+// its room for readable numbers.
+QValueAxis* valueAxis(const QColor& colour, qreal top) {
     auto* axis = new QValueAxis;
     axis->setRange(0, top);
     axis->setLabelFormat(QStringLiteral("%d"));
-    axis->setTitleText(title);
     axis->setLabelsColor(colour);
-    axis->setTitleBrush(colour);
-    QFont font = axis->labelsFont();
-    font.setPointSizeF(std::max<qreal>(font.pointSizeF(), 9));
-    axis->setLabelsFont(font);
     return axis;
 }
+
+qreal evenTop(double most) { return 2 * std::ceil(most / 2); }
 
 void attach(QChart& chart, QLineSeries* series, QAbstractAxis* x, QAbstractAxis* y) {
     chart.addSeries(series);
@@ -86,9 +85,10 @@ std::unique_ptr<QChart> makeSkillTrendChart(const std::vector<figures::WeekFigur
     auto chart = plainChart(title);
     const bool markers = weeks.size() <= 60;
     QLineSeries* accuracy =
-        lineSeries(QStringLiteral("Right first time (%)"), kAccuracyColour, markers);
-    QLineSeries* words = lineSeries(QStringLiteral("Words per game"), kWordsColour, markers);
-    QLineSeries* skill = lineSeries(QStringLiteral("Skill level"), kSkillColour, markers);
+        lineSeries(QStringLiteral("% right first time (left)"), kAccuracyColour, markers);
+    QLineSeries* words =
+        lineSeries(QStringLiteral("Words per game (right)"), kWordsColour, markers);
+    QLineSeries* skill = lineSeries(QStringLiteral("Skill level (right)"), kSkillColour, markers);
     for (const figures::WeekFigures& w : weeks) {
         const qreal when = weekTime(w.monday);
         if (w.firstTryAccuracy) accuracy->append(when, *w.firstTryAccuracy * 100);
@@ -97,11 +97,12 @@ std::unique_ptr<QChart> makeSkillTrendChart(const std::vector<figures::WeekFigur
     }
     QDateTimeAxis* time = weeksAxis(weeks);
     chart->addAxis(time, Qt::AlignBottom);
-    QValueAxis* percent = valueAxis(QStringLiteral("% right first time"), kAccuracyColour, 100);
-    percent->setTickCount(6);
+    // Few ticks: a child's chart on a small screen is short, and a crowded scale elides its numbers.
+    QValueAxis* percent = valueAxis(kAccuracyColour, 100);
+    percent->setTickCount(3);
     chart->addAxis(percent, Qt::AlignLeft);
-    QValueAxis* levels = valueAxis(QStringLiteral("words, level"), kSkillColour, 5);
-    levels->setTickCount(6);
+    QValueAxis* levels = valueAxis(kSkillColour, 6);
+    levels->setTickCount(3);
     chart->addAxis(levels, Qt::AlignRight);
     attach(*chart, accuracy, time, percent);
     attach(*chart, words, time, levels);
@@ -113,8 +114,9 @@ std::unique_ptr<QChart> makePlayTrendChart(const std::vector<figures::WeekFigure
                                            const QString& title) {
     auto chart = plainChart(title);
     const bool markers = weeks.size() <= 60;
-    QLineSeries* games = lineSeries(QStringLiteral("Games"), kGamesColour, markers);
-    QLineSeries* minutes = lineSeries(QStringLiteral("Minutes"), kMinutesColour, markers);
+    QLineSeries* games = lineSeries(QStringLiteral("Games a week (left)"), kGamesColour, markers);
+    QLineSeries* minutes =
+        lineSeries(QStringLiteral("Minutes a week (right)"), kMinutesColour, markers);
     int mostGames = 1;
     double mostMinutes = 1;
     for (const figures::WeekFigures& w : weeks) {
@@ -126,12 +128,12 @@ std::unique_ptr<QChart> makePlayTrendChart(const std::vector<figures::WeekFigure
     }
     QDateTimeAxis* time = weeksAxis(weeks);
     chart->addAxis(time, Qt::AlignBottom);
-    QValueAxis* gameAxis = valueAxis(QStringLiteral("games a week"), kGamesColour, mostGames);
-    gameAxis->applyNiceNumbers();
+    // Even tops: the middle tick is a whole number too.
+    QValueAxis* gameAxis = valueAxis(kGamesColour, evenTop(mostGames));
+    gameAxis->setTickCount(3);
     chart->addAxis(gameAxis, Qt::AlignLeft);
-    QValueAxis* minuteAxis =
-        valueAxis(QStringLiteral("minutes a week"), kMinutesColour, std::ceil(mostMinutes));
-    minuteAxis->applyNiceNumbers();
+    QValueAxis* minuteAxis = valueAxis(kMinutesColour, evenTop(mostMinutes));
+    minuteAxis->setTickCount(3);
     chart->addAxis(minuteAxis, Qt::AlignRight);
     attach(*chart, games, time, gameAxis);
     attach(*chart, minutes, time, minuteAxis);

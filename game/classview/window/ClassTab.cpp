@@ -1,6 +1,8 @@
 #include "window/ClassTab.h"
 
 #include <QHeaderView>
+#include <QScrollBar>
+#include <algorithm>
 #include <QScrollArea>
 #include <QSplitter>
 #include <QVBoxLayout>
@@ -19,8 +21,33 @@ void tableLook(QTableView& view) {
     view.setEditTriggers(QAbstractItemView::NoEditTriggers);
     view.setWordWrap(false);
     view.verticalHeader()->hide();
-    view.verticalHeader()->setDefaultSectionSize(view.fontMetrics().height() + 6);
+    view.verticalHeader()->setDefaultSectionSize(view.fontMetrics().height() + 4);
     view.horizontalHeader()->setHighlightSections(false);
+}
+
+// Each column as wide as its widest line of text, heading included, and no wider: a class table
+// of fifteen columns beside the class's grid on a 1366-pixel screen. The reasons and notes may be
+// long: their columns show a start, and the rest when pointed at.
+void fitColumns(QTableView& view, const std::vector<int>& cut) {
+    constexpr int kPadding = 10;
+    constexpr int kLongText = 110;
+    const QAbstractItemModel& model = *view.model();
+    const QFontMetrics metrics = view.fontMetrics();
+    const QFontMetrics headerMetrics = view.horizontalHeader()->fontMetrics();
+    for (int column = 0; column < model.columnCount(); ++column) {
+        int widest = 0;
+        for (const QString& line :
+             model.headerData(column, Qt::Horizontal).toString().split(QLatin1Char('\n')))
+            widest = std::max(widest, headerMetrics.horizontalAdvance(line));
+        for (int row = 0; row < model.rowCount(); ++row)
+            widest = std::max(widest,
+                              metrics.horizontalAdvance(model.index(row, column).data().toString()));
+        const bool decorated = column == 0;  // a damaged child's mark stands before the name
+        int width = widest + kPadding + (decorated ? metrics.height() + 4 : 0);
+        if (std::find(cut.begin(), cut.end(), column) != cut.end())
+            width = std::min(width, kLongText);
+        view.setColumnWidth(column, width);
+    }
 }
 
 void replaceChart(QChartView& view, std::unique_ptr<QChart> chart) {
@@ -67,8 +94,9 @@ ClassTab::ClassTab(GameKind kind, QWidget* parent)
 
     soundView_->setModel(soundGrid_);
     tableLook(*soundView_);
-    soundView_->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
-    soundView_->horizontalHeader()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
+    QFont gridFont = soundView_->font();
+    gridFont.setPointSizeF(gridFont.pointSizeF() * 0.9);
+    soundView_->setFont(gridFont);
     soundView_->setToolTip(QStringLiteral(
         "Right first time for each sound, and how often it was asked. Red: under half; yellow: "
         "under four in five; green: four in five or more. Blank: not asked yet. The children "
@@ -105,20 +133,21 @@ ClassTab::ClassTab(GameKind kind, QWidget* parent)
     classLayout->addWidget(rosterNote_);
     classLayout->addWidget(table_, 1);
 
-    auto* top = new QSplitter(Qt::Horizontal);
-    top->addWidget(classSide);
-    top->addWidget(classTabs_);
-    top->setStretchFactor(0, 3);
-    top->setStretchFactor(1, 2);
-    top->setSizes({760, 420});
-    top->setChildrenCollapsible(false);
+    // The table keeps the width its columns need; the class as a whole takes the rest.
+    top_ = new QSplitter(Qt::Horizontal);
+    top_->addWidget(classSide);
+    top_->addWidget(classTabs_);
+    top_->setStretchFactor(0, 0);
+    top_->setStretchFactor(1, 1);
+    top_->setChildrenCollapsible(false);
 
     auto* whole = new QSplitter(Qt::Vertical);
-    whole->addWidget(top);
+    whole->addWidget(top_);
     whole->addWidget(child_);
+    // The table keeps room for fifteen children and more; the child below takes the rest.
     whole->setStretchFactor(0, 3);
     whole->setStretchFactor(1, 2);
-    whole->setSizes({440, 320});
+    whole->setSizes({380, 250});
     whole->setChildrenCollapsible(false);
 
     auto* layout = new QVBoxLayout(this);
@@ -146,10 +175,12 @@ void ClassTab::setRoster(ClassRoster roster, figures::DateRange range, long long
     const std::vector<figures::WeekFigures> weeks = figures::weeklyTrend(words, shown);
     replaceChart(*classSkill_, makeSkillTrendChart(weeks, QStringLiteral("The class, how well")));
     replaceChart(*classPlay_, makePlayTrendChart(weeks, QStringLiteral("The class, how much")));
-    table_->resizeColumnsToContents();
-    // The reasons and notes may be long: their columns show a start and the rest on pointing.
-    for (const int column : {int(ClassTableModel::Attention), int(ClassTableModel::Note)})
-        table_->setColumnWidth(column, std::min(table_->columnWidth(column), 220));
+    fitColumns(*table_, {ClassTableModel::Attention, ClassTableModel::Note});
+    fitColumns(*soundView_, {});
+    int tableWidth = 2 * table_->frameWidth() + table_->verticalScrollBar()->sizeHint().width();
+    for (int column = 0; column < model_->columnCount(); ++column)
+        tableWidth += table_->columnWidth(column);
+    top_->setSizes({tableWidth, std::max(top_->width() - tableWidth, classTabs_->minimumWidth())});
 
     for (int row = 0; row < model_->rowCount() && !selectedNumber.empty(); ++row) {
         if (model_->player(row).number != selectedNumber) continue;

@@ -6,6 +6,7 @@
 #include <QChartView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QSplitter>
 #include <QTabWidget>
 #include <QTableView>
 #include <QWidget>
@@ -56,6 +57,7 @@ class ClassTab : public QWidget {
     QChartView* classSkill_;
     QChartView* classPlay_;
     ChildPanel* child_;
+    QSplitter* top_ = nullptr;  // the table beside the class as a whole
 };
 
 }  // namespace lexova::classview

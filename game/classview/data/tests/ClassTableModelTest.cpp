@@ -35,20 +35,19 @@ TEST(ClassTableModel, ShowsEachPlayersFiguresInNamesFileOrder) {
     ASSERT_TRUE(folder.ok());
     ClassTableModel model;
     show(model, folder.root(), GameKind::Trekkan);
-    // Player, Needs attention, Games, Last played, Minutes, Words made, % of words, Right first
-    // time, Won, Lost, Stopped, Not won, Errors per game, Usual skill. Trekkan's list has 90
-    // words. The fixture keeps no detail files: how a game that was not won ended, its choices
-    // and its errors are not known, and so not shown.
-    expectRows(
-        model,
-        {
-            {"Ann", "", "2", "01/03/2026", "3", "5", "5%", "", "1", "0", "0", "1", "", "1"},
-            {"Smith, \"Bo\"", "", "1", "03/03/2026", "0", "0", "0%", "", "0", "0", "0", "1", "",
-             "3"},
-            {"=SUM(A1)", "", "2", "04/03/2026", "1", "2", "2%", "", "0", "0", "0", "2", "", "2"},
-            {"Nobody", "no game yet", "0", "no games", "", "0", "0%", "", "0", "0", "0", "0", "",
-             ""},
-        });
+    // Player, Needs attention, Games, Last played, Words made, Right first time, Won, Lost,
+    // Stopped, Not won, Errors per game, Usual skill. Trekkan's list has 90 words. The fixture
+    // keeps no detail files: how a game that was not won ended, its choices and its errors are
+    // not known, and so not shown.
+    expectRows(model,
+               {
+                   {"Ann", "", "2", "01/03/2026", "5 · 5%", "", "1", "0", "0", "1", "", "1"},
+                   {"Smith, \"Bo\"", "", "1", "03/03/2026", "0 · 0%", "", "0", "0", "0", "1", "",
+                    "3"},
+                   {"=SUM(A1)", "", "2", "04/03/2026", "2 · 2%", "", "0", "0", "0", "2", "", "2"},
+                   {"Nobody", "no game yet", "0", "no games", "0 · 0%", "", "0", "0", "0", "0", "",
+                    ""},
+               });
     for (int r = 0; r < model.rowCount(); ++r)
         EXPECT_TRUE(model.data(model.index(r, ClassTableModel::Note)).toString().isEmpty());
 
@@ -56,11 +55,11 @@ TEST(ClassTableModel, ShowsEachPlayersFiguresInNamesFileOrder) {
     // Dabbit's list has 112 words; Dan's third game was cut off.
     expectRows(model,
                {
-                   {"Cara", "", "1", "05/03/2026", "2", "4", "3%", "", "1", "0", "0", "0", "", "4"},
-                   {"Dan", "damaged files", "2", "06/03/2026", "5", "3", "2%", "", "0", "0", "0",
-                    "2", "", "1"},
-                   {"Kim", "no game yet; damaged files", "0", "no games", "", "0", "0%", "", "0",
-                    "0", "0", "0", "", ""},
+                   {"Cara", "", "1", "05/03/2026", "4 · 3%", "", "1", "0", "0", "0", "", "4"},
+                   {"Dan", "damaged files", "2", "06/03/2026", "3 · 2%", "", "0", "0", "0", "2", "",
+                    "1"},
+                   {"Kim", "no game yet; damaged files", "0", "no games", "0 · 0%", "", "0", "0",
+                    "0", "0", "", ""},
                });
     const QModelIndex danNote = model.index(1, ClassTableModel::Note);
     EXPECT_TRUE(model.data(danNote).toString().contains("damaged"));
@@ -121,9 +120,6 @@ TEST(ClassTableModel, SortsByTheKeyOfEachColumn) {
         {ClassTableModel::NotWon,
          Qt::DescendingOrder,
          {{"=SUM(A1)"}, {"Smith, \"Bo\"", "Ann"}, {"Nobody"}}},
-        {ClassTableModel::Minutes,
-         Qt::DescendingOrder,
-         {{"Ann"}, {"=SUM(A1)"}, {"Smith, \"Bo\""}, {"Nobody"}}},
         {ClassTableModel::Attention,
          Qt::DescendingOrder,
          {{"Nobody"}, {"Ann", "=SUM(A1)", "Smith, \"Bo\""}}},
@@ -155,9 +151,9 @@ TEST(ClassTableModel, HasTitlesATeacherReads) {
     QStringList titles;
     for (int c = 0; c < model.columnCount(); ++c)
         titles << model.headerData(c, Qt::Horizontal).toString();
-    EXPECT_EQ(titles,
-              (QStringList{"Player", "Needs attention", "Games", "Last played", "Minutes",
-                           "Words made", "% of words", "Right first time", "Won", "Lost", "Stopped",
-                           "Not won (older games)", "Errors per game", "Usual skill", "Note"}));
+    EXPECT_EQ(titles, (QStringList{"Player", "Needs attention", "Games", "Last played",
+                                   "Words\nmade", "Right\nfirst time", "Won", "Lost", "Stopped",
+                                   "Not won\n(older)", "Errors\nper game", "Usual\nskill",
+                                   "Note"}));
     EXPECT_EQ(model.rowCount(), 0);
 }

@@ -224,8 +224,8 @@ TEST_F(SmallClass, TheClassAtAGlanceIsChildrenBySoundsNeediestFirst) {
     const QStringList header{"Child", "th", "ch", "sh", "wh"};
     const std::vector<QStringList> rows = {
         {"Cara", "", "", "", ""},
-        {"Ann", "100% · 1×", "0% · 1×", "– · 1×", "– · 1×"},
-        {"bob", "100% · 1×", "100% · 1×", "100% · 1×", "100% · 1×"},
+        {"Ann", "100% 1×", "0% 1×", "– 1×", "– 1×"},
+        {"bob", "100% 1×", "100% 1×", "100% 1×", "100% 1×"},
     };
     for (int c = 0; c < grid.columnCount(); ++c)
         EXPECT_EQ(grid.headerData(c, Qt::Horizontal).toString(), header[c]);
