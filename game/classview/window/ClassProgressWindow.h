@@ -1,7 +1,8 @@
 #pragma once
 // The teachers' window "Class Progress": one tab per game with the class table, the class's chart
 // per sound and the selected child; Refresh, Print, Save as PDF and Export CSV. It reads the
-// player files when it opens and on Refresh, and never writes one.
+// player files when it opens and on Refresh, and never writes one. Teacher Password sets the
+// password the menu's teacher gate asks for.
 
 #include <QPushButton>
 #include <QTabWidget>

@@ -16,6 +16,7 @@
 #include "ClassFixture.h"
 #include "menu/GameRegistry.h"
 #include "menu/Menuform.h"
+#include "testing/PassTeacherGate.h"
 #include "window/ClassPrinting.h"
 #include "window/ClassProgressWindow.h"
 #include "window/CsvFile.h"
@@ -80,6 +81,7 @@ TEST_F(SmallClass, OpensFromTheMenusTeachersButtonOnceAndLeavesTheMenuUsable) {
     menu.onEnd = [] {};
     menu.show();
     ASSERT_TRUE(menu.teachers->isEnabled());
+    lexova::testing::PassTeacherGate grownUp;
     for (int click = 0; click < 2; ++click) {
         QTest::mouseClick(menu.teachers, Qt::LeftButton);
         ASSERT_NE(menu.classWindow(), nullptr);
@@ -98,6 +100,7 @@ TEST_F(SmallClass, OpensFromTheMenusTeachersButtonOnceAndLeavesTheMenuUsable) {
     EXPECT_EQ(menu.classWindow(), nullptr);
     QTest::mouseClick(menu.teachers, Qt::LeftButton);
     EXPECT_EQ(made, 2);
+    EXPECT_EQ(grownUp.passed, 2);  // once for each window
     registerClassWindow({});
 }
 

@@ -1,0 +1,69 @@
+#include "gate/TeacherGate.h"
+
+#include <QDialogButtonBox>
+#include <QGuiApplication>
+#include <QPushButton>
+#include <QVBoxLayout>
+#include <chrono>
+
+#include "gate/PasswordHash.h"
+#include "runtime/Messages.h"
+#include "runtime/ProgramDir.h"
+
+namespace lexova::gate {
+
+TeacherGate::TeacherGate(StoredPassword stored, QWidget* parent)
+    : QDialog(parent), stored_(std::move(stored)), note_(new QLabel) {
+    setWindowTitle(QStringLiteral("Teachers"));
+    auto* layout = new QVBoxLayout(this);
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Cancel);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    note_->setWordWrap(true);
+    note_->setTextFormat(Qt::PlainText);
+    note_->setStyleSheet(QStringLiteral("color: #b03000;"));
+
+    if (stored_.state == StoredPassword::State::Set) {
+        layout->addWidget(new QLabel(
+            QStringLiteral("Class Progress is for teachers. Type the teacher password:")));
+        password_ = new QLineEdit;
+        password_->setEchoMode(QLineEdit::Password);
+        layout->addWidget(password_);
+        QPushButton* open =
+            buttons->addButton(QStringLiteral("Open"), QDialogButtonBox::AcceptRole);
+        open->setDefault(true);
+        connect(open, &QPushButton::clicked, this, &TeacherGate::tryPassword);
+        note_->hide();
+    } else {
+        const auto seconds =
+            std::chrono::duration_cast<std::chrono::seconds>(HoldButton::kHoldTime);
+        layout->addWidget(new QLabel(
+            QStringLiteral("Class Progress is for teachers. Hold the button down for %1 seconds.")
+                .arg(seconds.count())));
+        hold_ = new HoldButton(QStringLiteral("Hold to open"));
+        hold_->onHeld = [this] { accept(); };
+        layout->addWidget(hold_);
+        note_->setText(stored_.problem);
+        note_->setVisible(!stored_.problem.isEmpty());
+    }
+    layout->addWidget(note_);
+    layout->addWidget(buttons);
+    setMinimumWidth(380);
+}
+
+void TeacherGate::tryPassword() {
+    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    const bool right = passwordMatches(stored_.hash, passwordBytes(password_->text()));
+    QGuiApplication::restoreOverrideCursor();
+    if (right) return accept();
+    password_->clear();
+    password_->setFocus();
+    note_->setText(QStringLiteral("That is not the teacher password."));
+    note_->show();
+}
+
+bool admitTeacher(QWidget* parent) {
+    TeacherGate gate(readTeacherPassword(teacherPasswordFile(rt::PlayerDir())), parent);
+    return rt::showModal(gate) == QDialog::Accepted;
+}
+
+}  // namespace lexova::gate
