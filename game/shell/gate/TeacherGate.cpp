@@ -15,22 +15,21 @@ namespace lexova::gate {
 TeacherGate::TeacherGate(StoredPassword stored, QWidget* parent)
     : QDialog(parent), stored_(std::move(stored)), note_(new QLabel) {
     setWindowTitle(QStringLiteral("Teachers"));
-    auto* layout = new QVBoxLayout(this);
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Cancel);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     note_->setWordWrap(true);
     note_->setTextFormat(Qt::PlainText);
     note_->setStyleSheet(QStringLiteral("color: #b03000;"));
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Cancel);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
 
+    auto* layout = new QVBoxLayout(this);
+    QPushButton* open = nullptr;
     if (stored_.state == StoredPassword::State::Set) {
         layout->addWidget(new QLabel(
             QStringLiteral("Class Progress is for teachers. Type the teacher password:")));
         password_ = new QLineEdit;
         password_->setEchoMode(QLineEdit::Password);
         layout->addWidget(password_);
-        QPushButton* open =
-            buttons->addButton(QStringLiteral("Open"), QDialogButtonBox::AcceptRole);
-        open->setDefault(true);
+        open = buttons->addButton(QStringLiteral("Open"), QDialogButtonBox::AcceptRole);
         connect(open, &QPushButton::clicked, this, &TeacherGate::tryPassword);
         note_->hide();
     } else {
@@ -47,6 +46,10 @@ TeacherGate::TeacherGate(StoredPassword stored, QWidget* parent)
     }
     layout->addWidget(note_);
     layout->addWidget(buttons);
+    // Only once in the dialog does a button become its default, the one Enter presses.
+    if (open) open->setDefault(true);
+    if (password_) password_->setFocus();
+    if (hold_) hold_->button().setFocus();
     setMinimumWidth(380);
 }
 

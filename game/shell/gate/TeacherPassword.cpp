@@ -20,7 +20,7 @@ QString teacherPasswordFile(const QString& playerDir) {
 }
 
 StoredPassword readTeacherPassword(const QString& file) {
-    const rt::FileProbe probe = probeFile(file);
+    const rt::FileProbe probe = rt::probeFile(file);
     if (probe.error.failed())
         return unreadable(file, QStringLiteral("cannot be read (%1)").arg(probe.error.description));
     if (probe.notAFile) return unreadable(file, QStringLiteral("is not a file"));

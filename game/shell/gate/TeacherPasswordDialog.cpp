@@ -63,7 +63,6 @@ TeacherPasswordDialog::TeacherPasswordDialog(QString file, QWidget* parent)
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Cancel);
     buttons->addButton(save_, QDialogButtonBox::AcceptRole);
     buttons->addButton(remove_, QDialogButtonBox::DestructiveRole);
-    save_->setDefault(true);
     remove_->setEnabled(stored_.state != StoredPassword::State::None);
     connect(save_, &QPushButton::clicked, this, &TeacherPasswordDialog::savePassword);
     connect(remove_, &QPushButton::clicked, this, &TeacherPasswordDialog::removePassword);
@@ -74,6 +73,9 @@ TeacherPasswordDialog::TeacherPasswordDialog(QString file, QWidget* parent)
     layout->addLayout(form);
     layout->addWidget(refusal_);
     layout->addWidget(buttons);
+    // Only once in the dialog does a button become its default, the one Enter presses.
+    save_->setDefault(true);
+    (current_ ? current_ : new_)->setFocus();
     setMinimumWidth(420);
 }
 

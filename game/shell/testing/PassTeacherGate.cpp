@@ -27,7 +27,7 @@ PassTeacherGate::PassTeacherGate(QString password) : password_(std::move(passwor
             fireHoldSteps(*hold, gate::HoldButton::kSteps);
             QTest::mouseRelease(&hold->button(), Qt::LeftButton);
         } else {
-            QTest::keyClicks(gate->passwordBox(), password_);
+            gate->passwordBox()->setText(password_);
             QTest::keyClick(gate->passwordBox(), Qt::Key_Return);
         }
         if (gate->result() == QDialog::Accepted) ++passed;

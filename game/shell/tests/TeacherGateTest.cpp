@@ -194,7 +194,7 @@ TEST(TeacherGate, AWrongPasswordDoesNotOpen) {
     EXPECT_EQ(gate.passwordBox()->echoMode(), QLineEdit::Password);
     for (const QString& wrong :
          {QStringLiteral("zoë's kite 7"), QString(), QString::fromLatin1(hash)}) {
-        QTest::keyClicks(gate.passwordBox(), wrong);
+        gate.passwordBox()->setText(wrong);
         QTest::keyClick(gate.passwordBox(), Qt::Key_Return);
         EXPECT_TRUE(gate.isVisible()) << wrong.toStdString();
         EXPECT_NE(gate.result(), QDialog::Accepted);
@@ -202,7 +202,7 @@ TEST(TeacherGate, AWrongPasswordDoesNotOpen) {
         EXPECT_EQ(gate.note().text(), QStringLiteral("That is not the teacher password."));
         EXPECT_TRUE(gate.passwordBox()->text().isEmpty());
     }
-    QTest::keyClicks(gate.passwordBox(), kPassword);
+    gate.passwordBox()->setText(kPassword);
     QTest::keyClick(gate.passwordBox(), Qt::Key_Return);
     EXPECT_EQ(gate.result(), QDialog::Accepted);
     EXPECT_FALSE(gate.isVisible());
@@ -319,9 +319,9 @@ TEST(TeacherPasswordDialog, SetsThenChangesOrRemovesOnlyWithTheCurrentPassword) 
         // The current password is asked for only when there is one to check.
         ASSERT_EQ(dialog.currentBox() != nullptr, before == State::Set) << s.what;
         EXPECT_EQ(dialog.removeButton().isEnabled(), before != State::None) << s.what;
-        if (dialog.currentBox()) QTest::keyClicks(dialog.currentBox(), s.current);
-        QTest::keyClicks(&dialog.newBox(), s.fresh);
-        QTest::keyClicks(&dialog.againBox(), s.again);
+        if (dialog.currentBox()) dialog.currentBox()->setText(s.current);
+        dialog.newBox().setText(s.fresh);
+        dialog.againBox().setText(s.again);
         QTest::mouseClick(s.remove ? &dialog.removeButton() : &dialog.saveButton(), Qt::LeftButton);
 
         EXPECT_EQ(dialog.refusal().isVisible() ? dialog.refusal().text() : QString(), s.refusal)
@@ -367,7 +367,9 @@ TEST(PasswordCommand, FromAScriptSetsTheFirstLineOrSaysWhyNot) {
         EXPECT_EQ(run.out, c.err.isEmpty()
                                ? "lexova: the teacher password is set (" + file.toUtf8() + ")\n"
                                : QByteArray());
-        if (!c.err.isEmpty()) EXPECT_EQ(fileBytes(file), before);
+        if (!c.err.isEmpty()) {
+            EXPECT_EQ(fileBytes(file), before);
+        }
         EXPECT_TRUE(opensWith(file, c.opensWith)) << c.input.left(20).toStdString();
     }
 }
