@@ -5,8 +5,8 @@
 namespace lexova::gate {
 
 namespace {
-// Three passes over 64 MiB: about a third of a second on a school's older computer, so a guess
-// costs as much again, while the file that holds the hash is readable by every login.
+// Three passes over 64 MiB: about a fifth of a second on our development machine, which a teacher
+// hardly notices, and as much for every guess at the hash, which every login may read.
 constexpr unsigned long long kPasses = crypto_pwhash_OPSLIMIT_MODERATE;
 constexpr size_t kMemory = crypto_pwhash_MEMLIMIT_INTERACTIVE;
 

@@ -41,7 +41,10 @@ TeacherGate::TeacherGate(StoredPassword stored, QWidget* parent)
         hold_ = new HoldButton(QStringLiteral("Hold to open"));
         hold_->onHeld = [this] { accept(); };
         layout->addWidget(hold_);
-        note_->setText(stored_.problem);
+        if (!stored_.problem.isEmpty())
+            note_->setText(stored_.problem +
+                           QStringLiteral(" Until a new password is set (Teacher Password… in "
+                                          "Class Progress), holding the button opens it."));
         note_->setVisible(!stored_.problem.isEmpty());
     }
     layout->addWidget(note_);

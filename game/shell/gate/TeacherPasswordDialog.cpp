@@ -21,8 +21,8 @@ QString stateText(const StoredPassword& stored) {
     switch (stored.state) {
         case StoredPassword::State::None:
             return QStringLiteral(
-                "No teacher password is set: the Teachers button opens Class Progress to anyone "
-                "who holds its button down.");
+                "No teacher password is set: Class Progress opens to anyone who holds the "
+                "Teachers gate's Hold to open button down.");
         case StoredPassword::State::Set:
             return QStringLiteral(
                 "The Teachers button opens Class Progress only with the teacher password.");

@@ -218,7 +218,8 @@ TEST(TeacherGate, WithoutAPasswordOnlyAWholeHoldOpens) {
         ASSERT_NE(gate.holdButton(), nullptr);
         // An unreadable file is said, not passed over.
         EXPECT_EQ(gate.note().isVisible(), !stored.problem.isEmpty());
-        EXPECT_EQ(gate.note().text(), stored.problem);
+        EXPECT_EQ(gate.note().text().isEmpty(), stored.problem.isEmpty());
+        EXPECT_TRUE(gate.note().text().startsWith(stored.problem));
         HoldButton& hold = *gate.holdButton();
         EXPECT_EQ(hold.stepTimer().intervalAsDuration() * HoldButton::kSteps,
                   std::chrono::seconds(3));
@@ -292,8 +293,8 @@ TEST(TeacherPasswordDialog, SetsThenChangesOrRemovesOnlyWithTheCurrentPassword) 
         QString fresh;
         QString again;
         bool remove;
-        QString refusal;
-        QString opensWith;  // afterwards; empty when no password is set
+        QString refusal;  // empty when done
+        QString setTo;    // when done: the password now set, empty for none
     };
     const Step steps[] = {
         {"typed differently",
@@ -305,14 +306,15 @@ TEST(TeacherPasswordDialog, SetsThenChangesOrRemovesOnlyWithTheCurrentPassword) 
          QStringLiteral("The new password was typed differently twice."),
          {}},
         {"set", {}, {}, "kite", "kite", false, {}, "kite"},
-        {"change, wrong current", {}, "kit", "owl", "owl", false, notCurrent, "kite"},
-        {"remove, wrong current", {}, "owl", {}, {}, true, notCurrent, "kite"},
+        {"change, wrong current", {}, "kit", "owl", "owl", false, notCurrent, {}},
+        {"remove, wrong current", {}, "owl", {}, {}, true, notCurrent, {}},
         {"change", {}, "kite", "owl", "owl", false, {}, "owl"},
         {"remove", {}, "owl", {}, {}, true, {}, {}},
         {"replace a damaged file", "kite\r\n", {}, "owl", "owl", false, {}, "owl"},
     };
     for (const Step& s : steps) {
         if (s.fileFirst) writeBytes(file, *s.fileFirst);
+        const QByteArray bytesBefore = fileBytes(file);
         const State before = readTeacherPassword(file).state;
         TeacherPasswordDialog dialog(file);
         dialog.show();
@@ -327,10 +329,12 @@ TEST(TeacherPasswordDialog, SetsThenChangesOrRemovesOnlyWithTheCurrentPassword) 
         EXPECT_EQ(dialog.refusal().isVisible() ? dialog.refusal().text() : QString(), s.refusal)
             << s.what;
         EXPECT_EQ(dialog.result() == QDialog::Accepted, s.refusal.isEmpty()) << s.what;
-        if (s.opensWith.isEmpty()) {
+        if (!s.refusal.isEmpty()) {
+            EXPECT_EQ(fileBytes(file), bytesBefore) << s.what;
+        } else if (s.setTo.isEmpty()) {
             EXPECT_EQ(readTeacherPassword(file).state, State::None) << s.what;
         } else {
-            EXPECT_TRUE(opensWith(file, s.opensWith)) << s.what;
+            EXPECT_TRUE(opensWith(file, s.setTo)) << s.what;
         }
     }
 }
@@ -343,18 +347,21 @@ TEST(PasswordCommand, FromAScriptSetsTheFirstLineOrSaysWhyNot) {
         QByteArray input;
         QString file;
         QByteArray err;  // empty when it is set
-        QString opensWith;
+        QString setTo;
     };
     const QString noFolder = p.path("/nowhere/teacher-password.hash");
     const ScriptCase cases[] = {
-        {"", file, "lexova: no password was given; nothing is changed\n", "kite"},
-        {"\nowl\n", file, "lexova: The new password is empty. Nothing is changed.\n", "kite"},
-        {QByteArray(5000, 'x') + "\n", file,
-         "lexova: The new password is longer than 1024 bytes. Nothing is changed.\n", "kite"},
-        {"owl\n", noFolder,
+        {"", file, "lexova: no password was given; nothing is changed\n", {}},
+        {"\nowl\n", file, "lexova: The new password is empty. Nothing is changed.\n", {}},
+        {QByteArray(5000, 'x') + "\n",
+         file,
+         "lexova: The new password is longer than 1024 bytes. Nothing is changed.\n",
+         {}},
+        {"owl\n",
+         noFolder,
          "lexova: cannot save the password in " + noFolder.toUtf8() +
              ": No such file or directory\n",
-         "kite"},
+         {}},
         {"Zoë's kite 7\nowl\n", file, {}, kPassword},
         {"owl\r\n", file, {}, "owl"},
         {"wren", file, {}, "wren"},  // a last line without its line end
@@ -367,10 +374,11 @@ TEST(PasswordCommand, FromAScriptSetsTheFirstLineOrSaysWhyNot) {
         EXPECT_EQ(run.out, c.err.isEmpty()
                                ? "lexova: the teacher password is set (" + file.toUtf8() + ")\n"
                                : QByteArray());
-        if (!c.err.isEmpty()) {
-            EXPECT_EQ(fileBytes(file), before);
+        if (c.err.isEmpty()) {
+            EXPECT_TRUE(opensWith(file, c.setTo)) << c.input.left(20).toStdString();
+        } else {
+            EXPECT_EQ(fileBytes(file), before) << c.input.left(20).toStdString();
         }
-        EXPECT_TRUE(opensWith(file, c.opensWith)) << c.input.left(20).toStdString();
     }
 }
 
