@@ -1,11 +1,11 @@
 #include "gate/TeacherGate.h"
 
 #include <QDialogButtonBox>
-#include <QGuiApplication>
 #include <QPushButton>
 #include <QVBoxLayout>
 #include <chrono>
 
+#include "gate/DialogParts.h"
 #include "gate/PasswordHash.h"
 #include "runtime/Messages.h"
 #include "runtime/ProgramDir.h"
@@ -13,11 +13,8 @@
 namespace lexova::gate {
 
 TeacherGate::TeacherGate(StoredPassword stored, QWidget* parent)
-    : QDialog(parent), stored_(std::move(stored)), note_(new QLabel) {
+    : QDialog(parent), stored_(std::move(stored)), note_(warningLabel()) {
     setWindowTitle(QStringLiteral("Teachers"));
-    note_->setWordWrap(true);
-    note_->setTextFormat(Qt::PlainText);
-    note_->setStyleSheet(QStringLiteral("color: #b03000;"));
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Cancel);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
 
@@ -31,7 +28,6 @@ TeacherGate::TeacherGate(StoredPassword stored, QWidget* parent)
         layout->addWidget(password_);
         open = buttons->addButton(QStringLiteral("Open"), QDialogButtonBox::AcceptRole);
         connect(open, &QPushButton::clicked, this, &TeacherGate::tryPassword);
-        note_->hide();
     } else {
         const auto seconds =
             std::chrono::duration_cast<std::chrono::seconds>(HoldButton::kHoldTime);
@@ -41,11 +37,12 @@ TeacherGate::TeacherGate(StoredPassword stored, QWidget* parent)
         hold_ = new HoldButton(QStringLiteral("Hold to open"));
         hold_->onHeld = [this] { accept(); };
         layout->addWidget(hold_);
-        if (!stored_.problem.isEmpty())
+        if (!stored_.problem.isEmpty()) {
             note_->setText(stored_.problem +
                            QStringLiteral(" Until a new password is set (Teacher Password… in "
                                           "Class Progress), holding the button opens it."));
-        note_->setVisible(!stored_.problem.isEmpty());
+            note_->show();
+        }
     }
     layout->addWidget(note_);
     layout->addWidget(buttons);
@@ -57,10 +54,8 @@ TeacherGate::TeacherGate(StoredPassword stored, QWidget* parent)
 }
 
 void TeacherGate::tryPassword() {
-    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-    const bool right = passwordMatches(stored_.hash, passwordBytes(password_->text()));
-    QGuiApplication::restoreOverrideCursor();
-    if (right) return accept();
+    if (const BusyCursor busy; passwordMatches(stored_.hash, passwordBytes(password_->text())))
+        return accept();
     password_->clear();
     password_->setFocus();
     note_->setText(QStringLiteral("That is not the teacher password."));

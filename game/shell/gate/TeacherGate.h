@@ -24,10 +24,10 @@ class TeacherGate : public QDialog {
     // What the gate says under the box or the button: a refused password, an unreadable file.
     QLabel& note() const { return *note_; }
 
+  private:
     // Opens the gate when the typed password is the teacher's; otherwise says so.
     void tryPassword();
 
-  private:
     StoredPassword stored_;
     QLineEdit* password_ = nullptr;
     HoldButton* hold_ = nullptr;

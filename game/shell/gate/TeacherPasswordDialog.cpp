@@ -2,9 +2,9 @@
 
 #include <QDialogButtonBox>
 #include <QFormLayout>
-#include <QGuiApplication>
 #include <QVBoxLayout>
 
+#include "gate/DialogParts.h"
 #include "gate/PasswordHash.h"
 #include "runtime/Messages.h"
 
@@ -41,7 +41,7 @@ TeacherPasswordDialog::TeacherPasswordDialog(QString file, QWidget* parent)
       again_(passwordBox()),
       save_(new QPushButton(QStringLiteral("Save"))),
       remove_(new QPushButton(QStringLiteral("Remove Password"))),
-      refusal_(new QLabel) {
+      refusal_(warningLabel()) {
     setWindowTitle(QStringLiteral("Teacher Password"));
     auto* state = new QLabel(stateText(stored_));
     state->setWordWrap(true);
@@ -54,11 +54,6 @@ TeacherPasswordDialog::TeacherPasswordDialog(QString file, QWidget* parent)
     }
     form->addRow(QStringLiteral("New password:"), new_);
     form->addRow(QStringLiteral("Type it again:"), again_);
-
-    refusal_->setWordWrap(true);
-    refusal_->setTextFormat(Qt::PlainText);
-    refusal_->setStyleSheet(QStringLiteral("color: #b03000;"));
-    refusal_->hide();
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Cancel);
     buttons->addButton(save_, QDialogButtonBox::AcceptRole);
@@ -86,10 +81,7 @@ void TeacherPasswordDialog::refuse(const QString& why) {
 
 bool TeacherPasswordDialog::currentPasswordTyped() {
     if (!current_) return true;
-    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-    const bool right = passwordMatches(stored_.hash, passwordBytes(current_->text()));
-    QGuiApplication::restoreOverrideCursor();
-    if (right) return true;
+    if (passwordMatches(stored_.hash, passwordBytes(current_->text()))) return true;
     current_->clear();
     current_->setFocus();
     refuse(QStringLiteral("The current password is not the teacher password."));
@@ -101,11 +93,9 @@ void TeacherPasswordDialog::savePassword() {
     if (const QString why = newPasswordRefusal(password, passwordBytes(again_->text()));
         !why.isEmpty())
         return refuse(why);
+    const BusyCursor busy;
     if (!currentPasswordTyped()) return;
-    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-    const QString why = saveTeacherPassword(file_, password);
-    QGuiApplication::restoreOverrideCursor();
-    if (!why.isEmpty())
+    if (const QString why = saveTeacherPassword(file_, password); !why.isEmpty())
         return refuse(QStringLiteral("The password could not be saved in %1: %2.").arg(file_, why));
     done_ =
         QStringLiteral("The teacher password is saved. Class Progress asks for it from now on.");
@@ -113,6 +103,7 @@ void TeacherPasswordDialog::savePassword() {
 }
 
 void TeacherPasswordDialog::removePassword() {
+    const BusyCursor busy;
     if (!currentPasswordTyped()) return;
     if (const QString why = removeTeacherPassword(file_); !why.isEmpty())
         return refuse(

@@ -29,10 +29,9 @@ class TeacherPasswordDialog : public QDialog {
     // What was done, once the dialog closed with Save or Remove.
     const QString& done() const { return done_; }
 
+  private:
     void savePassword();
     void removePassword();
-
-  private:
     // Whether the current password, if one is set, was typed right; says so when not.
     bool currentPasswordTyped();
     void refuse(const QString& why);
