@@ -14,7 +14,8 @@ LEXOVA_GAME_WINDOW(1, makeDabform)  // Image1(1): Dabbit
 LEXOVA_CLASS_WINDOW(makeClassProgressWindow)
 
 int main(int argc, char** argv) {
-    // The command line (--export-csv, --help, --version) runs without a window or a display.
+    // The command line (--export-csv, --set-teacher-password, ...) runs without a window or a
+    // display.
     if (const auto exitCode = lexova::classview::runCommandLine(argc, argv)) return *exitCode;
     QApplication app(argc, argv);
     // Hiding the menu while a game is open must not end the program; closing the menu does.

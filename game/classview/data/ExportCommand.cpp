@@ -7,6 +7,7 @@
 #include <cstdio>
 
 #include "ClassData.h"
+#include "gate/PasswordCommand.h"
 #include "runtime/ProgramDir.h"
 
 namespace lexova::classview {
@@ -86,6 +87,17 @@ std::optional<int> runCommandLine(int argc, char** argv) {
                        "standard output), a row each, and exits."),
         QStringLiteral("FILE"));
     parser.addOption(exportChoicesOption);
+    const QCommandLineOption setPasswordOption(
+        QStringLiteral("set-teacher-password"),
+        QStringLiteral("Asks for a new teacher password, which the menu's Teachers button asks for "
+                       "from then on, and exits. At a terminal it is typed twice, unseen; from a "
+                       "script it is the first line of standard input."));
+    const QCommandLineOption clearPasswordOption(
+        QStringLiteral("clear-teacher-password"),
+        QStringLiteral("Removes the teacher password, so that the Teachers button opens to a hold "
+                       "of its button, and exits."));
+    parser.addOption(setPasswordOption);
+    parser.addOption(clearPasswordOption);
     // Our own, not Qt's: its help adds --help-all with options of a window the commands never open.
     const QCommandLineOption helpOption({QStringLiteral("h"), QStringLiteral("help")},
                                         QStringLiteral("Lists the options and exits."));
@@ -118,6 +130,8 @@ std::optional<int> runCommandLine(int argc, char** argv) {
     if (parser.isSet(exportCsvOption)) return exportTo(parser.value(exportCsvOption), exportCsv);
     if (parser.isSet(exportChoicesOption))
         return exportTo(parser.value(exportChoicesOption), exportChoicesCsv);
+    if (parser.isSet(setPasswordOption)) return gate::setTeacherPasswordCommand();
+    if (parser.isSet(clearPasswordOption)) return gate::clearTeacherPasswordCommand();
     fail(QStringLiteral("nothing to do (lexova --help lists the options)"));
     return kUsage;
 }

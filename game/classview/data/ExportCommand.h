@@ -1,7 +1,8 @@
 #pragma once
 // lexova's command line, for a school's administrator: --export-csv FILE writes every recorded
-// game of both games' players as CSV (FILE "-" is standard output), --help lists the options,
-// --version prints the version. None of them needs a display.
+// game of both games' players as CSV (FILE "-" is standard output), --set-teacher-password and
+// --clear-teacher-password set and remove the teacher password (gate/PasswordCommand.h), --help
+// lists the options, --version prints the version. None of them needs a display.
 
 #include <optional>
 

@@ -12,6 +12,7 @@
 #include <memory>
 
 #include "runtime/OleDate.h"
+#include "gate/TeacherPasswordDialog.h"
 #include "runtime/ProgramDir.h"
 #include "window/ClassPrinting.h"
 #include "window/CsvFile.h"
@@ -81,17 +82,22 @@ ClassProgressWindow::ClassProgressWindow(QString playerDir, QWidget* parent)
     auto* print = new QPushButton(QStringLiteral("Print…"));
     auto* pdf = new QPushButton(QStringLiteral("Save as PDF…"));
     auto* csv = new QPushButton(QStringLiteral("Export CSV…"));
+    auto* password = new QPushButton(QStringLiteral("Teacher Password…"));
     refresh_->setToolTip(QStringLiteral("Read every player's games again"));
     print->setToolTip(QStringLiteral("The class table of this game, then a page for each child"));
     pdf->setToolTip(print->toolTip());
     csv->setToolTip(QStringLiteral("Every recorded game of both games, one row each"));
+    password->setToolTip(QStringLiteral("Set, change or remove the password this window asks for"));
     connect(refresh_, &QPushButton::clicked, this, &ClassProgressWindow::refresh);
     connect(print, &QPushButton::clicked, this, &ClassProgressWindow::print);
     connect(pdf, &QPushButton::clicked, this, &ClassProgressWindow::saveAsPdf);
     connect(csv, &QPushButton::clicked, this, &ClassProgressWindow::exportCsv);
+    connect(password, &QPushButton::clicked, this,
+            [this] { gate::changeTeacherPassword(playerDir_, this); });
 
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(refresh_);
+    buttons->addWidget(password);
     buttons->addStretch(1);
     buttons->addWidget(print);
     buttons->addWidget(pdf);

@@ -2,7 +2,8 @@
 // The teachers' window "Class Progress": the dates to look at, then one tab per game with the
 // class table, the class as a whole and the selected child; Refresh, Print, Save as PDF and
 // Export CSV, each of the games within the dates. It reads the player files when it opens and on
-// Refresh, and never writes one.
+// Refresh, and never writes one. Teacher Password sets the password the menu's teacher gate asks
+// for.
 
 #include <QComboBox>
 #include <QDateEdit>

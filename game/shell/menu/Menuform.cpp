@@ -7,6 +7,7 @@
 #include "art/Art.h"
 #include "frame/GameWindow.h"
 #include "frame/StageScaling.h"
+#include "gate/TeacherGate.h"
 #include "menu/GameRegistry.h"
 
 namespace lexova {
@@ -50,7 +51,7 @@ Menuform::~Menuform() {
 void Menuform::openClassWindow() {
     if (!classWindow_) {
         const ClassWindowFactory factory = classWindowFactory();
-        if (!factory) return;
+        if (!factory || !gate::admitTeacher(this)) return;
         classWindow_ = factory().release();
         if (!classWindow_) return;
         classWindow_->setAttribute(Qt::WA_DeleteOnClose);

@@ -4,7 +4,8 @@
 // closing that window shows the menu again. Closing the menu ends the program. Maximised or in
 // full screen, the picture and both buttons grow together, centred on black.
 // A small "Teachers" button in the bottom right corner, out of a child's way, opens the teachers'
-// class window beside the menu; the menu stays usable and a second click raises that one window.
+// class window beside the menu once a grown-up has passed the teacher gate; the menu stays usable
+// and a second click raises that one window without asking again.
 
 #include <QPointer>
 #include <QPushButton>

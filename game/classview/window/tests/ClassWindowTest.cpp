@@ -15,6 +15,7 @@
 #include "menu/GameRegistry.h"
 #include "menu/Menuform.h"
 #include "runtime/OleDate.h"
+#include "testing/PassTeacherGate.h"
 #include "window/ClassPrinting.h"
 #include "window/ClassProgressWindow.h"
 #include "window/CsvFile.h"
@@ -97,6 +98,7 @@ TEST_F(SmallClass, OpensFromTheMenusTeachersButtonOnceAndLeavesTheMenuUsable) {
     menu.onEnd = [] {};
     menu.show();
     ASSERT_TRUE(menu.teachers->isEnabled());
+    lexova::testing::PassTeacherGate grownUp;
     for (int click = 0; click < 2; ++click) {
         QTest::mouseClick(menu.teachers, Qt::LeftButton);
         ASSERT_NE(menu.classWindow(), nullptr);
@@ -115,6 +117,7 @@ TEST_F(SmallClass, OpensFromTheMenusTeachersButtonOnceAndLeavesTheMenuUsable) {
     EXPECT_EQ(menu.classWindow(), nullptr);
     QTest::mouseClick(menu.teachers, Qt::LeftButton);
     EXPECT_EQ(made, 2);
+    EXPECT_EQ(grownUp.passed, 2);  // once for each window
     registerClassWindow({});
 }
 
