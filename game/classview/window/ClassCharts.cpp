@@ -55,9 +55,8 @@ QDateTimeAxis* weeksAxis(const std::vector<figures::WeekFigures>& weeks) {
         last = rt::fromOleDate(double(weeks.back().monday + 7));
     }
     time->setRange(first, last);
-    time->setFormat(first.daysTo(last) > 200 ? QStringLiteral("MMM yyyy")
-                                             : QStringLiteral("d MMM"));
-    time->setTickCount(first.daysTo(last) > 35 ? 6 : 3);
+    time->setFormat(first.daysTo(last) > 200 ? QStringLiteral("MMM yy") : QStringLiteral("d MMM"));
+    time->setTickCount(first.daysTo(last) > 35 ? 5 : 3);
     return time;
 }
 
@@ -85,10 +84,9 @@ std::unique_ptr<QChart> makeSkillTrendChart(const std::vector<figures::WeekFigur
     auto chart = plainChart(title);
     const bool markers = weeks.size() <= 60;
     QLineSeries* accuracy =
-        lineSeries(QStringLiteral("% right first time (left)"), kAccuracyColour, markers);
-    QLineSeries* words =
-        lineSeries(QStringLiteral("Words per game (right)"), kWordsColour, markers);
-    QLineSeries* skill = lineSeries(QStringLiteral("Skill level (right)"), kSkillColour, markers);
+        lineSeries(QStringLiteral("% right first time"), kAccuracyColour, markers);
+    QLineSeries* words = lineSeries(QStringLiteral("Words a game"), kWordsColour, markers);
+    QLineSeries* skill = lineSeries(QStringLiteral("Skill level"), kSkillColour, markers);
     for (const figures::WeekFigures& w : weeks) {
         const qreal when = weekTime(w.monday);
         if (w.firstTryAccuracy) accuracy->append(when, *w.firstTryAccuracy * 100);
@@ -114,9 +112,8 @@ std::unique_ptr<QChart> makePlayTrendChart(const std::vector<figures::WeekFigure
                                            const QString& title) {
     auto chart = plainChart(title);
     const bool markers = weeks.size() <= 60;
-    QLineSeries* games = lineSeries(QStringLiteral("Games a week (left)"), kGamesColour, markers);
-    QLineSeries* minutes =
-        lineSeries(QStringLiteral("Minutes a week (right)"), kMinutesColour, markers);
+    QLineSeries* games = lineSeries(QStringLiteral("Games a week"), kGamesColour, markers);
+    QLineSeries* minutes = lineSeries(QStringLiteral("Minutes a week"), kMinutesColour, markers);
     int mostGames = 1;
     double mostMinutes = 1;
     for (const figures::WeekFigures& w : weeks) {
