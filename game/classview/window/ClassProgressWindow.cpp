@@ -121,6 +121,7 @@ void ClassProgressWindow::showDates(Dates dates) { dates_->setCurrentIndex(int(d
 
 void ClassProgressWindow::setToday(long long today) {
     today_ = today;
+    todaySet_ = true;
     showClass();
 }
 
@@ -152,6 +153,8 @@ ClassTab& ClassProgressWindow::currentTab() {
 }
 
 void ClassProgressWindow::refresh() {
+    // A window left open overnight counts from the new day.
+    if (!todaySet_) today_ = dayOf(QDate::currentDate());
     for (size_t i = 0; i < tabs_.size(); ++i) rosters_[i] = readClass(tabs_[i]->kind(), playerDir_);
     showClass();
 }

@@ -58,6 +58,7 @@ class ClassProgressWindow : public QWidget {
     QPushButton* refresh_;
     std::array<ClassRoster, 2> rosters_;  // as last read: Trekkan, Dabbit
     long long today_;
+    bool todaySet_ = false;  // a test's day, kept on Refresh; otherwise Refresh takes today's
     QComboBox* dates_;
     QDateEdit* from_;
     QDateEdit* to_;
