@@ -10,8 +10,14 @@ void DabbitGame::cleartime() {
 }
 
 void DabbitGame::checktime() {
-    // Once the fourth word is made the game is won: its cheer and dolphin run out of time.
-    if (!(frame_.clockon() && frame_.running() == 1) || wordsdone >= rungCount) return;
+    if (!(frame_.clockon() && frame_.running() == 1)) return;
+    // Once the fourth word is made the game is won: its cheer and dolphin take no time. A wrong
+    // choice just before it took its boxes all the same, and they show it.
+    if (wordsdone >= rungCount) {
+        for (int i = boxesleft; i < lastred; ++i) frame_.setTimeBoxRed(i, true);
+        if (boxesleft < lastred) lastred = boxesleft;
+        return;
+    }
     ++clockticks;
     if (clockticks <= boxticks) return;
     --boxesleft;

@@ -33,11 +33,12 @@ std::vector<Move> movesOf(const lexova::testing::RecordingStage& stage, short sp
 
 std::string sound(const std::string& name) { return "PlaySoundFile /P/sounds/" + name; }
 
-// A game whose every rung takes every pair, so any tile and rung can be chosen.
-LoadedGame& openGame(LoadedGame& g, std::vector<int> pairs = {0, 1, 2, 3}) {
-    g.play(pairs);
+// A game whose every rung takes every pair, so any tile and rung can be chosen, after `ticks`
+// ticks (one: the boy stands at his start).
+LoadedGame& openGame(LoadedGame& g, int ticks = 1) {
+    g.play({0, 1, 2, 3});
     for (std::string& f : g.game.rungfits) f = "0123456";
-    g.tick();  // the boy stands at his start
+    g.tick(ticks);
     return g;
 }
 
@@ -65,14 +66,17 @@ TEST(DabbitAnimation, WaitingBoyStandsAtHisStartAndCyclesRowTwo) {
 
 struct CarryCase {
     int slot;
+    int ticksFirst;  // ticks between Play and the click: 0 is a tile chosen at once
     int stopAt, jumpTo, ticks;
 };
 
 TEST(DabbitAnimation, TileWalkAndCarryForSlotsZeroAndThree) {
-    for (const CarryCase c : {CarryCase{0, 160, 124, -78}, CarryCase{3, 256, 220, -30}}) {
+    for (const CarryCase c : {CarryCase{0, 2, 160, 124, -78}, CarryCase{3, 2, 256, 220, -30},
+                              CarryCase{0, 0, 160, 124, -78}, CarryCase{3, 0, 256, 220, -30}}) {
+        SCOPED_TRACE("slot " + std::to_string(c.slot) + " after " + std::to_string(c.ticksFirst) +
+                     " ticks");
         LoadedGame g;
-        openGame(g);
-        g.tick();
+        openGame(g, c.ticksFirst);
         g.clickTile(c.slot);
         ASSERT_EQ(g.game.state(), totile);
         const short tileSpr = g.game.tiles[c.slot].spr;

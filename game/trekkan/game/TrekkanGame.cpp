@@ -85,7 +85,8 @@ void TrekkanGame::enter(State s) {
 }
 
 void TrekkanGame::Kinemo1_Timer() {
-    if (clock < tuning::kClockCap) ++clock;
+    // The time limit counts only the time played: a pause stops the clock.
+    if (frame_.gamestate() != State::kPaused && clock < tuning::kClockCap) ++clock;
 
     switch (frame_.gamestate()) {
         case State::kOpening:

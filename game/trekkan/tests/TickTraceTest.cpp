@@ -60,6 +60,7 @@ TEST_F(TrekkanTest, StartgameRebuildsTheSceneForTheOpening) {
         "PasteSprite 12 254 310 0",
         "MoveSprite 12 800 238 0",
         "MoveSprite 1 800 0 0",  // the banner off the stage
+        "MoveSprite 4 800 150 0",  // and the question mark
         "ScaleSprite 14 120",
         "ScaleSprite 15 120",
         "ScaleSprite 16 120",
@@ -164,6 +165,30 @@ TEST_F(TrekkanTest, WalkInDrawsTwentyNineSteps) {
     EXPECT_EQ(game.boyx, 618);
     EXPECT_EQ(frame.state, State::kWaiting);
     EXPECT_EQ(frame.sounds, (std::vector<std::string>{"walk", "walk"}));
+}
+
+// A game lost after one word leaves its question mark at slot 1; the next Play puts it off the
+// stage until the boys have walked in and the new question is asked.
+TEST_F(TrekkanTest, NoQuestionMarkDuringTheWalkIn) {
+    load();
+    runOpening();
+    play();
+    tickWhile(State::kWalkIn);
+    clickBlock(rightBlock());
+    for (int t = 0; t < 5000 && frame.state != State::kWaiting; ++t) tick();
+    tick(3);
+    ASSERT_EQ(stage.callsStartingWith("MoveSprite 4 ").back(), move(kQuest, 198, 288, 1));
+    frame.endofgame(2);  // Stop
+
+    stage.clear();
+    play();
+    const int walkIn = tickWhile(State::kWalkIn);
+    const Calls quest = stage.callsStartingWith("MoveSprite 4 ");
+    ASSERT_FALSE(quest.empty());
+    EXPECT_EQ(quest.front(), move(kQuest, 800, 150, 0));
+    EXPECT_EQ(stage.countOf("MoveSprite 4 "), 1) << "not drawn during the " << walkIn << " ticks";
+    tick();
+    EXPECT_EQ(stage.callsStartingWith("MoveSprite 4 ").back(), move(kQuest, 162, 324, 1));
 }
 
 TEST_F(TrekkanTest, PlayStartsWithAClearedClock) {
@@ -527,23 +552,62 @@ TEST_F(TrekkanTest, FourWordsEndInTheDanceOf461Ticks) {
     EXPECT_EQ(frame.state, State::kIdle);
 }
 
-TEST_F(TrekkanTest, ClickWhilePausedStartsTheFetch) {
-    load();
-    runOpening();
-    play();
-    tickWhile(State::kWalkIn);
-    frame.state = State::kPaused;  // what Pause does
+// Paused, nothing moves, the clock stands still and a click, right or wrong, is no answer;
+// Play then takes up the game where it stood.
+TEST_F(TrekkanTest, APausedGameTakesNoClickAndItsClockStandsStill) {
+    const struct {
+        const char* name;
+        State pausedIn;
+    } cases[] = {{"walk-in", State::kWalkIn}, {"waiting", State::kWaiting}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        LoadedTrekkan g;
+        g.load();
+        g.runOpening();
+        g.play();
+        if (c.pausedIn == State::kWaiting) g.tickWhile(State::kWalkIn);
+        ASSERT_EQ(g.frame.state, c.pausedIn);
+        const std::int64_t clock = g.game.clock;
+        g.frame.state = State::kPaused;  // what Pause does
 
-    stage.clear();
-    tick(20);
-    EXPECT_TRUE(stage.calls.empty()) << "paused: nothing moves";
+        g.stage.clear();
+        g.frame.sounds.clear();
+        g.tick(20);
+        EXPECT_TRUE(g.stage.calls.empty()) << "paused: nothing moves";
+        g.clickBlock(g.wrongBlock());
+        g.clickBlock(g.rightBlock());
+        EXPECT_EQ(g.frame.state, State::kPaused);
+        EXPECT_EQ(g.game.active, -1);
+        EXPECT_TRUE(g.frame.sounds.empty());
+        EXPECT_EQ(g.game.clock, clock);
 
-    clickBlock(wrongBlock());
-    EXPECT_EQ(frame.state, State::kPaused);
-    EXPECT_EQ(frame.sounds.back(), "trkwrong");
+        g.frame.state = c.pausedIn;  // Play restores the saved state
+        g.clickBlock(g.rightBlock());
+        EXPECT_EQ(g.frame.state, State::kWalkToBlock);
+    }
+}
 
-    clickBlock(rightBlock());
-    EXPECT_EQ(frame.state, State::kWalkToBlock);
+// The time limit counts play, not pauses: a pause longer than the whole limit at level 1, or
+// than half a minute at level 5, drops no climber when Play resumes.
+TEST_F(TrekkanTest, ALongPauseDropsNoClimber) {
+    for (const short skill : {0, 4}) {
+        SCOPED_TRACE("skill " + std::to_string(skill));
+        LoadedTrekkan g;
+        g.frame.skillValue = skill;
+        g.load();
+        g.runOpening();
+        g.play();
+        g.tickWhile(State::kWalkIn);
+        g.tick(100);
+        g.frame.state = State::kPaused;
+        g.tick(164 * 25);
+        g.frame.state = State::kWaiting;
+        g.tick(g.game.timelimit - 100 - 40);
+        EXPECT_FALSE(g.game.losing);
+        EXPECT_EQ(g.game.climbersleft, 1);
+        g.tick(41);
+        EXPECT_TRUE(g.game.losing) << "the limit still holds for the time played";
+    }
 }
 
 TEST_F(TrekkanTest, ClickDuringTheWalkInTakesTheAnswer) {
