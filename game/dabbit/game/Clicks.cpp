@@ -28,6 +28,8 @@ void DabbitGame::Kinemo1_MouseDown(short /*Button*/, short /*Shift*/, float X, f
             clicktile = i;
     }
     if (clicktile < 0) return;
+    // The second tap of a double tap on the tile is the same choice.
+    if (!presses_.newChoice(clicktile, frame_.doubleClickMillis())) return;
     if (checkposs() == -1) {
         donewrong();
         return;
@@ -47,6 +49,7 @@ void DabbitGame::checkladwords(float X, float Y) {
             clickrung = r;
     }
     if (clickrung < 0) return;
+    if (!presses_.newChoice(tileSlots + clickrung, frame_.doubleClickMillis())) return;
     if (!checkdone()) {
         donewrong();  // the boy keeps the tile and waits for another rung
         return;

@@ -34,7 +34,7 @@ void DabbitGame::checktime() {
 
 // Three boxes at once and, through clockticks, a fourth at the next tick.
 void DabbitGame::donewrong() {
-    frame_.noise("wrong");
+    sounds_.speak("wrong");
     boxesleft =
         static_cast<short>(boxesleft - wrongCostsBoxes < 0 ? 0 : boxesleft - wrongCostsBoxes);
     clockticks = static_cast<short>(boxticks + 1);

@@ -124,6 +124,42 @@ TEST(DabbitAnimation, TileWalkAndCarryForSlotsZeroAndThree) {
     }
 }
 
+// The seeded game's sounds around a refused tile, by the tick they start at: "wrong" (0.85 s)
+// is heard whole, the waiting boy's footsteps that would cut it off are skipped, and they sound
+// again from the first step after its end.
+TEST(DabbitAnimation, FootstepsWaitForTheWrongSound) {
+    const struct {
+        int wrongMillis;
+        std::vector<int> steps;  // ticks from "wrong" to each footstep of the next 48
+    } cases[] = {
+        {0, {5, 13, 21, 29, 37, 45}},
+        {300, {13, 21, 29, 37, 45}},
+        {850, {29, 37, 45}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE("wrong of " + std::to_string(c.wrongMillis) + " ms");
+        LoadedGame g(7);
+        g.host.soundLengths["wrong"] = c.wrongMillis;
+        g.play({0, 1, 2, 3});
+        g.tick(7);
+        const int refused = g.refusedSlot();
+        ASSERT_GE(refused, 0);
+        g.stage.clear();
+        g.clickTile(refused);
+        ASSERT_EQ(g.stage.calls, std::vector<std::string>{sound("wrong")});
+        std::vector<int> steps;
+        for (int t = 1; t <= 48; ++t) {
+            g.stage.clear();
+            g.tick();
+            for (const std::string& call : g.stage.callsStartingWith("PlaySoundFile")) {
+                EXPECT_TRUE(call == sound("onefstep") || call == sound("twofstep")) << call;
+                steps.push_back(t);
+            }
+        }
+        EXPECT_EQ(steps, c.steps);
+    }
+}
+
 TEST(DabbitAnimation, QuestionMarksShowFifteenTicksAndHideFour) {
     LoadedGame g;
     openGame(g);

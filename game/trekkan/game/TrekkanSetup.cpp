@@ -210,6 +210,8 @@ void TrekkanGame::clickstage(short x, short y) {
             clicked = i;
     }
     if (clicked == -1) return;
+    // The second tap of a double tap on the block is the same answer.
+    if (!presses_.newChoice(clicked, frame_.doubleClickMillis())) return;
 
     if (!words_.checkdone(clicked, wordno)) {
         donewrong();
@@ -221,7 +223,7 @@ void TrekkanGame::clickstage(short x, short y) {
 }
 
 void TrekkanGame::donewrong() {
-    frame_.noise("trkwrong");
+    sounds_.speak("trkwrong");
     clock += tuning::kPenaltyPerSkill * (frame_.skill() + 1);
 }
 

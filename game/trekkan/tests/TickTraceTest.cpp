@@ -282,6 +282,56 @@ TEST_F(TrekkanTest, AcceptedAnswerRunsFromTheClickToRest) {
     EXPECT_EQ(frame.state, State::kWaiting);
 }
 
+// A spoken word or the wrong sound is heard whole: a footstep that would cut it off is skipped,
+// and the steps sound again from the first walk cycle after its end (16 ticks a cycle, 40 ms a
+// tick). The word is followed by the rest's 16 ticks and the walk back, whose first tick ends a
+// cycle; "trkwrong" here comes at the walk-in's second tick, whose next step is 15 ticks on and
+// its last.
+TEST_F(TrekkanTest, FootstepsWaitForTheWordAndTheWrongSound) {
+    const struct {
+        bool word;       // a word; else "trkwrong" in the walk-in
+        int millis;      // its length
+        int nextSound;   // ticks from it to the next sound, -1 for none before the boys stop
+    } cases[] = {
+        {true, 600, 17}, {true, 680, 17}, {true, 760, 33}, {true, 1400, 49},
+        {false, 600, 15}, {false, 850, -1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.word ? "word" : "trkwrong") + " of " +
+                     std::to_string(c.millis) + " ms");
+        LoadedTrekkan g;
+        g.load();
+        g.runOpening();
+        g.play();
+        std::string spoken = "trkwrong";
+        if (c.word) {
+            g.tickWhile(State::kWalkIn);
+            const short j = g.rightBlock();
+            spoken = g.words.beginnings[j] + g.words.slotend[0];
+            g.clickBlock(j);
+        } else {
+            g.tick(2);
+        }
+        g.frame.soundLengths[spoken] = c.millis;
+        g.frame.sounds.clear();
+        if (!c.word) g.clickBlock(g.wrongBlock());
+
+        // The tick of every sound from here until the boys stand waiting.
+        std::vector<std::pair<int, std::string>> heard;
+        for (int t = 0; t < 2000 && (t == 0 || g.frame.state != State::kWaiting); ++t) {
+            if (t > 0) g.tick();
+            for (const std::string& sound : g.frame.sounds) heard.emplace_back(t, sound);
+            g.frame.sounds.clear();
+        }
+        const auto said = std::find_if(heard.begin(), heard.end(),
+                                       [&](const auto& h) { return h.second == spoken; });
+        ASSERT_NE(said, heard.end());
+        const int next = said + 1 == heard.end() ? -1 : (said + 1)->first - said->first;
+        EXPECT_EQ(next, c.nextSound);
+        if (next >= 0) EXPECT_EQ((said + 1)->second, "walk");
+    }
+}
+
 TEST_F(TrekkanTest, WhBlockFirstLiftsAtTheNextTick) {
     load();
     runOpening();
@@ -349,8 +399,9 @@ TEST_F(TrekkanTest, RefusedClicksCostTheirPenaltyAndStartAFallAtLevelFive) {
     const std::int64_t before = game.clock;
     const short wrong = wrongBlock();
     clickBlock(wrong);
+    tick(13);  // 520 ms later: not a double tap
     clickBlock(wrong);
-    EXPECT_EQ(game.clock, before + 5000);
+    EXPECT_EQ(game.clock, before + 13 + 5000);
     EXPECT_EQ(frame.state, State::kWaiting);
     EXPECT_EQ(std::count(frame.sounds.begin(), frame.sounds.end(), "trkwrong"), 2);
     frame.sounds.clear();
@@ -362,6 +413,38 @@ TEST_F(TrekkanTest, RefusedClicksCostTheirPenaltyAndStartAFallAtLevelFive) {
     clickBlock(rightBlock());
     EXPECT_EQ(frame.state, State::kWaiting);
     EXPECT_EQ(game.active, -1);
+}
+
+// A double tap on a touch screen: the second tap on the same block within the double-click
+// interval (500 ms here, 12 ticks and a half) is the same answer and costs nothing more.
+TEST_F(TrekkanTest, ADoubleTapIsOneAnswer) {
+    const struct {
+        int ticksBetween;
+        bool sameBlock;
+        int answers;
+    } cases[] = {{0, true, 1}, {12, true, 1}, {13, true, 2}, {0, false, 2}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.ticksBetween) + " ticks between" +
+                     (c.sameBlock ? "" : ", another block"));
+        LoadedTrekkan g;
+        g.load();
+        g.runOpening();
+        g.play();
+        g.tickWhile(State::kWalkIn);
+        std::vector<short> wrong;
+        for (short j = 0; j < 4; ++j)
+            if (g.words.slotbegins[0].find(g.words.beginnings[j]) == std::string::npos)
+                wrong.push_back(j);
+        ASSERT_GE(wrong.size(), 2u) << "two wrong blocks in the seeded question";
+        const short first = wrong[0];
+        const short second = c.sameBlock ? first : wrong[1];
+        const std::int64_t before = g.game.clock;
+        g.clickBlock(first);
+        g.tick(c.ticksBetween);
+        g.clickBlock(second);
+        EXPECT_EQ(std::count(g.frame.sounds.begin(), g.frame.sounds.end(), "trkwrong"), c.answers);
+        EXPECT_EQ(g.game.clock, before + c.ticksBetween + 500 * c.answers);
+    }
 }
 
 TEST_F(TrekkanTest, ClockHoldsAnyNumberOfPenalties) {
