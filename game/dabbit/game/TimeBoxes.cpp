@@ -14,8 +14,11 @@ void DabbitGame::checktime() {
     // Once the fourth word is made the game is won: its cheer and dolphin take no time. A wrong
     // choice just before it took its boxes all the same, and they show it.
     if (wordsdone >= rungCount) {
-        for (int i = boxesleft; i < lastred; ++i) frame_.setTimeBoxRed(i, true);
-        if (boxesleft < lastred) lastred = boxesleft;
+        if (clockticks > boxticks) {
+            for (int i = boxesleft; i <= lastred; ++i) frame_.setTimeBoxRed(i, true);
+            lastred = boxesleft;
+            clockticks = 0;
+        }
         return;
     }
     ++clockticks;

@@ -142,10 +142,9 @@ TEST(DabbitAnimation, FootstepsWaitForTheWrongSound) {
         g.host.soundLengths["wrong"] = c.wrongMillis;
         g.play({0, 1, 2, 3});
         g.tick(7);
-        const int refused = g.refusedSlot();
-        ASSERT_GE(refused, 0);
+        for (std::string& f : g.game.rungfits) f = "0";  // only oo fits: ee is refused
         g.stage.clear();
-        g.clickTile(refused);
+        g.clickTile(1);
         ASSERT_EQ(g.stage.calls, std::vector<std::string>{sound("wrong")});
         std::vector<int> steps;
         for (int t = 1; t <= 48; ++t) {

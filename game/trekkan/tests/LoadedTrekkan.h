@@ -86,6 +86,8 @@ struct LoadedTrekkan {
     // A beginning accepted for the current slot and not yet made in this game.
     short rightBlock() const;
     short wrongBlock() const;
+    // Another beginning refused for the current slot; wrongBlock() when there is none.
+    short otherWrongBlock() const;
     // The numbers of a recorded call: "MoveSprite 18 120 422 17" gives 18, 120, 422, 17.
     static std::vector<int> fieldsOf(const std::string& call);
 

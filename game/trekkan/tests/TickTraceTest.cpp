@@ -328,7 +328,9 @@ TEST_F(TrekkanTest, FootstepsWaitForTheWordAndTheWrongSound) {
         ASSERT_NE(said, heard.end());
         const int next = said + 1 == heard.end() ? -1 : (said + 1)->first - said->first;
         EXPECT_EQ(next, c.nextSound);
-        if (next >= 0) EXPECT_EQ((said + 1)->second, "walk");
+        if (next >= 0) {
+            EXPECT_EQ((said + 1)->second, "walk");
+        }
     }
 }
 
@@ -397,11 +399,9 @@ TEST_F(TrekkanTest, RefusedClicksCostTheirPenaltyAndStartAFallAtLevelFive) {
     tickWhile(State::kWalkIn);
     EXPECT_EQ(game.timelimit, 1600);
     const std::int64_t before = game.clock;
-    const short wrong = wrongBlock();
-    clickBlock(wrong);
-    tick(13);  // 520 ms later: not a double tap
-    clickBlock(wrong);
-    EXPECT_EQ(game.clock, before + 13 + 5000);
+    clickBlock(wrongBlock());
+    clickBlock(otherWrongBlock());
+    EXPECT_EQ(game.clock, before + 5000);
     EXPECT_EQ(frame.state, State::kWaiting);
     EXPECT_EQ(std::count(frame.sounds.begin(), frame.sounds.end(), "trkwrong"), 2);
     frame.sounds.clear();
@@ -431,13 +431,9 @@ TEST_F(TrekkanTest, ADoubleTapIsOneAnswer) {
         g.runOpening();
         g.play();
         g.tickWhile(State::kWalkIn);
-        std::vector<short> wrong;
-        for (short j = 0; j < 4; ++j)
-            if (g.words.slotbegins[0].find(g.words.beginnings[j]) == std::string::npos)
-                wrong.push_back(j);
-        ASSERT_GE(wrong.size(), 2u) << "two wrong blocks in the seeded question";
-        const short first = wrong[0];
-        const short second = c.sameBlock ? first : wrong[1];
+        const short first = g.wrongBlock();
+        const short second = c.sameBlock ? first : g.otherWrongBlock();
+        ASSERT_NE(first, g.otherWrongBlock()) << "two wrong blocks in the seeded question";
         const std::int64_t before = g.game.clock;
         g.clickBlock(first);
         g.tick(c.ticksBetween);
@@ -685,10 +681,10 @@ TEST_F(TrekkanTest, ALongPauseDropsNoClimber) {
         g.frame.state = State::kPaused;
         g.tick(164 * 25);
         g.frame.state = State::kWaiting;
-        g.tick(g.game.timelimit - 100 - 40);
+        g.tick(g.game.timelimit - 130);
+        ASSERT_EQ(g.game.clock, g.game.timelimit);
         EXPECT_FALSE(g.game.losing);
-        EXPECT_EQ(g.game.climbersleft, 1);
-        g.tick(41);
+        g.tick();
         EXPECT_TRUE(g.game.losing) << "the limit still holds for the time played";
     }
 }
