@@ -83,8 +83,8 @@ std::vector<Sound> allSounds() {
         for (const auto& t : game.tunes) sounds.push_back({dir + t + ".wav", Kind::Tune});
     }
     for (const Game& game : games()) {
-        sounds.push_back({std::string(LEXOVA_PROGRAM_DIR) + "/" + game.folder + "/silence.wav",
-                          Kind::Silence});
+        sounds.push_back(
+            {std::string(LEXOVA_PROGRAM_DIR) + "/" + game.folder + "/silence.wav", Kind::Silence});
     }
     return sounds;
 }

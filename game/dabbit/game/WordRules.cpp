@@ -16,8 +16,7 @@ DabbitGame::DabbitGame(KinemoStage& stage, DabbitFrame& frame, RandomSource& ran
       frame_(frame),
       random_(random),
       sounds_([this](const std::string& name) { frame_.noise(name); },
-              [this](const std::string& name) { return frame_.soundMillis(name); },
-              millisPerTick),
+              [this](const std::string& name) { return frame_.soundMillis(name); }, millisPerTick),
       presses_(millisPerTick) {}
 
 short DabbitGame::nodigs() const {

@@ -122,8 +122,8 @@ TEST(DabbitClicks, ADoubleTapIsOneChoice) {
     } cases[] = {{false, 0, 1}, {false, 12, 1}, {false, 13, 2},
                  {true, 0, 1},  {true, 12, 1},  {true, 13, 2}};
     for (const auto& c : cases) {
-        SCOPED_TRACE(std::string(c.rung ? "rung" : "tile") + ", " +
-                     std::to_string(c.ticksBetween) + " ticks between");
+        SCOPED_TRACE(std::string(c.rung ? "rung" : "tile") + ", " + std::to_string(c.ticksBetween) +
+                     " ticks between");
         LoadedGame g;
         g.play({0, 1, 2, 3});
         g.tick();

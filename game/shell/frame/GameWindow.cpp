@@ -186,7 +186,9 @@ int GameWindow::soundMillis(const std::string& n) const {
     return waveMillis(rt::ProgramDir().toStdString() + config_.soundDir + n).value_or(0);
 }
 
-int GameWindow::doubleClickMillis() { return QGuiApplication::styleHints()->mouseDoubleClickInterval(); }
+int GameWindow::doubleClickMillis() {
+    return QGuiApplication::styleHints()->mouseDoubleClickInterval();
+}
 
 void GameWindow::playtune(short t) {
     const std::string& tune = t == 1 ? config_.tuneOne : config_.tuneOther;

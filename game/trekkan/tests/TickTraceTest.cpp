@@ -59,7 +59,7 @@ TEST_F(TrekkanTest, StartgameRebuildsTheSceneForTheOpening) {
         "MoveSprite 12 254 310 0",
         "PasteSprite 12 254 310 0",
         "MoveSprite 12 800 238 0",
-        "MoveSprite 1 800 0 0",  // the banner off the stage
+        "MoveSprite 1 800 0 0",    // the banner off the stage
         "MoveSprite 4 800 150 0",  // and the question mark
         "ScaleSprite 14 120",
         "ScaleSprite 15 120",
@@ -289,16 +289,16 @@ TEST_F(TrekkanTest, AcceptedAnswerRunsFromTheClickToRest) {
 // its last.
 TEST_F(TrekkanTest, FootstepsWaitForTheWordAndTheWrongSound) {
     const struct {
-        bool word;       // a word; else "trkwrong" in the walk-in
-        int millis;      // its length
-        int nextSound;   // ticks from it to the next sound, -1 for none before the boys stop
+        bool word;      // a word; else "trkwrong" in the walk-in
+        int millis;     // its length
+        int nextSound;  // ticks from it to the next sound, -1 for none before the boys stop
     } cases[] = {
-        {true, 600, 17}, {true, 680, 17}, {true, 760, 33}, {true, 1400, 49},
-        {false, 600, 15}, {false, 850, -1},
+        {true, 600, 17},  {true, 680, 17},  {true, 760, 33},
+        {true, 1400, 49}, {false, 600, 15}, {false, 850, -1},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(std::string(c.word ? "word" : "trkwrong") + " of " +
-                     std::to_string(c.millis) + " ms");
+        SCOPED_TRACE(std::string(c.word ? "word" : "trkwrong") + " of " + std::to_string(c.millis) +
+                     " ms");
         LoadedTrekkan g;
         g.load();
         g.runOpening();
