@@ -75,6 +75,11 @@ EMSCRIPTEN_KEEPALIVE void lexova_word_option(int index, int ticked) {
     if (g_session) g_session->wordOption(index, ticked != 0);
 }
 
+// How long a sound the page played lasts (its path as the state named it), in milliseconds.
+EMSCRIPTEN_KEEPALIVE void lexova_sound_length(const char* path, int millis) {
+    if (g_session) g_session->setSoundLength(path, millis);
+}
+
 // The panels, the sounds asked for and a finished game to save, as JSON (see StateJson.h).
 EMSCRIPTEN_KEEPALIVE const char* lexova_state() {
     return handOut(g_session ? lexova::web::stateJson(*g_session) : "null");

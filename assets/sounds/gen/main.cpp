@@ -74,9 +74,11 @@ int main(int argc, char** argv) {
         }
     }
     // Pause and Stop play it to cut off whatever sound is still playing.
-    if (!writeWave(dabbitDir + "/silence.wav", quiet(0.5))) {
-        std::fprintf(stderr, "cannot write %s/silence.wav\n", dabbitDir.c_str());
-        return 1;
+    for (const std::string& dir : {trekkanDir, dabbitDir}) {
+        if (!writeWave(dir + "/silence.wav", quiet(0.5))) {
+            std::fprintf(stderr, "cannot write %s/silence.wav\n", dir.c_str());
+            return 1;
+        }
     }
     if (!writeMidi(dabbitDir + "/tune.mid", midiPiece())) {
         std::fprintf(stderr, "cannot write %s/tune.mid\n", dabbitDir.c_str());

@@ -82,7 +82,10 @@ std::vector<Sound> allSounds() {
         for (const auto& e : game.effects) sounds.push_back({dir + e + ".wav", Kind::Effect});
         for (const auto& t : game.tunes) sounds.push_back({dir + t + ".wav", Kind::Tune});
     }
-    sounds.push_back({std::string(LEXOVA_PROGRAM_DIR) + "/sounds/silence.wav", Kind::Silence});
+    for (const Game& game : games()) {
+        sounds.push_back(
+            {std::string(LEXOVA_PROGRAM_DIR) + "/" + game.folder + "/silence.wav", Kind::Silence});
+    }
     return sounds;
 }
 
@@ -111,7 +114,7 @@ TEST(SoundFolders, HoldExactlyTheWordsEffectsAndTunes) {
         std::set<std::string> expected(game.words->begin(), game.words->end());
         expected.insert(game.effects.begin(), game.effects.end());
         expected.insert(game.tunes.begin(), game.tunes.end());
-        if (game.name == "Dabbit") expected.insert("silence");
+        expected.insert("silence");
         std::set<std::string> found;
         for (const auto& entry :
              fs::directory_iterator(std::string(LEXOVA_PROGRAM_DIR) + "/" + game.folder)) {

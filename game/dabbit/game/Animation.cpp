@@ -124,8 +124,8 @@ void DabbitGame::poiseOnBoard() {
 
 void DabbitGame::runAlongBoard() {
     boyx -= 2;
-    if (step % kFramesPerRow == 2) dosound("runjump1");
-    if (step % kFramesPerRow == 9 && ticks < scene::kRunLastTick) dosound("runjump2");
+    if (step % kFramesPerRow == 2) sounds_.effect("runjump1");
+    if (step % kFramesPerRow == 9 && ticks < scene::kRunLastTick) sounds_.effect("runjump2");
     walkinc();
     walk(firstSheet);
     if (ticks >= scene::kRunLastTick) enter(State::leap);
@@ -135,8 +135,8 @@ void DabbitGame::leapOff() {
     boyx -= 2;
     walkinc();
     walk(secondSheet);
-    if (step % kFramesPerRow == 2) dosound("runjump1");
-    if (step % kFramesPerRow == 7) dosound("runjump3");
+    if (step % kFramesPerRow == 2) sounds_.effect("runjump1");
+    if (step % kFramesPerRow == 7) sounds_.effect("runjump3");
     if (step >= scene::kLastStep) enter(State::dive);
 }
 
@@ -150,7 +150,7 @@ void DabbitGame::fallIntoWater() {
     walk(secondSheet);
     if (scene::splashStarts(boyy)) {
         sprayfr = -1;
-        dosound("divesplash");
+        sounds_.effect("divesplash");
     }
     if (boyy >= scene::kUnderWaterY) enter(State::swim1);
 }
@@ -176,7 +176,7 @@ void DabbitGame::climbOut() {
         if (row == scene::boyrow::reachWall) {
             row = scene::boyrow::pullUp;
             step = -1;
-            dosound("onefstep");
+            sounds_.effect("onefstep");
         }
         if (step == scene::kLastStep && row == scene::boyrow::pullUp) {
             row = scene::boyrow::standUp;
@@ -240,11 +240,11 @@ void DabbitGame::walk(short mode) {
         Kinemo1.MoveSprite(boysp1, at.x, at.y, frameOf(row, step));
         // The remainder keeps the sign of step, so step -1 sounds nothing.
         if (feet == 0) {
-            if (step % kFramesPerRow == 4) dosound("onefstep");
-            if (step % kFramesPerRow == 12) dosound("twofstep");
+            if (step % kFramesPerRow == 4) sounds_.effect("onefstep");
+            if (step % kFramesPerRow == 12) sounds_.effect("twofstep");
         } else if (feet == 1) {
-            if (step % kFramesPerRow == 4) dosound("onelstep");
-            if (step % kFramesPerRow == 12) dosound("twolstep");
+            if (step % kFramesPerRow == 4) sounds_.effect("onelstep");
+            if (step % kFramesPerRow == 12) sounds_.effect("twolstep");
         }
     } else {
         Kinemo1.MoveSprite(boysp2, at.x, at.y, frameOf(row - scene::boyrow::leap, step));
@@ -301,6 +301,6 @@ void DabbitGame::setPairIntoWord() {
     hidesprite(tiles[7].spr, scene::kParked, seltile);
 }
 
-void DabbitGame::dosound(const std::string& name) { frame_.noise(name); }
+void DabbitGame::dosound(const std::string& name) { sounds_.cue(name); }
 
 }  // namespace lexova::dabbit

@@ -28,6 +28,8 @@ void DabbitGame::Kinemo1_MouseDown(short /*Button*/, short /*Shift*/, float X, f
             clicktile = i;
     }
     if (clicktile < 0) return;
+    // The second tap of a double tap on the tile is the same choice.
+    if (!presses_.newChoice(clicktile, frame_.doubleClickMillis())) return;
     const bool right = checkposs() != -1;
     frame_.choicelog().choose(-1, table.digs[tiles[clicktile].frame], right);
     if (!right) {
@@ -49,6 +51,7 @@ void DabbitGame::checkladwords(float X, float Y) {
             clickrung = r;
     }
     if (clickrung < 0) return;
+    if (!presses_.newChoice(tileSlots + clickrung, frame_.doubleClickMillis())) return;
     const bool right = checkdone();
     frame_.choicelog().choose(clickrung, table.digs[tiles[seltile].frame], right);
     if (!right) {

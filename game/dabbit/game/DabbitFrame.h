@@ -4,6 +4,7 @@
 // line, the twenty time boxes, the seven letter-pair boxes, the game record's words and the end of
 // a game. The window implements it over the shell's frame; the game's tests implement it plainly.
 
+#include <optional>
 #include <string>
 
 #include "play/ChoiceLog.h"
@@ -28,6 +29,10 @@ class DabbitFrame {
     virtual void endofgame(short reas) = 0;
     // Plays the named sound of the game's sound folder when sound is on.
     virtual void noise(const std::string& name) = 0;
+    // How long the named sound lasts, in milliseconds; nothing while that is not known yet.
+    virtual std::optional<int> soundMillis(const std::string& name) const = 0;
+    // The system's double-click interval, in milliseconds.
+    virtual int doubleClickMillis() const = 0;
     // The message line Label1.
     virtual void setLabel1(const std::string& caption) = 0;
     // tdone(box): red for time used, white for time left.

@@ -9,7 +9,9 @@
 
 #include <string>
 
+#include "common/DoubleTap.h"
 #include "common/RandomSource.h"
+#include "common/SoundGuard.h"
 #include "dabbit/game/DabbitFrame.h"
 #include "dabbit/game/DabbitStates.h"
 #include "dabbit/game/DabbitVars.h"
@@ -59,6 +61,8 @@ class DabbitGame : public DabbitVars {
     void hidesprite(short s, scene::Spot where = scene::kBelowStage, short frame = 0);
     void dosplash();
     void dolphwalk();
+    // Plays a sound if sound is on; it cuts off whatever plays. (A word and the wrong sound are
+    // heard whole, and the background effects wait for them: common/SoundGuard.h.)
     void dosound(const std::string& name);
 
   private:
@@ -92,6 +96,8 @@ class DabbitGame : public DabbitVars {
     KinemoStage& Kinemo1;
     DabbitFrame& frame_;
     RandomSource& random_;
+    SoundGuard sounds_;
+    DoubleTap presses_;
 };
 
 }  // namespace lexova::dabbit

@@ -10,8 +10,10 @@
 
 namespace lexova::dabbit {
 
-// The stage's frame rate while a game is played, and a sprite's own size in percent.
+// The stage's frame rate while a game is played, a tick of it in milliseconds (what sounds'
+// lengths and the double-click interval are counted in), and a sprite's own size in percent.
 inline constexpr short playFps = 25;
+inline constexpr int millisPerTick = 1000 / playFps;
 inline constexpr short fullScale = 100;
 
 // A piece on the stage: its laid-out position, sprite index, scale and frame.

@@ -58,8 +58,9 @@ void DabbitGame::startgame(short /*again*/) {
     hidesprite(dolphsp, scene::kParked);
     dolphin = {};
     dolphtotal = 0;
-    boyy = static_cast<short>(scene::kStartingBoy.y);
-    boyx = static_cast<short>(scene::kStartingBoy.x);
+    // At his waiting place already: a tile chosen before the first tick starts the walk there.
+    boyy = static_cast<short>(scene::kWaitingBoy.y);
+    boyx = static_cast<short>(scene::kWaitingBoy.x);
     Kinemo1.MoveSprite(poolsp, scene::kPoolTopX, scene::kPoolTopY, 0);
     // A game that ended mid-splash or at the ladder leaves its splash and question marks.
     hidesprite(spraysp, scene::kParked);

@@ -38,7 +38,7 @@ void DabbitGame::enter(State next) {
         case State::placed:
             setPairIntoWord();
             row = scene::boyrow::placed;
-            dosound(frame_.recordWord(wordsdone - 1) + ".wav");
+            sounds_.speak(frame_.recordWord(wordsdone - 1) + ".wav");
             step = -1;
             feet = -1;
             break;
@@ -66,7 +66,7 @@ void DabbitGame::enter(State next) {
         case State::swim1:
             row = scene::boyrow::surface;
             step = -1;
-            dosound("swim3");
+            sounds_.effect("swim3");
             ticks = -1;
             break;
         case State::swim2:
@@ -97,6 +97,8 @@ void DabbitGame::enter(State next) {
 
 // One tick: the clock, then the current state's step. Paused and no game: nothing moves.
 void DabbitGame::Kinemo1_Timer() {
+    sounds_.tick();
+    presses_.tick();
     checktime();
     switch (state()) {
         case State::waittile:

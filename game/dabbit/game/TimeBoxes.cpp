@@ -10,8 +10,17 @@ void DabbitGame::cleartime() {
 }
 
 void DabbitGame::checktime() {
-    // Once the fourth word is made the game is won: its cheer and dolphin run out of time.
-    if (!(frame_.clockon() && frame_.running() == 1) || wordsdone >= rungCount) return;
+    if (!(frame_.clockon() && frame_.running() == 1)) return;
+    // Once the fourth word is made the game is won: its cheer and dolphin take no time. A wrong
+    // choice just before it took its boxes all the same, and they show it.
+    if (wordsdone >= rungCount) {
+        if (clockticks > boxticks) {
+            for (int i = boxesleft; i <= lastred; ++i) frame_.setTimeBoxRed(i, true);
+            lastred = boxesleft;
+            clockticks = 0;
+        }
+        return;
+    }
     ++clockticks;
     if (clockticks <= boxticks) return;
     --boxesleft;
@@ -28,7 +37,7 @@ void DabbitGame::checktime() {
 
 // Three boxes at once and, through clockticks, a fourth at the next tick.
 void DabbitGame::donewrong() {
-    frame_.noise("wrong");
+    sounds_.speak("wrong");
     boxesleft =
         static_cast<short>(boxesleft - wrongCostsBoxes < 0 ? 0 : boxesleft - wrongCostsBoxes);
     clockticks = static_cast<short>(boxticks + 1);

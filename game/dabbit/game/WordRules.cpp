@@ -12,7 +12,12 @@ bool fitsPair(const std::string& fits, short d) { return contains(fits, std::to_
 }  // namespace
 
 DabbitGame::DabbitGame(KinemoStage& stage, DabbitFrame& frame, RandomSource& random)
-    : Kinemo1(stage), frame_(frame), random_(random) {}
+    : Kinemo1(stage),
+      frame_(frame),
+      random_(random),
+      sounds_([this](const std::string& name) { frame_.noise(name); },
+              [this](const std::string& name) { return frame_.soundMillis(name); }, millisPerTick),
+      presses_(millisPerTick) {}
 
 short DabbitGame::nodigs() const {
     short n = 0;

@@ -127,10 +127,8 @@ constexpr short boyFrame(int row, int step) {
     return row < boyrow::leap ? frameOf(row, step) : frameOf(row - boyrow::leap, step);
 }
 
-// Where the window's load leaves him, where he stands when a game starts, and where he waits
-// for a tile.
+// Where the window's load leaves him, and where he waits for a tile from the start of a game.
 inline constexpr Spot kLoadedBoy{100, 422};
-inline constexpr Spot kStartingBoy{232, 446};
 inline constexpr Spot kWaitingBoy{kRowDx[0] + 184, 466 - kRowDy[0]};
 
 // The carry from the tile to the ladder, counted in ticks: he walks along the deck, walks up

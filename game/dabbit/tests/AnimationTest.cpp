@@ -33,11 +33,12 @@ std::vector<Move> movesOf(const lexova::testing::RecordingStage& stage, short sp
 
 std::string sound(const std::string& name) { return "PlaySoundFile /P/sounds/" + name; }
 
-// A game whose every rung takes every pair, so any tile and rung can be chosen.
-LoadedGame& openGame(LoadedGame& g, std::vector<int> pairs = {0, 1, 2, 3}) {
-    g.play(pairs);
+// A game whose every rung takes every pair, so any tile and rung can be chosen, after `ticks`
+// ticks (one: the boy stands at his start).
+LoadedGame& openGame(LoadedGame& g, int ticks = 1) {
+    g.play({0, 1, 2, 3});
     for (std::string& f : g.game.rungfits) f = "0123456";
-    g.tick();  // the boy stands at his start
+    g.tick(ticks);
     return g;
 }
 
@@ -65,14 +66,17 @@ TEST(DabbitAnimation, WaitingBoyStandsAtHisStartAndCyclesRowTwo) {
 
 struct CarryCase {
     int slot;
+    int ticksFirst;  // ticks between Play and the click: 0 is a tile chosen at once
     int stopAt, jumpTo, ticks;
 };
 
 TEST(DabbitAnimation, TileWalkAndCarryForSlotsZeroAndThree) {
-    for (const CarryCase c : {CarryCase{0, 160, 124, -78}, CarryCase{3, 256, 220, -30}}) {
+    for (const CarryCase c : {CarryCase{0, 2, 160, 124, -78}, CarryCase{3, 2, 256, 220, -30},
+                              CarryCase{0, 0, 160, 124, -78}, CarryCase{3, 0, 256, 220, -30}}) {
+        SCOPED_TRACE("slot " + std::to_string(c.slot) + " after " + std::to_string(c.ticksFirst) +
+                     " ticks");
         LoadedGame g;
-        openGame(g);
-        g.tick();
+        openGame(g, c.ticksFirst);
         g.clickTile(c.slot);
         ASSERT_EQ(g.game.state(), totile);
         const short tileSpr = g.game.tiles[c.slot].spr;
@@ -117,6 +121,41 @@ TEST(DabbitAnimation, TileWalkAndCarryForSlotsZeroAndThree) {
         for (int r = 0; r < rungCount; ++r)
             EXPECT_EQ(movesOf(g.stage, g.game.quests[r].spr).back(),
                       (Move{666, g.game.rungy[r] + 2, 0}));
+    }
+}
+
+// The seeded game's sounds around a refused tile, by the tick they start at: "wrong" (0.85 s)
+// is heard whole, the waiting boy's footsteps that would cut it off are skipped, and they sound
+// again from the first step after its end.
+TEST(DabbitAnimation, FootstepsWaitForTheWrongSound) {
+    const struct {
+        int wrongMillis;
+        std::vector<int> steps;  // ticks from "wrong" to each footstep of the next 48
+    } cases[] = {
+        {0, {5, 13, 21, 29, 37, 45}},
+        {300, {13, 21, 29, 37, 45}},
+        {850, {29, 37, 45}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE("wrong of " + std::to_string(c.wrongMillis) + " ms");
+        LoadedGame g(7);
+        g.host.soundLengths["wrong"] = c.wrongMillis;
+        g.play({0, 1, 2, 3});
+        g.tick(7);
+        for (std::string& f : g.game.rungfits) f = "0";  // only oo fits: ee is refused
+        g.stage.clear();
+        g.clickTile(1);
+        ASSERT_EQ(g.stage.calls, std::vector<std::string>{sound("wrong")});
+        std::vector<int> steps;
+        for (int t = 1; t <= 48; ++t) {
+            g.stage.clear();
+            g.tick();
+            for (const std::string& call : g.stage.callsStartingWith("PlaySoundFile")) {
+                EXPECT_TRUE(call == sound("onefstep") || call == sound("twofstep")) << call;
+                steps.push_back(t);
+            }
+        }
+        EXPECT_EQ(steps, c.steps);
     }
 }
 

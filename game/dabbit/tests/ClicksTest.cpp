@@ -112,6 +112,39 @@ void carryToLadder(LoadedGame& g, int slot) {
     ASSERT_EQ(g.game.state(), waitrung);
 }
 
+// A double tap on a touch screen: the second tap on the same tile or rung within the
+// double-click interval (500 ms here, 12 ticks and a half) is the same choice, charged once.
+TEST(DabbitClicks, ADoubleTapIsOneChoice) {
+    const struct {
+        bool rung;
+        int ticksBetween;
+        int choices;
+    } cases[] = {{false, 0, 1}, {false, 12, 1}, {false, 13, 2},
+                 {true, 0, 1},  {true, 12, 1},  {true, 13, 2}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.rung ? "rung" : "tile") + ", " + std::to_string(c.ticksBetween) +
+                     " ticks between");
+        LoadedGame g;
+        g.play({0, 1, 2, 3});
+        g.tick();
+        if (c.rung) {
+            for (std::string& f : g.game.rungfits) f = "0123456";
+            g.game.rungfits[2] = "";  // rung 2 takes no pair
+            carryToLadder(g, 0);
+        } else {
+            for (std::string& f : g.game.rungfits) f = "0";  // only oo fits
+        }
+        const auto tap = [&] { c.rung ? g.clickRung(2) : g.clickTile(1); };
+        g.stage.clear();
+        tap();
+        g.tick(c.ticksBetween);
+        tap();
+        EXPECT_EQ(g.stage.countOf("PlaySoundFile /P/sounds/wrong"), c.choices);
+        // Each choice takes three boxes at once; a tick between takes the fourth.
+        EXPECT_EQ(g.game.boxesleft, 20 - 3 * c.choices - (c.ticksBetween > 0 ? 1 : 0));
+    }
+}
+
 TEST(DabbitClicks, RungClicksCountOnlyAtTheLadderFoot) {
     LoadedGame g;
     g.play({0, 1, 2, 3});

@@ -21,6 +21,11 @@ void FakeDabbitFrame::noise(const std::string& name) {
     if (soundon != 0) stage_.PlaySoundFile(std::string(programDir) + "/sounds/" + name);
 }
 
+std::optional<int> FakeDabbitFrame::soundMillis(const std::string& name) const {
+    const auto known = soundLengths.find(name);
+    return known == soundLengths.end() ? 0 : known->second;
+}
+
 // The load as the window runs it.
 LoadedGame::LoadedGame(std::uint32_t seed) : nextSeed(seed) {
     game.Form_Load(programDir);

@@ -5,7 +5,9 @@
 
 #include <array>
 #include <cstdint>
+#include <map>
 #include <memory>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -23,6 +25,8 @@ namespace lexova::dabbit::testing {
 using enum State;
 
 inline constexpr const char* programDir = "/P";
+// The double-click interval of the fake frame (the one most systems have).
+inline constexpr int kDoubleClickMillis = 500;
 
 class FakeDabbitFrame : public DabbitFrame {
   public:
@@ -38,6 +42,8 @@ class FakeDabbitFrame : public DabbitFrame {
     std::array<short, pairCount> diffopt{};
     std::array<std::string, 4> recordWords;
     std::vector<short> ends;
+    // The lengths of sounds in milliseconds, for the sound guard; a sound not named lasts 0.
+    std::map<std::string, int> soundLengths;
 
     int redCount() const;
     // The shell's own writes of gamestate (Pause, Play after a pause).
@@ -53,6 +59,8 @@ class FakeDabbitFrame : public DabbitFrame {
     ChoiceLog& choicelog() override { return log; }
     void endofgame(short reas) override;
     void noise(const std::string& name) override;
+    std::optional<int> soundMillis(const std::string& name) const override;
+    int doubleClickMillis() const override { return kDoubleClickMillis; }
     void setLabel1(const std::string& caption) override { label1 = caption; }
     void setTimeBoxRed(int box, bool isRed) override { red.at(box) = isRed; }
     short diffoptValue(int pair) const override { return diffopt.at(pair); }

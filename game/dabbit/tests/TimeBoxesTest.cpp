@@ -92,6 +92,29 @@ TEST(DabbitTimeBoxes, WrongChoiceWithFourOrFewerLeftEndsAtTheNextTick) {
     }
 }
 
+// A wrong rung, then the fourth right rung before the next tick: the won game takes no further
+// box, but the three the wrong rung took turn red, down to the last one.
+TEST(DabbitTimeBoxes, WrongChoiceBeforeTheWinShowsWhatItTook) {
+    const struct {
+        short left;
+        int redFromBox;
+    } cases[] = {{20, 17}, {4, 1}, {3, 0}, {2, 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.left) + " boxes left");
+        LoadedGame g;
+        g.play({0, 1});
+        g.tick(341 * (20 - c.left));
+        ASSERT_EQ(g.game.boxesleft, c.left);
+        g.game.donewrong();
+        g.game.wordsdone = rungCount;  // what the fourth right rung does
+        g.tick(1);
+        EXPECT_EQ(g.host.red, redFrom(c.redFromBox));
+        g.tick(500);
+        EXPECT_EQ(g.host.red, redFrom(c.redFromBox));
+        EXPECT_TRUE(g.host.ends.empty());
+    }
+}
+
 TEST(DabbitTimeBoxes, SilentWrongChoiceWithSoundOff) {
     LoadedGame g;
     g.host.soundon = 0;

@@ -35,6 +35,10 @@ class Dabform::FrameLink : public dabbit::DabbitFrame {
     ChoiceLog& choicelog() override { return w_.choicelog(); }
     void endofgame(short reas) override { w_.endofgame(reas); }
     void noise(const std::string& name) override { w_.noise(QString::fromStdString(name)); }
+    std::optional<int> soundMillis(const std::string& name) const override {
+        return w_.soundMillis(name);
+    }
+    int doubleClickMillis() const override { return GameWindow::doubleClickMillis(); }
     void setLabel1(const std::string& caption) override {
         w_.Label1()->setText(QString::fromStdString(caption));
     }

@@ -4,12 +4,15 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QLabel>
+#include <QStyleHints>
 #include <cmath>
 
 #include "art/Art.h"
 #include "frame/KeyboardPlay.h"
 #include "frame/StageScaling.h"
+#include "play/WaveLength.h"
 #include "runtime/ProgramDir.h"
 #include "runtime/Twips.h"
 
@@ -177,6 +180,14 @@ void GameWindow::dohelp() { messages_->dohelp(); }
 void GameWindow::noise(const QString& n) {
     if (play_->soundon == 0) return;
     Kinemo1().PlaySoundFile((rt::ProgramDir() + QString::fromStdString(config_.soundDir) + n).toStdString());
+}
+
+int GameWindow::soundMillis(const std::string& n) const {
+    return waveMillis(rt::ProgramDir().toStdString() + config_.soundDir + n).value_or(0);
+}
+
+int GameWindow::doubleClickMillis() {
+    return QGuiApplication::styleHints()->mouseDoubleClickInterval();
 }
 
 void GameWindow::playtune(short t) {

@@ -184,6 +184,11 @@ class GameWindow : public QWidget, public KinemoEvents, private PlayControl::Win
     void noise(const QString& n);
     void dosound(const QString& n) { noise(n); }
     void playtune(short t);
+    // How long the named sound of the game's folder lasts, in milliseconds; 0 when its file
+    // cannot be read (the control then plays its short chime).
+    int soundMillis(const std::string& n) const;
+    // The system's double-click interval, in milliseconds.
+    static int doubleClickMillis();
 
   protected:
     // Steps of the game's Form_Load.

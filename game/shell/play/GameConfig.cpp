@@ -19,6 +19,7 @@ GameConfig GameConfig::trekkan() {
     c.play.playFps = 25;
     c.play.playAgain = 1;
     c.play.playDealsRound = true;
+    c.play.pauseCutsSound = true;
     c.tuneOne = "egypt2";
     c.tuneOther = "opening";
 

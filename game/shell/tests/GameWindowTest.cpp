@@ -129,28 +129,38 @@ TEST(PlayPauseStop, StateTable) {
     }
 }
 
-TEST(PlayPauseStop, DabbitClockAndSilence) {
-    ProgramDirFixture p;
-    Opened w(GameConfig::dabbit());
-    w.game.startedState = -10;
-    perform(w.game, "play");
-    EXPECT_TRUE(w.game.clockon());
-    w.stage->clear();
-    perform(w.game, "pause");
-    EXPECT_FALSE(w.game.clockon());
-    EXPECT_EQ(w.stage->calls, std::vector<std::string>{
-                                  "PlaySoundFile " + (p.root() + "/sounds/silence").toStdString()});
-    perform(w.game, "play");
-    EXPECT_TRUE(w.game.clockon());
-    w.stage->clear();
-    perform(w.game, "stop");
-    EXPECT_EQ(w.stage->countOf("PlaySoundFile " + (p.root() + "/sounds/silence").toStdString()), 1);
-
-    Opened t(GameConfig::trekkan());
-    perform(t.game, "play");
-    t.stage->clear();
-    perform(t.game, "pause stop");
-    EXPECT_EQ(t.stage->countOf("PlaySoundFile"), 0);
+// Pause and Stop cut off a playing sound (a word, Trekkan's dance tune) in both games; Dabbit's
+// Pause also stops its clock, which Play starts again.
+TEST(PlayPauseStop, PauseAndStopCutTheSound) {
+    const struct {
+        GameConfig config;
+        const char* silence;
+        bool clockStops;
+    } games[] = {{GameConfig::trekkan(), "/trk/sounds/silence", false},
+                 {GameConfig::dabbit(), "/sounds/silence", true}};
+    for (const auto& game : games) {
+        SCOPED_TRACE(game.config.title);
+        ProgramDirFixture p;
+        Opened w(game.config);
+        w.game.startedState = 5;
+        const std::string silence = "PlaySoundFile " + (p.root() + game.silence).toStdString();
+        perform(w.game, "play");
+        w.game.setclockon(true);
+        w.stage->clear();
+        perform(w.game, "pause");
+        EXPECT_EQ(w.stage->calls, std::vector<std::string>{silence});
+        EXPECT_EQ(w.game.clockon(), !game.clockStops);
+        perform(w.game, "pause");
+        EXPECT_EQ(w.stage->countOf(silence), 1) << "a second Pause is no pause";
+        perform(w.game, "play");
+        EXPECT_TRUE(w.game.clockon());
+        w.stage->clear();
+        perform(w.game, "stop");
+        EXPECT_EQ(w.stage->countOf(silence), 1);
+        w.stage->clear();
+        perform(w.game, "pause stop");
+        EXPECT_EQ(w.stage->countOf("PlaySoundFile"), 0) << "no game: nothing to cut";
+    }
 }
 
 TEST(PlayPauseStop, PlayFillsTheRecordAndEndofgameSavesIt) {

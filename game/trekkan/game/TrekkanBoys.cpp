@@ -37,7 +37,7 @@ void TrekkanGame::walkinc() {
     ++boyphase;
     if (boyphase > phaselast) {
         boyphase = phasefirst;
-        if (footsteps) frame_.noise("walk");
+        if (footsteps) sounds_.effect("walk");
     }
 }
 

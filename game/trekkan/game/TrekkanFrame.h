@@ -3,6 +3,7 @@
 // frame (gamestate, running, skill), the game's sounds, the panels, the game record and the end
 // of a game. The window implements it over the shell's frame; tick tests implement it plainly.
 
+#include <optional>
 #include <string>
 
 #include "game/TrekkanStates.h"
@@ -24,6 +25,10 @@ class TrekkanFrame {
 
     // Plays the named sound of the game's sound folder when sound is on.
     virtual void noise(const std::string& n) = 0;
+    // How long the named sound lasts, in milliseconds; nothing while that is not known yet.
+    virtual std::optional<int> soundMillis(const std::string& n) const = 0;
+    // The system's double-click interval, in milliseconds.
+    virtual int doubleClickMillis() const = 0;
     // 1 plays the victory tune, any other value the opening tune.
     virtual void playtune(short t) = 0;
     // Shows the options panel Frame5 and the play bar Frame6.

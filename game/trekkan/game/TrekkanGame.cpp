@@ -10,7 +10,13 @@ namespace lexova::trekkan {
 using namespace scene;
 
 TrekkanGame::TrekkanGame(KinemoStage& kinemo, TrekkanFrame& frame, TrekkanWords& words)
-    : Kinemo1(kinemo), frame_(frame), words_(words) {}
+    : Kinemo1(kinemo),
+      frame_(frame),
+      words_(words),
+      sounds_([this](const std::string& n) { frame_.noise(n); },
+              [this](const std::string& n) { return frame_.soundMillis(n); },
+              tuning::kMillisPerTick),
+      presses_(tuning::kMillisPerTick) {}
 
 void TrekkanGame::enter(State s) {
     frame_.setgamestate(s);
@@ -33,7 +39,7 @@ void TrekkanGame::enter(State s) {
             boyphase = 0;
             bothrows(row::kLift);
             liftdir = +1;
-            frame_.noise("lift");
+            sounds_.effect("lift");
             break;
         case State::kCarry:
             bothrows(row::kWalkLeft);
@@ -53,7 +59,7 @@ void TrekkanGame::enter(State s) {
         case State::kIntoSlot:
             activeblock().x = static_cast<short>(slotEntryX(wordno));
             targetx = static_cast<short>(blockPlaceX(wordno));
-            frame_.noise("brick");
+            sounds_.effect("brick");
             break;
         case State::kRest:
             boyphase = phaselast;
@@ -66,6 +72,7 @@ void TrekkanGame::enter(State s) {
             break;
         case State::kDance:
             frame_.playtune(1);
+            sounds_.cut();
             Kinemo1.setFps(tuning::kDanceFps);
             dancecount = 0;
             bothrows(row::kDance);
@@ -76,7 +83,7 @@ void TrekkanGame::enter(State s) {
             govery = static_cast<short>(kBannerStart.y);
             break;
         case State::kIdle:
-            frame_.noise("trkblank");
+            sounds_.cue("trkblank");
             break;
         case State::kPaused:
         case State::kOpening:
@@ -86,7 +93,10 @@ void TrekkanGame::enter(State s) {
 }
 
 void TrekkanGame::Kinemo1_Timer() {
-    if (clock < tuning::kClockCap) ++clock;
+    sounds_.tick();
+    presses_.tick();
+    // The time limit counts only the time played: a pause stops the clock.
+    if (frame_.gamestate() != State::kPaused && clock < tuning::kClockCap) ++clock;
 
     switch (frame_.gamestate()) {
         case State::kOpening:

@@ -13,6 +13,8 @@
 #include <cstdint>
 #include <string>
 
+#include "common/DoubleTap.h"
+#include "common/SoundGuard.h"
 #include "game/TrekkanFrame.h"
 #include "game/TrekkanStates.h"
 #include "game/TrekkanTuning.h"
@@ -177,6 +179,8 @@ class TrekkanGame {
     TrekkanFrame& frame_;
     TrekkanWords& words_;
     std::string background_;
+    SoundGuard sounds_;
+    DoubleTap presses_;
 };
 
 }  // namespace lexova::trekkan

@@ -17,7 +17,7 @@ void TrekkanGame::tickWaiting() {
     footsteps = false;
     if (clock > timelimit && !losing) {
         losing = true;
-        frame_.noise("help");
+        sounds_.cue("help");
     }
     if (losing) losedo();
 }
@@ -48,7 +48,7 @@ void TrekkanGame::climbinc(short st) {
     if (climbers[0].frame > tuning::kLastClimbFrame) climbers[0].frame = 0;
     if (climbers[0].frame < 0) {
         climbers[0].frame = tuning::kLastClimbFrame;
-        frame_.noise("squeak");
+        sounds_.effect("squeak");
     }
 }
 

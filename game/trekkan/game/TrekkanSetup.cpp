@@ -73,6 +73,8 @@ void TrekkanGame::startgame(short again) {
     goverx = kBannerParked.x;
     govery = kBannerParked.y;
     hidesprite(gover, kBannerParked, 0);
+    // The last game's question mark would stand beside the new question during the walk-in.
+    hidesprite(questsprite, kQuestParked, 0);
 
     for (short i = 0; i < kBeginnings; ++i) {
         Block& block = blocks[i];
@@ -198,6 +200,9 @@ Point TrekkanGame::blockCentre(short j) const {
 
 void TrekkanGame::clickstage(short x, short y) {
     if (active != -1 || losing || frame_.running() != 1 || wordno >= kSlots) return;
+    // A paused game takes no answer: a right one would move on under the pressed Pause button,
+    // a wrong one would cost time that stands still.
+    if (frame_.gamestate() == State::kPaused) return;
     // Both climbers have fallen: the game is lost while its banner runs (paused or not), and an
     // answer now would play on with no climber left to fall.
     if (climbersleft < 0) return;
@@ -209,6 +214,8 @@ void TrekkanGame::clickstage(short x, short y) {
             clicked = i;
     }
     if (clicked == -1) return;
+    // The second tap of a double tap on the block is the same answer.
+    if (!presses_.newChoice(clicked, frame_.doubleClickMillis())) return;
 
     const bool right = words_.checkdone(clicked, wordno);
     frame_.choicelog().choose(wordno, words_.beginnings[clicked], right);
@@ -222,7 +229,7 @@ void TrekkanGame::clickstage(short x, short y) {
 }
 
 void TrekkanGame::donewrong() {
-    frame_.noise("trkwrong");
+    sounds_.speak("trkwrong");
     clock += tuning::kPenaltyPerSkill * (frame_.skill() + 1);
 }
 

@@ -10,6 +10,9 @@ namespace lexova::trekkan::tuning {
 inline constexpr short kIdleFps = 1;
 inline constexpr short kPlayFps = 25;
 inline constexpr short kDanceFps = 22;
+// A tick of a game, in milliseconds: what the sounds' lengths and the double-click interval are
+// counted in.
+inline constexpr int kMillisPerTick = 1000 / kPlayFps;
 
 // The clock counts ticks up to its cap; a wrong click pushes it on by a penalty. A climber lets
 // go once it passes the time limit, which is shorter at higher skill.

@@ -96,7 +96,7 @@ void TrekkanGame::tickIntoSlot() {
         return;
     }
     const std::string word = words_.beginnings[active] + words_.slotend[wordno];
-    frame_.noise(word);
+    sounds_.speak(word);
     Kinemo1.PasteSprite(activeblock().sprite, activeblock().x, activeblock().y, 0);
     frame_.storeword(wordno, word);
     // The live block goes back onto its camel; the pasted copy stays in the slot.

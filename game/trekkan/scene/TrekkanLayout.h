@@ -129,6 +129,7 @@ inline constexpr int kTreesX = 254, kTreesY = 310, kTreesW = 472, kTreesH = 218,
 inline constexpr Point kTreesParked{kStageWidth, 238};
 inline constexpr Point kLettersParked{kStageWidth, kStageHeight};
 inline constexpr Point kBannerParked{kStageWidth, 0};  // where the banner's crossing ends
+inline constexpr Point kQuestParked{kStageWidth, 150};
 inline constexpr Point kBannerStart{0, 0};
 
 // Ground lines: the camels' feet, the boys' feet at the front, the top of the slope.

@@ -53,6 +53,14 @@ short LoadedTrekkan::wrongBlock() const {
     return -1;
 }
 
+short LoadedTrekkan::otherWrongBlock() const {
+    const short first = wrongBlock();
+    for (short j = 3; j > first; --j) {
+        if (words.slotbegins[game.wordno].find(words.beginnings[j]) == std::string::npos) return j;
+    }
+    return first;
+}
+
 std::vector<int> LoadedTrekkan::fieldsOf(const std::string& call) {
     std::istringstream in(call);
     std::string name;

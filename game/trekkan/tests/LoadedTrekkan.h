@@ -5,6 +5,8 @@
 // tick tests and the seeded-game trace play on it.
 
 #include <array>
+#include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -27,6 +29,9 @@ inline constexpr short kFirstBlock = 14;
 inline constexpr short kBoyA = 18;
 inline constexpr short kBoyB = 19;
 
+// The double-click interval of the plain frame (the one most systems have).
+inline constexpr int kDoubleClickMillis = 500;
+
 class PlainFrame : public TrekkanFrame {
   public:
     State state = State::kIdle;
@@ -35,6 +40,8 @@ class PlainFrame : public TrekkanFrame {
     double seconds = 0;  // the clock the choice log reads
     ChoiceLog log{[this] { return seconds; }};
     std::vector<std::string> sounds;
+    // The lengths of sounds in milliseconds, for the sound guard; a sound not named lasts 0.
+    std::map<std::string, int> soundLengths;
     int panelsShown = 0;
     std::array<std::string, 4> recordWords;
     std::vector<short> endReasons;
@@ -46,6 +53,11 @@ class PlainFrame : public TrekkanFrame {
     short skill() const override { return skillValue; }
     ChoiceLog& choicelog() override { return log; }
     void noise(const std::string& n) override { sounds.push_back(n); }
+    std::optional<int> soundMillis(const std::string& n) const override {
+        const auto known = soundLengths.find(n);
+        return known == soundLengths.end() ? 0 : known->second;
+    }
+    int doubleClickMillis() const override { return kDoubleClickMillis; }
     void playtune(short t) override { sounds.push_back("playtune " + std::to_string(t)); }
     void showpanels() override { ++panelsShown; }
     void storeword(short slot, const std::string& word) override { recordWords[slot] = word; }
@@ -75,6 +87,8 @@ struct LoadedTrekkan {
     // A beginning accepted for the current slot and not yet made in this game.
     short rightBlock() const;
     short wrongBlock() const;
+    // Another beginning refused for the current slot; wrongBlock() when there is none.
+    short otherWrongBlock() const;
     // The numbers of a recorded call: "MoveSprite 18 120 422 17" gives 18, 120, 422, 17.
     static std::vector<int> fieldsOf(const std::string& call);
 

@@ -60,7 +60,8 @@ TEST_F(TrekkanTest, StartgameRebuildsTheSceneForTheOpening) {
         "MoveSprite 12 254 310 0",
         "PasteSprite 12 254 310 0",
         "MoveSprite 12 800 238 0",
-        "MoveSprite 1 800 0 0",  // the banner off the stage
+        "MoveSprite 1 800 0 0",    // the banner off the stage
+        "MoveSprite 4 800 150 0",  // and the question mark
         "ScaleSprite 14 120",
         "ScaleSprite 15 120",
         "ScaleSprite 16 120",
@@ -168,6 +169,30 @@ TEST_F(TrekkanTest, WalkInDrawsTwentyNineSteps) {
     EXPECT_EQ(frame.sounds, (std::vector<std::string>{"walk", "walk"}));
 }
 
+// A game lost after one word leaves its question mark at slot 1; the next Play puts it off the
+// stage until the boys have walked in and the new question is asked.
+TEST_F(TrekkanTest, NoQuestionMarkDuringTheWalkIn) {
+    load();
+    runOpening();
+    play();
+    tickWhile(State::kWalkIn);
+    clickBlock(rightBlock());
+    for (int t = 0; t < 5000 && frame.state != State::kWaiting; ++t) tick();
+    tick(3);
+    ASSERT_EQ(stage.callsStartingWith("MoveSprite 4 ").back(), move(kQuest, 198, 288, 1));
+    frame.endofgame(2);  // Stop
+
+    stage.clear();
+    play();
+    const int walkIn = tickWhile(State::kWalkIn);
+    const Calls quest = stage.callsStartingWith("MoveSprite 4 ");
+    ASSERT_FALSE(quest.empty());
+    EXPECT_EQ(quest.front(), move(kQuest, 800, 150, 0));
+    EXPECT_EQ(stage.countOf("MoveSprite 4 "), 1) << "not drawn during the " << walkIn << " ticks";
+    tick();
+    EXPECT_EQ(stage.callsStartingWith("MoveSprite 4 ").back(), move(kQuest, 162, 324, 1));
+}
+
 TEST_F(TrekkanTest, PlayStartsWithAClearedClock) {
     load();
     runOpening();
@@ -259,6 +284,58 @@ TEST_F(TrekkanTest, AcceptedAnswerRunsFromTheClickToRest) {
     EXPECT_EQ(frame.state, State::kWaiting);
 }
 
+// A spoken word or the wrong sound is heard whole: a footstep that would cut it off is skipped,
+// and the steps sound again from the first walk cycle after its end (16 ticks a cycle, 40 ms a
+// tick). The word is followed by the rest's 16 ticks and the walk back, whose first tick ends a
+// cycle; "trkwrong" here comes at the walk-in's second tick, whose next step is 15 ticks on and
+// its last.
+TEST_F(TrekkanTest, FootstepsWaitForTheWordAndTheWrongSound) {
+    const struct {
+        bool word;      // a word; else "trkwrong" in the walk-in
+        int millis;     // its length
+        int nextSound;  // ticks from it to the next sound, -1 for none before the boys stop
+    } cases[] = {
+        {true, 600, 17},  {true, 680, 17},  {true, 760, 33},
+        {true, 1400, 49}, {false, 600, 15}, {false, 850, -1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.word ? "word" : "trkwrong") + " of " + std::to_string(c.millis) +
+                     " ms");
+        LoadedTrekkan g;
+        g.load();
+        g.runOpening();
+        g.play();
+        std::string spoken = "trkwrong";
+        if (c.word) {
+            g.tickWhile(State::kWalkIn);
+            const short j = g.rightBlock();
+            spoken = g.words.beginnings[j] + g.words.slotend[0];
+            g.clickBlock(j);
+        } else {
+            g.tick(2);
+        }
+        g.frame.soundLengths[spoken] = c.millis;
+        g.frame.sounds.clear();
+        if (!c.word) g.clickBlock(g.wrongBlock());
+
+        // The tick of every sound from here until the boys stand waiting.
+        std::vector<std::pair<int, std::string>> heard;
+        for (int t = 0; t < 2000 && (t == 0 || g.frame.state != State::kWaiting); ++t) {
+            if (t > 0) g.tick();
+            for (const std::string& sound : g.frame.sounds) heard.emplace_back(t, sound);
+            g.frame.sounds.clear();
+        }
+        const auto said = std::find_if(heard.begin(), heard.end(),
+                                       [&](const auto& h) { return h.second == spoken; });
+        ASSERT_NE(said, heard.end());
+        const int next = said + 1 == heard.end() ? -1 : (said + 1)->first - said->first;
+        EXPECT_EQ(next, c.nextSound);
+        if (next >= 0) {
+            EXPECT_EQ((said + 1)->second, "walk");
+        }
+    }
+}
+
 TEST_F(TrekkanTest, WhBlockFirstLiftsAtTheNextTick) {
     load();
     runOpening();
@@ -324,9 +401,8 @@ TEST_F(TrekkanTest, RefusedClicksCostTheirPenaltyAndStartAFallAtLevelFive) {
     tickWhile(State::kWalkIn);
     EXPECT_EQ(game.timelimit, 1600);
     const std::int64_t before = game.clock;
-    const short wrong = wrongBlock();
-    clickBlock(wrong);
-    clickBlock(wrong);
+    clickBlock(wrongBlock());
+    clickBlock(otherWrongBlock());
     EXPECT_EQ(game.clock, before + 5000);
     EXPECT_EQ(frame.state, State::kWaiting);
     EXPECT_EQ(std::count(frame.sounds.begin(), frame.sounds.end(), "trkwrong"), 2);
@@ -360,6 +436,7 @@ TEST_F(TrekkanTest, EveryChoiceIsLoggedAndTheRefusedOnesAreTheErrors) {
     const short wrong = wrongBlock();
     clickBlock(wrong);
     frame.seconds = 104;
+    tick(13);  // past the double-click interval: a second answer, not a double tap
     clickBlock(wrong);
     const short right = rightBlock();
     frame.seconds = 106.5;
@@ -381,6 +458,34 @@ TEST_F(TrekkanTest, EveryChoiceIsLoggedAndTheRefusedOnesAreTheErrors) {
     // A click off the blocks is no choice.
     game.clickstage(5, 5);
     EXPECT_EQ(frame.log.choices().size(), expected.size());
+}
+
+// A double tap on a touch screen: the second tap on the same block within the double-click
+// interval (500 ms here, 12 ticks and a half) is the same answer and costs nothing more.
+TEST_F(TrekkanTest, ADoubleTapIsOneAnswer) {
+    const struct {
+        int ticksBetween;
+        bool sameBlock;
+        int answers;
+    } cases[] = {{0, true, 1}, {12, true, 1}, {13, true, 2}, {0, false, 2}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.ticksBetween) + " ticks between" +
+                     (c.sameBlock ? "" : ", another block"));
+        LoadedTrekkan g;
+        g.load();
+        g.runOpening();
+        g.play();
+        g.tickWhile(State::kWalkIn);
+        const short first = g.wrongBlock();
+        const short second = c.sameBlock ? first : g.otherWrongBlock();
+        ASSERT_NE(first, g.otherWrongBlock()) << "two wrong blocks in the seeded question";
+        const std::int64_t before = g.game.clock;
+        g.clickBlock(first);
+        g.tick(c.ticksBetween);
+        g.clickBlock(second);
+        EXPECT_EQ(std::count(g.frame.sounds.begin(), g.frame.sounds.end(), "trkwrong"), c.answers);
+        EXPECT_EQ(g.game.clock, before + c.ticksBetween + 500 * c.answers);
+    }
 }
 
 TEST_F(TrekkanTest, ClockHoldsAnyNumberOfPenalties) {
@@ -571,23 +676,62 @@ TEST_F(TrekkanTest, FourWordsEndInTheDanceOf461Ticks) {
     EXPECT_EQ(frame.state, State::kIdle);
 }
 
-TEST_F(TrekkanTest, ClickWhilePausedStartsTheFetch) {
-    load();
-    runOpening();
-    play();
-    tickWhile(State::kWalkIn);
-    frame.state = State::kPaused;  // what Pause does
+// Paused, nothing moves, the clock stands still and a click, right or wrong, is no answer;
+// Play then takes up the game where it stood.
+TEST_F(TrekkanTest, APausedGameTakesNoClickAndItsClockStandsStill) {
+    const struct {
+        const char* name;
+        State pausedIn;
+    } cases[] = {{"walk-in", State::kWalkIn}, {"waiting", State::kWaiting}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        LoadedTrekkan g;
+        g.load();
+        g.runOpening();
+        g.play();
+        if (c.pausedIn == State::kWaiting) g.tickWhile(State::kWalkIn);
+        ASSERT_EQ(g.frame.state, c.pausedIn);
+        const std::int64_t clock = g.game.clock;
+        g.frame.state = State::kPaused;  // what Pause does
 
-    stage.clear();
-    tick(20);
-    EXPECT_TRUE(stage.calls.empty()) << "paused: nothing moves";
+        g.stage.clear();
+        g.frame.sounds.clear();
+        g.tick(20);
+        EXPECT_TRUE(g.stage.calls.empty()) << "paused: nothing moves";
+        g.clickBlock(g.wrongBlock());
+        g.clickBlock(g.rightBlock());
+        EXPECT_EQ(g.frame.state, State::kPaused);
+        EXPECT_EQ(g.game.active, -1);
+        EXPECT_TRUE(g.frame.sounds.empty());
+        EXPECT_EQ(g.game.clock, clock);
 
-    clickBlock(wrongBlock());
-    EXPECT_EQ(frame.state, State::kPaused);
-    EXPECT_EQ(frame.sounds.back(), "trkwrong");
+        g.frame.state = c.pausedIn;  // Play restores the saved state
+        g.clickBlock(g.rightBlock());
+        EXPECT_EQ(g.frame.state, State::kWalkToBlock);
+    }
+}
 
-    clickBlock(rightBlock());
-    EXPECT_EQ(frame.state, State::kWalkToBlock);
+// The time limit counts play, not pauses: a pause longer than the whole limit at level 1, or
+// than half a minute at level 5, drops no climber when Play resumes.
+TEST_F(TrekkanTest, ALongPauseDropsNoClimber) {
+    for (const short skill : {0, 4}) {
+        SCOPED_TRACE("skill " + std::to_string(skill));
+        LoadedTrekkan g;
+        g.frame.skillValue = skill;
+        g.load();
+        g.runOpening();
+        g.play();
+        g.tickWhile(State::kWalkIn);
+        g.tick(100);
+        g.frame.state = State::kPaused;
+        g.tick(164 * 25);
+        g.frame.state = State::kWaiting;
+        g.tick(g.game.timelimit - 130);
+        ASSERT_EQ(g.game.clock, g.game.timelimit);
+        EXPECT_FALSE(g.game.losing);
+        g.tick();
+        EXPECT_TRUE(g.game.losing) << "the limit still holds for the time played";
+    }
 }
 
 TEST_F(TrekkanTest, ClickDuringTheWalkInTakesTheAnswer) {

@@ -4,6 +4,7 @@
 // reaches them through a TrekkanFrame that forwards to this window.
 
 #include <memory>
+#include <optional>
 #include <string_view>
 
 #include "common/RandomSource.h"
@@ -48,6 +49,10 @@ class Trkform : public GameWindow {
         short skill() const override { return w_.skill(); }
         ChoiceLog& choicelog() override { return w_.choicelog(); }
         void noise(const std::string& n) override;
+        std::optional<int> soundMillis(const std::string& n) const override {
+            return w_.soundMillis(n);
+        }
+        int doubleClickMillis() const override { return GameWindow::doubleClickMillis(); }
         void playtune(short t) override { w_.playtune(t); }
         void showpanels() override;
         void storeword(short slot, const std::string& word) override;

@@ -24,6 +24,7 @@ export const engine = {
   skill: (level) => module._lexova_skill(level),
   sound: (on) => module._lexova_sound(on ? 1 : 0),
   wordOption: (index, ticked) => module._lexova_word_option(index, ticked ? 1 : 0),
+  soundLength: (path, millis) => module.ccall('lexova_sound_length', null, ['string', 'number'], [path, millis]),
   state: () => JSON.parse(str('lexova_state', [])),
   piece: (kind, index) => JSON.parse(str('lexova_piece', [kind, index])),
   updates: () => module._lexova_stage_updates(),

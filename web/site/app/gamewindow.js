@@ -146,7 +146,10 @@ export class GameWindow {
     if (this.label1) this.label1.textContent = s.label1;
     this.timeBoxes.forEach((box, i) => box.classList.toggle('used', s.timeBoxes[i]));
     this.rings(s.rings);
-    for (const sound of s.sounds) playSound(sound);
+    // The games wait for a word to end before a footstep; they learn its length from here.
+    for (const sound of s.sounds) {
+      playSound(sound).then((seconds) => engine.soundLength(sound, Math.ceil(seconds * 1000)));
+    }
     if (s.message) alertBox(s.message);
     if (s.finished) this.save(s.finished);
     document.getElementById('game-board').dataset.state = s.state;

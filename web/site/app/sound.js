@@ -45,7 +45,8 @@ function bufferOf(address) {
   return buffers.get(address);
 }
 
-// Plays a sound the stage was asked for, cutting off the one playing.
+// Plays a sound the stage was asked for, cutting off the one playing. Resolves to the sound's
+// length in seconds once it is known.
 export function playSound(path) {
   const ctx = audio();
   const address = soundAddress(path);
@@ -55,7 +56,8 @@ export function playSound(path) {
   }
   const ticket = {};
   playing = ticket;
-  bufferOf(address).then((buffer) => {
+  const ready = bufferOf(address);
+  ready.then((buffer) => {
     if (playing !== ticket) return;  // a later sound came first
     const source = ctx.createBufferSource();
     source.buffer = buffer;
@@ -63,6 +65,7 @@ export function playSound(path) {
     source.start();
     playing = source;
   });
+  return ready.then((buffer) => buffer.duration);
 }
 
 // Wakes audio up from a press (browsers keep it asleep until the page is used).

@@ -116,6 +116,10 @@ class DabbitSession final : public GameSession, private dabbit::DabbitFrame {
     ChoiceLog& choicelog() override { return play_.choicelog; }
     void endofgame(short reas) override { GameSession::endofgame(reas); }
     void noise(const std::string& name) override { GameSession::noise(name); }
+    std::optional<int> soundMillis(const std::string& name) const override {
+        return GameSession::soundMillis(name);
+    }
+    int doubleClickMillis() const override { return GameSession::doubleClickMillis(); }
     void setLabel1(const std::string& caption) override { label1_ = caption; }
     void setTimeBoxRed(int box, bool red) override {
         if (box >= 0 && box < static_cast<int>(timeBoxRed_.size()))

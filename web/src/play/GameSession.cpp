@@ -47,6 +47,12 @@ void GameSession::noise(const std::string& name) {
     stage_.PlaySoundFile(programDir_ + config_.soundDir + name);
 }
 
+std::optional<int> GameSession::soundMillis(const std::string& name) const {
+    const auto known = soundLengths_.find(programDir_ + config_.soundDir + name);
+    if (known == soundLengths_.end()) return std::nullopt;
+    return known->second;
+}
+
 void GameSession::playtune(short t) {
     const std::string& tune = t == 1 ? config_.tuneOne : config_.tuneOther;
     if (!tune.empty()) noise(tune);

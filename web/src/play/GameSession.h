@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -62,6 +63,9 @@ class GameSession : private PlayControl::Window {
     void setSound(bool on) { play_.soundon = on ? 1 : 0; }
     // Ends the game in play as Stop does (the page is left while a game runs).
     void leave();
+    // How long a sound the page played lasts, in milliseconds: the page learns it as it loads
+    // the sound. `path` is as the stage was asked to play it.
+    void setSoundLength(const std::string& path, int millis) { soundLengths_[path] = millis; }
 
     WebStage& stage() { return stage_; }
     const GameConfig& config() const { return config_; }
@@ -88,6 +92,10 @@ class GameSession : private PlayControl::Window {
     void endofgame(short reas) { play_.endofgame(reas); }
     void noise(const std::string& name);
     void playtune(short t);
+    // The length of a sound of the game's folder, once the page has told it.
+    std::optional<int> soundMillis(const std::string& name) const;
+    // Browsers tell no double-click interval: the one most systems have.
+    static int doubleClickMillis() { return 500; }
 
     GameConfig config_;
     std::string programDir_;
@@ -115,6 +123,7 @@ class GameSession : private PlayControl::Window {
     std::string playername_;
     std::string playerid_;
     std::optional<FinishedGame> finished_;
+    std::map<std::string, int> soundLengths_;
 };
 
 // The game named "trekkan" or "dabbit"; a fixed seed makes its draws repeat (tests).

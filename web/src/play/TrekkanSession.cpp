@@ -90,6 +90,10 @@ class TrekkanSession final : public GameSession, private trekkan::TrekkanFrame {
     short skill() const override { return play_.skill; }
     ChoiceLog& choicelog() override { return play_.choicelog; }
     void noise(const std::string& n) override { GameSession::noise(n); }
+    std::optional<int> soundMillis(const std::string& n) const override {
+        return GameSession::soundMillis(n);
+    }
+    int doubleClickMillis() const override { return GameSession::doubleClickMillis(); }
     void playtune(short t) override { GameSession::playtune(t); }
     void showpanels() override {
         optionsShown_ = true;
