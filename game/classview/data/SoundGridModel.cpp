@@ -73,7 +73,7 @@ QVariant SoundGridModel::data(const QModelIndex& index, int role) const {
     if (!index.isValid() || index.row() >= rowCount() || index.column() >= columnCount()) return {};
     const Row& row = rows_[size_t(index.row())];
     if (index.column() == 0) {
-        if (role == Qt::DisplayRole) return row.name;
+        if (role == Qt::DisplayRole || role == Qt::ToolTipRole) return row.name;
         if (role == Qt::ForegroundRole && row.reasons > 0) return QColor(0xa0, 0x30, 0x10);
         return {};
     }

@@ -8,6 +8,7 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QScreen>
+#include <QSignalBlocker>
 #include <QVBoxLayout>
 #include <memory>
 
@@ -35,6 +36,8 @@ QString gameName(GameKind kind) {
 long long dayOf(const QDate& date) {
     return figures::dayOf(rt::toOleDate(QDateTime(date, QTime(12, 0))));
 }
+
+QDate dateOf(long long day) { return QDate(1899, 12, 30).addDays(day); }
 }  // namespace
 
 ClassProgressWindow::ClassProgressWindow(QString playerDir, QWidget* parent)
@@ -60,15 +63,15 @@ ClassProgressWindow::ClassProgressWindow(QString playerDir, QWidget* parent)
     for (QDateEdit* box : {from_, to_}) {
         box->setCalendarPopup(true);
         box->setDisplayFormat(QStringLiteral("d MMM yyyy"));
-        box->setDate(QDate::currentDate());
         box->setEnabled(false);
         connect(box, &QDateEdit::dateChanged, this, [this] { showClass(); });
     }
-    from_->setDate(QDate::currentDate().addDays(-27));
+    showSpan();
     connect(dates_, &QComboBox::currentIndexChanged, this, [this] {
         const bool between = Dates(dates_->currentIndex()) == Dates::Between;
         from_->setEnabled(between);
         to_->setEnabled(between);
+        showSpan();
         showClass();
     });
     auto* dateBar = new QHBoxLayout;
@@ -122,7 +125,20 @@ void ClassProgressWindow::showDates(Dates dates) { dates_->setCurrentIndex(int(d
 void ClassProgressWindow::setToday(long long today) {
     today_ = today;
     todaySet_ = true;
+    showSpan();
     showClass();
+}
+
+void ClassProgressWindow::showSpan() {
+    const Dates dates = Dates(dates_->currentIndex());
+    if (dates == Dates::Between) return;
+    // All games: the last four weeks, where two dates of the teacher's own most often start.
+    const figures::DateRange span =
+        dates == Dates::All ? figures::lastFourWeeks(today_) : dateRange();
+    const QSignalBlocker quietFrom(from_);
+    const QSignalBlocker quietTo(to_);
+    from_->setDate(dateOf(span.firstDay));
+    to_->setDate(dateOf(span.lastDay));
 }
 
 figures::DateRange ClassProgressWindow::dateRange() const {
@@ -155,6 +171,7 @@ ClassTab& ClassProgressWindow::currentTab() {
 void ClassProgressWindow::refresh() {
     // A window left open overnight counts from the new day.
     if (!todaySet_) today_ = dayOf(QDate::currentDate());
+    showSpan();
     for (size_t i = 0; i < tabs_.size(); ++i) rosters_[i] = readClass(tabs_[i]->kind(), playerDir_);
     showClass();
 }

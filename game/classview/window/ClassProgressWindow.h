@@ -51,6 +51,8 @@ class ClassProgressWindow : public QWidget {
 
   private:
     void showClass();
+    // The date boxes show the days the chosen games fall on, unless the teacher sets them.
+    void showSpan();
 
     QString playerDir_;
     QTabWidget* tabWidget_;

@@ -1,5 +1,6 @@
 #include "window/ClassTab.h"
 
+#include <QEvent>
 #include <QHeaderView>
 #include <QScrollBar>
 #include <algorithm>
@@ -26,11 +27,17 @@ void tableLook(QTableView& view) {
 }
 
 // Each column as wide as its widest line of text, heading included, and no wider: a class table
-// of fifteen columns beside the class's grid on a 1366-pixel screen. The reasons and notes may be
-// long: their columns show a start, and the rest when pointed at.
-void fitColumns(QTableView& view, const std::vector<int>& cut) {
-    constexpr int kPadding = 10;
-    constexpr int kLongText = 110;
+// of fifteen columns beside the class's grid on a 1366-pixel screen. The columns in `cut` (the
+// reasons and notes, the grid's names) may be long: they show a start of `longText` pixels, and
+// the rest when pointed at.
+struct ColumnFit {
+    std::vector<int> cut;
+    int longText = 110;
+    int padding = 10;
+    bool markedNames = true;  // a damaged child's mark stands before the name
+};
+
+void fitColumns(QTableView& view, const ColumnFit& fit) {
     const QAbstractItemModel& model = *view.model();
     const QFontMetrics metrics = view.fontMetrics();
     const QFontMetrics headerMetrics = view.horizontalHeader()->fontMetrics();
@@ -42,10 +49,10 @@ void fitColumns(QTableView& view, const std::vector<int>& cut) {
         for (int row = 0; row < model.rowCount(); ++row)
             widest = std::max(widest,
                               metrics.horizontalAdvance(model.index(row, column).data().toString()));
-        const bool decorated = column == 0;  // a damaged child's mark stands before the name
-        int width = widest + kPadding + (decorated ? metrics.height() + 4 : 0);
-        if (std::find(cut.begin(), cut.end(), column) != cut.end())
-            width = std::min(width, kLongText);
+        const bool decorated = column == 0 && fit.markedNames;
+        int width = widest + fit.padding + (decorated ? metrics.height() + 4 : 0);
+        if (std::find(fit.cut.begin(), fit.cut.end(), column) != fit.cut.end())
+            width = std::min(width, fit.longText);
         view.setColumnWidth(column, width);
     }
 }
@@ -94,6 +101,7 @@ ClassTab::ClassTab(GameKind kind, QWidget* parent)
 
     soundView_->setModel(soundGrid_);
     tableLook(*soundView_);
+    soundView_->viewport()->installEventFilter(this);
     QFont gridFont = soundView_->font();
     gridFont.setPointSizeF(gridFont.pointSizeF() * 0.9);
     soundView_->setFont(gridFont);
@@ -175,8 +183,10 @@ void ClassTab::setRoster(ClassRoster roster, figures::DateRange range, long long
     const std::vector<figures::WeekFigures> weeks = figures::weeklyTrend(words, shown);
     replaceChart(*classSkill_, makeSkillTrendChart(weeks, QStringLiteral("The class, how well")));
     replaceChart(*classPlay_, makePlayTrendChart(weeks, QStringLiteral("The class, how much")));
-    fitColumns(*table_, {ClassTableModel::Attention, ClassTableModel::Note});
-    fitColumns(*soundView_, {});
+    fitColumns(*table_, {.cut = {ClassTableModel::Attention, ClassTableModel::Note}});
+    fitColumns(*soundView_, {.cut = {}, .markedNames = false});
+    gridNamesWidth_ = soundView_->columnWidth(0);
+    fitGridNames();
     int tableWidth = 2 * table_->frameWidth() + table_->verticalScrollBar()->sizeHint().width();
     for (int column = 0; column < model_->columnCount(); ++column)
         tableWidth += table_->columnWidth(column);
@@ -188,6 +198,24 @@ void ClassTab::setRoster(ClassRoster roster, figures::DateRange range, long long
         break;
     }
     showCurrentChild();
+}
+
+void ClassTab::fitGridNames() {
+    // On a small screen the names give way, down to a short start (the whole name when pointed
+    // at), so that every sound of the grid is in sight: all four beginnings beside the table on
+    // a 1366-pixel screen.
+    constexpr int kShortest = 86;
+    int cells = 0;
+    for (int column = 1; column < soundGrid_->columnCount(); ++column)
+        cells += soundView_->columnWidth(column);
+    const int room = soundView_->viewport()->width() - cells;
+    soundView_->setColumnWidth(0, std::clamp(room, std::min(kShortest, gridNamesWidth_),
+                                             gridNamesWidth_));
+}
+
+bool ClassTab::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == soundView_->viewport() && event->type() == QEvent::Resize) fitGridNames();
+    return QWidget::eventFilter(watched, event);
 }
 
 void ClassTab::selectTableRow(int modelRow) {

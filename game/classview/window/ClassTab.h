@@ -39,8 +39,12 @@ class ClassTab : public QWidget {
     QChart* classSkillChart() const { return classSkill_->chart(); }
     ChildPanel& child() { return *child_; }
 
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
   private:
     void showCurrentChild();
+    void fitGridNames();
     void selectTableRow(int modelRow);
     int selectedRow() const;  // the model row of the selected child, or -1
 
@@ -58,6 +62,7 @@ class ClassTab : public QWidget {
     QChartView* classPlay_;
     ChildPanel* child_;
     QSplitter* top_ = nullptr;  // the table beside the class as a whole
+    int gridNamesWidth_ = 0;     // the grid's names column as wide as its longest name
 };
 
 }  // namespace lexova::classview

@@ -8,10 +8,12 @@
 #include <QLineSeries>
 #include <QMap>
 #include <QRegularExpression>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include "ClassFixture.h"
+#include "SchoolYear.h"
 #include "menu/GameRegistry.h"
 #include "menu/Menuform.h"
 #include "runtime/OleDate.h"
@@ -252,8 +254,7 @@ TEST_F(SmallClass, TheDatesChooseTheGamesOfEveryFigure) {
     const auto games = [&](const QString& name) {
         return tab.proxy().index(rowOf(tab, name), ClassTableModel::Games).data().toInt();
     };
-    window.fromBox().setDate(QDate(2025, 3, 4));
-    window.toBox().setDate(QDate(2025, 3, 4));
+    const figures::DateRange thisWeek = figures::thisWeek(dayNumber(7));
     const struct {
         ClassProgressWindow::Dates dates;
         int ann, bob;
@@ -262,6 +263,14 @@ TEST_F(SmallClass, TheDatesChooseTheGamesOfEveryFigure) {
                  {ClassProgressWindow::Dates::Between, 0, 1}};
     for (const auto& c : cases) {
         window.showDates(c.dates);
+        if (c.dates == ClassProgressWindow::Dates::Between) {
+            // The boxes start from the span shown before, this week's, until the teacher sets
+            // them.
+            EXPECT_EQ(window.fromBox().date(), QDate(1899, 12, 30).addDays(thisWeek.firstDay));
+            EXPECT_EQ(window.toBox().date(), QDate(1899, 12, 30).addDays(thisWeek.lastDay));
+            window.fromBox().setDate(QDate(2025, 3, 4));
+            window.toBox().setDate(QDate(2025, 3, 4));
+        }
         EXPECT_EQ(games("Ann"), c.ann) << int(c.dates);
         EXPECT_EQ(games("bob"), c.bob) << int(c.dates);
     }
@@ -278,6 +287,51 @@ TEST_F(SmallClass, TheDatesChooseTheGamesOfEveryFigure) {
     EXPECT_EQ(games("Ann"), 0);
     const int ann = tab.proxy().mapToSource(tab.proxy().index(rowOf(tab, "Ann"), 0)).row();
     EXPECT_EQ(tab.model().attention(ann), QStringList{});
+}
+
+// A class of 28 on a laptop's screen and on a full-HD one: fifteen children and more in the
+// table, every column of the table and every sound of the grid in sight without scrolling
+// sideways: on the laptop the grid's names give way to the sounds, where there is room they are
+// whole.
+TEST(ClassWindowLayout, ATableOfFifteenAndTheWholeGridOnALaptopScreen) {
+    QTemporaryDir dir;
+    QDir(dir.path()).mkpath(QStringLiteral("pupils"));
+    QDir(dir.path()).mkpath(QStringLiteral("trk/pupils"));
+    for (GameKind kind : {GameKind::Trekkan, GameKind::Dabbit})
+        ASSERT_TRUE(writePupils(dir.path(), schoolYear(kind, {28, 150, 7})));
+    // A damaged progress file, whose note takes its room in the table.
+    QFile damaged(dir.filePath(QStringLiteral("trk/pupils/trk6")));
+    ASSERT_TRUE(damaged.open(QIODevice::Append));
+    damaged.write(QByteArray(20, '\x01'));
+    damaged.close();
+    ClassProgressWindow window(dir.path());
+    const struct {
+        QSize screen;
+        GameKind kind;
+        bool wholeNames;
+    } cases[] = {{{1366, 768}, GameKind::Trekkan, false},
+                 {{1920, 1080}, GameKind::Trekkan, true},
+                 {{1920, 1080}, GameKind::Dabbit, true}};
+    for (const auto& c : cases) {
+        // A window on such a screen, less the panel and the title bar.
+        window.resize(c.screen - QSize(0, 60));
+        window.show();
+        ClassTab& tab = window.tab(c.kind);
+        window.tabWidget().setCurrentWidget(&tab);
+        tab.table().selectRow(0);
+        QApplication::processEvents();
+        const QTableView& table = tab.table();
+        const int rowsShown = table.rowAt(table.viewport()->height() - 1);
+        EXPECT_GE(rowsShown, 15) << c.screen.width();
+        EXPECT_FALSE(table.horizontalScrollBar()->isVisible()) << c.screen.width();
+        const QTableView& grid = tab.soundView();
+        EXPECT_FALSE(grid.horizontalScrollBar()->isVisible()) << c.screen.width();
+        int widest = 0;
+        for (int row = 0; row < grid.model()->rowCount(); ++row)
+            widest = std::max(widest, grid.fontMetrics().horizontalAdvance(
+                                          grid.model()->index(row, 0).data().toString()));
+        EXPECT_EQ(grid.columnWidth(0) >= widest, c.wholeNames) << c.screen.width();
+    }
 }
 
 TEST(NameSearch, IgnoresCaseAndAccentsAndSortsByTheLanguage) {
