@@ -27,17 +27,12 @@ void tableLook(QTableView& view) {
 }
 
 // Each column as wide as its widest line of text, heading included, and no wider: a class table
-// of fifteen columns beside the class's grid on a 1366-pixel screen. The columns in `cut` (the
-// reasons and notes, the grid's names) may be long: they show a start of `longText` pixels, and
-// the rest when pointed at.
-struct ColumnFit {
-    std::vector<int> cut;
-    int longText = 110;
-    int padding = 10;
-    bool markedNames = true;  // a damaged child's mark stands before the name
-};
-
-void fitColumns(QTableView& view, const ColumnFit& fit) {
+// of fifteen columns beside the class's grid on a 1366-pixel screen. The reasons and notes may be
+// long: their columns (`cut`) show a start, and the rest when pointed at. In the class table a
+// damaged child's mark stands before the name (`markedNames`).
+void fitColumns(QTableView& view, const std::vector<int>& cut, bool markedNames) {
+    constexpr int kPadding = 10;
+    constexpr int kLongText = 110;
     const QAbstractItemModel& model = *view.model();
     const QFontMetrics metrics = view.fontMetrics();
     const QFontMetrics headerMetrics = view.horizontalHeader()->fontMetrics();
@@ -49,10 +44,10 @@ void fitColumns(QTableView& view, const ColumnFit& fit) {
         for (int row = 0; row < model.rowCount(); ++row)
             widest = std::max(widest,
                               metrics.horizontalAdvance(model.index(row, column).data().toString()));
-        const bool decorated = column == 0 && fit.markedNames;
-        int width = widest + fit.padding + (decorated ? metrics.height() + 4 : 0);
-        if (std::find(fit.cut.begin(), fit.cut.end(), column) != fit.cut.end())
-            width = std::min(width, fit.longText);
+        const bool decorated = column == 0 && markedNames;
+        int width = widest + kPadding + (decorated ? metrics.height() + 4 : 0);
+        if (std::find(cut.begin(), cut.end(), column) != cut.end())
+            width = std::min(width, kLongText);
         view.setColumnWidth(column, width);
     }
 }
@@ -183,8 +178,8 @@ void ClassTab::setRoster(ClassRoster roster, figures::DateRange range, long long
     const std::vector<figures::WeekFigures> weeks = figures::weeklyTrend(words, shown);
     replaceChart(*classSkill_, makeSkillTrendChart(weeks, QStringLiteral("The class, how well")));
     replaceChart(*classPlay_, makePlayTrendChart(weeks, QStringLiteral("The class, how much")));
-    fitColumns(*table_, {.cut = {ClassTableModel::Attention, ClassTableModel::Note}});
-    fitColumns(*soundView_, {.cut = {}, .markedNames = false});
+    fitColumns(*table_, {ClassTableModel::Attention, ClassTableModel::Note}, true);
+    fitColumns(*soundView_, {}, false);
     gridNamesWidth_ = soundView_->columnWidth(0);
     fitGridNames();
     int tableWidth = 2 * table_->frameWidth() + table_->verticalScrollBar()->sizeHint().width();
