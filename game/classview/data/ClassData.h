@@ -21,6 +21,11 @@ using figures::summarize;
 using figures::wordsMade;
 using figures::wordTally;
 
+// The game's title as its description gives it ("Trekkan").
+inline QString gameTitle(GameKind kind) {
+    return QString::fromStdString(figures::describe(kind).title);
+}
+
 // Reads one game's names file and every listed player's progress and detail files under
 // playerDir (the folder that holds pupils/ and trk/pupils/, rt::PlayerDir() in the program).
 ClassRoster readClass(GameKind kind, const QString& playerDir);

@@ -13,11 +13,7 @@
 namespace lexova::classview {
 
 namespace {
-const GameConfig& configOf(GameKind kind) {
-    static const GameConfig trekkan = GameConfig::trekkan();
-    static const GameConfig dabbit = GameConfig::dabbit();
-    return kind == GameKind::Trekkan ? trekkan : dabbit;
-}
+const GameConfig& configOf(GameKind kind) { return figures::describe(kind).config; }
 
 QString progressNote(const records::ReadResult& read, const QString& path) {
     const auto gamesRead = static_cast<long long>(read.games.size());

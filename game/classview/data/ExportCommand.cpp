@@ -25,8 +25,7 @@ void fail(const QString& message) { printTo(stderr, QStringLiteral("lexova: %1\n
 
 // What could not be read whole is exported as far as it could be read, and said on stderr.
 void reportNotes(const ClassRoster& roster) {
-    const QString game =
-        roster.kind == GameKind::Trekkan ? QStringLiteral("Trekkan") : QStringLiteral("Dabbit");
+    const QString game = gameTitle(roster.kind);
     if (!roster.note.empty())
         fail(QStringLiteral("%1: %2").arg(game, QString::fromStdString(roster.note)));
     for (const PlayerGames& p : roster.players)

@@ -15,11 +15,18 @@
 #include <string_view>
 #include <vector>
 
+#include "play/GameDescription.h"
 #include "records/GameDetail.h"
 #include "records/GameKind.h"
 #include "records/GameRecord.h"
 
 namespace lexova::figures {
+
+// ---- The games -------------------------------------------------------------------------------
+
+// The pack's games in the order the teacher's view shows them, each as its library describes it.
+const std::vector<const GameDescription*>& everyGame();
+const GameDescription& describe(GameKind kind);
 
 // ---- The words and sounds of a game ----------------------------------------------------------
 
@@ -45,7 +52,7 @@ struct Vocabulary {
     int groupIndex(std::string_view group) const;
 };
 
-// Built once from the game's own word model.
+// Built once from the game's description.
 const Vocabulary& vocabulary(GameKind kind);
 
 // ---- A class as its files hold it ------------------------------------------------------------

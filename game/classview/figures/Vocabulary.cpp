@@ -1,11 +1,8 @@
-// The word lists come from the games' own word models, so the class figures count against
+// The word lists come from the games' own descriptions, so the class figures count against
 // exactly the list each game's progress report uses.
 #include <algorithm>
 
 #include "ClassFigures.h"
-#include "common/RandomSource.h"
-#include "dabbit/words/WordTable.h"
-#include "words/TrekkanWords.h"
 
 namespace lexova::figures {
 
@@ -18,41 +15,28 @@ std::string soundAt(std::string_view word, size_t at, const std::vector<std::str
     return {};
 }
 
-Vocabulary build(GameKind kind, const std::vector<std::string>& wordlist,
-                 const std::string& wordtext, std::vector<std::string> groups,
-                 size_t groupAtLetter) {
+Vocabulary build(const GameDescription& game) {
     Vocabulary v;
-    v.kind = kind;
-    v.groups = std::move(groups);
-    v.wordtext = wordtext;
-    v.wordcount = static_cast<int>(wordlist.size());
-    v.groupAt = groupAtLetter;
-    for (const std::string& word : wordlist)
-        v.words.push_back({word, soundAt(word, groupAtLetter, v.groups)});
+    v.kind = game.kind;
+    v.groups = game.sounds;
+    v.wordtext = game.wordtext;
+    v.wordcount = static_cast<int>(game.words.size());
+    v.groupAt = game.soundAt;
+    for (const std::string& word : game.words)
+        v.words.push_back({word, soundAt(word, game.soundAt, v.groups)});
     return v;
-}
-
-// Trekkan: a word is its beginning followed by an ending.
-Vocabulary trekkanVocabulary() {
-    RandomSource unused;  // the model draws questions from it; the word list needs none
-    const trekkan::TrekkanWords model(unused);
-    return build(GameKind::Trekkan, model.wordlist, model.wordtext,
-                 {model.beginnings.begin(), model.beginnings.end()}, 0);
-}
-
-// Dabbit: a word is a consonant, the letter pair and a consonant.
-Vocabulary dabbitVocabulary() {
-    const dabbit::WordTable table = dabbit::wordvars();
-    const dabbit::WordList list = dabbit::testwords(table);
-    return build(GameKind::Dabbit, list.wordlist, list.wordtext,
-                 {table.digs.begin(), table.digs.end()}, 1);
 }
 }  // namespace
 
 const Vocabulary& vocabulary(GameKind kind) {
-    static const Vocabulary trekkan = trekkanVocabulary();
-    static const Vocabulary dabbit = dabbitVocabulary();
-    return kind == GameKind::Trekkan ? trekkan : dabbit;
+    static const std::vector<Vocabulary> every = [] {
+        std::vector<Vocabulary> built;
+        for (const GameDescription* game : everyGame()) built.push_back(build(*game));
+        return built;
+    }();
+    for (const Vocabulary& v : every)
+        if (v.kind == kind) return v;
+    return every.front();
 }
 
 int Vocabulary::wordIndex(std::string_view word) const {

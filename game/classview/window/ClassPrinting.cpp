@@ -28,10 +28,6 @@ QFont pageFont(int pixelSize, bool bold = false) {
     return font;
 }
 
-QString gameName(GameKind kind) {
-    return kind == GameKind::Trekkan ? QStringLiteral("Trekkan") : QStringLiteral("Dabbit");
-}
-
 class PagePainter {
   public:
     PagePainter(QPagedPaintDevice& device, GameKind kind) : device_(device), kind_(kind) {}
@@ -83,7 +79,7 @@ class PagePainter {
         painter_.drawText(
             QRectF(0, pageHeight_ - kFooterHeight + 6, kPageWidth, kFooterHeight - 6),
             Qt::AlignRight | Qt::AlignVCenter,
-            QStringLiteral("Class Progress, %1, page %2").arg(gameName(kind_)).arg(page_));
+            QStringLiteral("Class Progress, %1, page %2").arg(gameTitle(kind_)).arg(page_));
     }
 
     QPagedPaintDevice& device_;
@@ -139,7 +135,7 @@ void tableRow(QPainter& painter, qreal y, const std::vector<qreal>& widths,
 
 void classTable(PagePainter& pages, GameKind kind, const QAbstractItemModel& table) {
     QPainter& painter = pages.painter();
-    qreal y = pages.heading(0, QStringLiteral("Class Progress: %1").arg(gameName(kind)), 20);
+    qreal y = pages.heading(0, QStringLiteral("Class Progress: %1").arg(gameTitle(kind)), 20);
     y = pages.lines(y,
                     {QStringLiteral("%1 children, printed %2")
                          .arg(table.rowCount())
@@ -304,7 +300,7 @@ QString savePdf(const QString& path, GameKind kind, const ClassTableModel& model
     if (!file.open(QIODevice::WriteOnly)) return file.errorString();
     {
         QPdfWriter pdf(&file);
-        pdf.setTitle(QStringLiteral("Class Progress: %1").arg(gameName(kind)));
+        pdf.setTitle(QStringLiteral("Class Progress: %1").arg(gameTitle(kind)));
         pdf.setCreator(QStringLiteral("Lexova"));
         pdf.setResolution(300);
         pdf.setPageSize(QPageSize(QPageSize::A4));

@@ -10,10 +10,11 @@
 #include <QScreen>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <memory>
 
-#include "runtime/OleDate.h"
 #include "gate/TeacherPasswordDialog.h"
+#include "runtime/OleDate.h"
 #include "runtime/ProgramDir.h"
 #include "window/ClassPrinting.h"
 #include "window/CsvFile.h"
@@ -29,10 +30,6 @@ std::unique_ptr<QWidget> makeClassProgressWindow() {
 namespace lexova::classview {
 
 namespace {
-QString gameName(GameKind kind) {
-    return kind == GameKind::Trekkan ? QStringLiteral("Trekkan") : QStringLiteral("Dabbit");
-}
-
 long long dayOf(const QDate& date) {
     return figures::dayOf(rt::toOleDate(QDateTime(date, QTime(12, 0))));
 }
@@ -44,7 +41,6 @@ ClassProgressWindow::ClassProgressWindow(QString playerDir, QWidget* parent)
     : QWidget(parent),
       playerDir_(std::move(playerDir)),
       tabWidget_(new QTabWidget),
-      tabs_{new ClassTab(GameKind::Trekkan), new ClassTab(GameKind::Dabbit)},
       refresh_(new QPushButton(QStringLiteral("Refresh"))),
       today_(dayOf(QDate::currentDate())),
       dates_(new QComboBox),
@@ -52,7 +48,11 @@ ClassProgressWindow::ClassProgressWindow(QString playerDir, QWidget* parent)
       to_(new QDateEdit) {
     setWindowTitle(QStringLiteral("Class Progress"));
     setWindowFlag(Qt::Window);
-    for (ClassTab* tab : tabs_) tabWidget_->addTab(tab, gameName(tab->kind()));
+    for (const GameDescription* game : figures::everyGame()) {
+        tabs_.push_back(new ClassTab(game->kind));
+        tabWidget_->addTab(tabs_.back(), gameTitle(game->kind));
+    }
+    rosters_.resize(tabs_.size());
 
     dates_->addItems({QStringLiteral("All games"), QStringLiteral("This week"),
                       QStringLiteral("The last four weeks"), QStringLiteral("This term"),
@@ -164,8 +164,14 @@ void ClassProgressWindow::showClass() {
     for (size_t i = 0; i < tabs_.size(); ++i) tabs_[i]->setRoster(rosters_[i], dateRange(), today_);
 }
 
+ClassTab& ClassProgressWindow::tab(GameKind kind) {
+    for (ClassTab* tab : tabs_)
+        if (tab->kind() == kind) return *tab;
+    return *tabs_.front();
+}
+
 ClassTab& ClassProgressWindow::currentTab() {
-    return *tabs_[tabWidget_->currentIndex() == 1 ? 1 : 0];
+    return *tabs_[size_t(std::max(tabWidget_->currentIndex(), 0))];
 }
 
 void ClassProgressWindow::refresh() {
@@ -193,7 +199,7 @@ void ClassProgressWindow::saveAsPdf() {
     const QString path = QFileDialog::getSaveFileName(
         this, QStringLiteral("Save as PDF"),
         QDir::home().filePath(
-            QStringLiteral("class-progress-%1.pdf").arg(gameName(tab.kind()).toLower())),
+            QStringLiteral("class-progress-%1.pdf").arg(gameTitle(tab.kind()).toLower())),
         QStringLiteral("PDF files (*.pdf)"));
     if (path.isEmpty()) return;
     const QString why = savePdf(path, tab.kind(), tab.model(), tab.proxy());

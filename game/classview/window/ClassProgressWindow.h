@@ -10,7 +10,7 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QWidget>
-#include <array>
+#include <vector>
 
 #include "window/ClassTab.h"
 
@@ -35,7 +35,7 @@ class ClassProgressWindow : public QWidget {
     QDateEdit& fromBox() { return *from_; }
     QDateEdit& toBox() { return *to_; }
 
-    ClassTab& tab(GameKind kind) { return *tabs_[kind == GameKind::Trekkan ? 0 : 1]; }
+    ClassTab& tab(GameKind kind);
     ClassTab& currentTab();
     QTabWidget& tabWidget() { return *tabWidget_; }
     QPushButton& refreshButton() { return *refresh_; }
@@ -56,9 +56,9 @@ class ClassProgressWindow : public QWidget {
 
     QString playerDir_;
     QTabWidget* tabWidget_;
-    std::array<ClassTab*, 2> tabs_;
+    std::vector<ClassTab*> tabs_;  // one a game, in the pack's order
     QPushButton* refresh_;
-    std::array<ClassRoster, 2> rosters_;  // as last read: Trekkan, Dabbit
+    std::vector<ClassRoster> rosters_;  // as last read, one a tab
     long long today_;
     bool todaySet_ = false;  // a test's day, kept on Refresh; otherwise Refresh takes today's
     QComboBox* dates_;

@@ -59,8 +59,8 @@ void replaceChart(QChartView& view, std::unique_ptr<QChart> chart) {
 }
 
 QString soundsTitle(GameKind kind) {
-    return kind == GameKind::Trekkan ? QStringLiteral("Children × beginnings")
-                                     : QStringLiteral("Children × letter pairs");
+    return QStringLiteral("Children × %1")
+        .arg(QString::fromStdString(figures::describe(kind).soundsName));
 }
 }  // namespace
 

@@ -15,6 +15,31 @@ TEST(ClassFigures, TheFixtureWordsAreTrekkanWords) {
         EXPECT_GE(trekkan().wordIndex(w), 0) << w;
 }
 
+// Each game as its library describes it: every word of its list teaches one of its sounds, and
+// the list is the one its progress report counts (the padded word text).
+TEST(ClassFigures, EveryGameDescribesItsSoundsAndWords) {
+    const struct {
+        GameKind kind;
+        const char* title;
+        std::vector<std::string> sounds;
+        int words;
+    } games[] = {{GameKind::Trekkan, "Trekkan", {"th", "ch", "sh", "wh"}, 90},
+                 {GameKind::Dabbit, "Dabbit", {"oo", "ee", "ea", "oi", "ou", "oa", "ai"}, 112}};
+    ASSERT_EQ(everyGame().size(), std::size(games));
+    for (size_t i = 0; i < std::size(games); ++i) {
+        const GameDescription& game = describe(games[i].kind);
+        EXPECT_EQ(everyGame()[i], &game) << "the teacher's view shows the games in this order";
+        EXPECT_EQ(game.title, games[i].title);
+        EXPECT_EQ(game.config.kind, games[i].kind);
+        EXPECT_EQ(game.sounds, games[i].sounds);
+        ASSERT_EQ(int(game.words.size()), games[i].words);
+        EXPECT_EQ(game.wordtext.size(), game.words.size() * 6);
+        const Vocabulary& words = vocabulary(games[i].kind);
+        for (const VocabularyWord& w : words.words)
+            EXPECT_GE(words.groupIndex(w.group), 0) << w.word;
+    }
+}
+
 TEST(ClassFigures, ResultsComeFromTheDetailAndAreNeverGuessed) {
     const Pupil a = ann();
     const Result expected[] = {Result::Won, Result::Lost, Result::Stopped, Result::NotWon};
