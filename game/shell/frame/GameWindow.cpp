@@ -63,8 +63,9 @@ void GameWindow::setupServices() {
     const QString lockfile = namesfile + QStringLiteral(".lock");
     const QString pupilprefix = players + QString::fromStdString(config_.pupilPrefix);
     roster_ = std::make_unique<roster::RosterModel>(namesfile, lockfile, pupilprefix);
-    progress_ = std::make_unique<ProgressService>(*messages_, *repForm_, config_.kind, pupilprefix,
-                                                  lockfile, config_.reclen);
+    progress_ = std::make_unique<ProgressService>(
+        *messages_, *repForm_, config_.kind, pupilprefix, lockfile, config_.reclen,
+        QString::fromStdString(config_.texts.reportCaption));
 }
 
 void GameWindow::setupPlayBar() {

@@ -15,15 +15,13 @@ OptionsPanel::OptionsPanel(QWidget* window, const GameConfig& config,
     placeTwips(frame5_, 0, 0, config.frame5Size.width, config.frame5Size.height);
     fillPlayerNames(frame5_);
 
-    frame1_ = controls::frame(frame5_, QStringLiteral("Skill Level"));
+    const PanelTexts& texts = config.texts;
+    frame1_ = controls::frame(frame5_, QString::fromStdString(texts.frame1Caption));
     placeTwips(frame1_, config.frame1);
-    const QString skillTips[] = {QStringLiteral("Skill Level 1 (Easy)"),
-                                 QStringLiteral("Skill Level 2"), QStringLiteral("Skill Level 3"),
-                                 QStringLiteral("Skill Level 4"),
-                                 QStringLiteral("Skill Level 5 (Hard)")};
     for (int i = 0; i < 5; ++i) {
-        auto* button = controls::pictureOption(frame1_, QStringLiteral("skill%1").arg(i + 1),
-                                               skillTips[i], &optGroup_, i);
+        auto* button = controls::pictureOption(
+            frame1_, QStringLiteral("skill%1").arg(i + 1),
+            QString::fromStdString(texts.skillTips[static_cast<size_t>(i)]), &optGroup_, i);
         placeTwips(button, config.skillButton(i));
         QObject::connect(button, &QAbstractButton::toggled, frame1_, [this, i](bool on) {
             if (on && onSkill) onSkill(i);
@@ -34,13 +32,13 @@ OptionsPanel::OptionsPanel(QWidget* window, const GameConfig& config,
     frame3_ = controls::frame(frame5_, QString::fromStdString(config.frame3Caption));
     placeTwips(frame3_, config.frame3);
 
-    frame2_ = controls::frame(frame5_, QStringLiteral("Sound"));
+    frame2_ = controls::frame(frame5_, QString::fromStdString(texts.frame2Caption));
     placeTwips(frame2_, config.frame2);
     const QString soundPictures[] = {QStringLiteral("soundoff"), QStringLiteral("soundon")};
-    const QString soundTips[] = {QStringLiteral("Sound Off"), QStringLiteral("Sound On")};
     for (int i = 0; i < 2; ++i) {
-        auto* button =
-            controls::pictureOption(frame2_, soundPictures[i], soundTips[i], &speakoptGroup_, i);
+        auto* button = controls::pictureOption(
+            frame2_, soundPictures[i],
+            QString::fromStdString(texts.speakoptTips[static_cast<size_t>(i)]), &speakoptGroup_, i);
         placeTwips(button, config.speakopt[static_cast<size_t>(i)]);
         QObject::connect(button, &QAbstractButton::toggled, frame2_, [this, i](bool on) {
             if (on && onSound) onSound(i);
@@ -48,8 +46,8 @@ OptionsPanel::OptionsPanel(QWidget* window, const GameConfig& config,
         speakopt_[static_cast<size_t>(i)] = button;
     }
 
-    repcom_ = new QPushButton(QStringLiteral("View Progress Report"), frame5_);
-    repcom_->setToolTip(QStringLiteral("Show a report for all this player's games"));
+    repcom_ = new QPushButton(QString::fromStdString(texts.repcomCaption), frame5_);
+    repcom_->setToolTip(QString::fromStdString(texts.repcomTip));
     placeTwips(repcom_, config.repcom);
     QObject::connect(repcom_, &QPushButton::clicked, frame5_, [this] {
         if (onReport) onReport();

@@ -10,11 +10,11 @@ namespace lexova {
 
 namespace {
 // A label of the play bar. A player's name is shown as typed, never taken as markup.
-QLabel* playBarLabel(QWidget* parent) {
+QLabel* playBarLabel(QWidget* parent, const std::string& toolTip) {
     auto* label = new QLabel(parent);
     label->setTextFormat(Qt::PlainText);
     label->setFont(controls::sansSerif12());
-    label->setToolTip(QStringLiteral("Player Name"));
+    label->setToolTip(QString::fromStdString(toolTip));
     return label;
 }
 }  // namespace
@@ -24,11 +24,9 @@ PlayBar::PlayBar(QWidget* window, const GameConfig& config) : frame6_(controls::
     placeTwips(frame6_, 0, 0, config.frame6Size.width, config.frame6Size.height);
     const QString pictures[] = {QStringLiteral("play"), QStringLiteral("pause"),
                                 QStringLiteral("stop")};
-    const QString tips[] = {QStringLiteral("Play Game"),
-                            QStringLiteral("Pause Game (Click Play to Restart)"),
-                            QStringLiteral("Stop Game")};
     for (int i = 0; i < 3; ++i) {
-        auto* button = controls::pictureOption(frame6_, pictures[i], tips[i], &group_, i);
+        const QString tip = QString::fromStdString(config.texts.ploptTips[static_cast<size_t>(i)]);
+        auto* button = controls::pictureOption(frame6_, pictures[i], tip, &group_, i);
         button->setPressSelects(true);
         button->onMouseDown = [this, i](short, short, float, float) {
             if (onPress) onPress(i);
@@ -37,10 +35,10 @@ PlayBar::PlayBar(QWidget* window, const GameConfig& config) : frame6_(controls::
         plopt_[static_cast<size_t>(i)] = button;
     }
     showPressed(Stop);  // no game yet
-    plabel_ = playBarLabel(frame6_);
+    plabel_ = playBarLabel(frame6_, config.texts.plabelTip);
     placeTwips(plabel_, config.plabel);
     if (config.label1) {
-        label1_ = playBarLabel(frame6_);
+        label1_ = playBarLabel(frame6_, config.texts.plabelTip);
         placeTwips(label1_, *config.label1);
     }
 }

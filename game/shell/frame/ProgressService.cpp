@@ -13,13 +13,15 @@
 namespace lexova {
 
 ProgressService::ProgressService(HelpAndMessages& messages, RepForm& repForm, GameKind kind,
-                                 QString pupilprefix, QString lockfile, int reclen)
+                                 QString pupilprefix, QString lockfile, int reclen,
+                                 QString reportCaption)
     : messages_(messages),
       repForm_(repForm),
       kind_(kind),
       pupilprefix_(std::move(pupilprefix)),
       lockfile_(std::move(lockfile)),
-      reclen_(reclen) {}
+      reclen_(reclen),
+      reportCaption_(std::move(reportCaption)) {}
 
 void ProgressService::getplname(const QString& entry) {
     playername_ = roster::namePart(entry);
@@ -80,7 +82,7 @@ void ProgressService::pupreport(const QString& entry, std::string_view wordtext,
     input.wordcount = wordcount;
     input.locale = QLocale::system();
     repForm_.setReporttext(report::buildReport(input));
-    repForm_.showText(QStringLiteral("Quillon Report"));
+    repForm_.showText(reportCaption_);
 }
 
 }  // namespace lexova

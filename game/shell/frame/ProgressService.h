@@ -17,9 +17,10 @@ class RepForm;
 
 class ProgressService {
   public:
-    // pupilprefix and lockfile are full paths; reclen is the record length of kind's games.
+    // pupilprefix and lockfile are full paths; reclen is the record length of kind's games;
+    // reportCaption is the report window's caption over a report.
     ProgressService(HelpAndMessages& messages, RepForm& repForm, GameKind kind, QString pupilprefix,
-                    QString lockfile, int reclen);
+                    QString lockfile, int reclen, QString reportCaption);
 
     const QString& pupilprefix() const { return pupilprefix_; }
     int reclen() const { return reclen_; }
@@ -48,6 +49,7 @@ class ProgressService {
     QString pupilprefix_;
     QString lockfile_;
     int reclen_;
+    QString reportCaption_;
     GameRecord gamerec_;
     QString playername_;
     QString playerid_;

@@ -25,27 +25,28 @@ RosterPanel::RosterPanel(QGroupBox* frame5, const GameConfig& config, roster::Ro
                          HelpAndMessages& messages)
     : model_(model),
       messages_(messages),
-      frame4_(controls::frame(frame5, QStringLiteral("Player Names"))) {
+      texts_(config.texts),
+      frame4_(controls::frame(frame5, QString::fromStdString(texts_.frame4Caption))) {
     placeTwips(frame4_, config.frame4);
-    command1_ = new QPushButton(QStringLiteral("Add"), frame4_);
-    command1_->setToolTip(QStringLiteral("Add New Player Name"));
+    command1_ = new QPushButton(QString::fromStdString(texts_.command1Caption), frame4_);
+    command1_->setToolTip(QString::fromStdString(texts_.command1Tip));
     placeTwips(command1_, kAddPlace);
-    command3_ = new QPushButton(QStringLiteral("Alter"), frame4_);
-    command3_->setToolTip(QStringLiteral("Alter Player's Name"));
+    command3_ = new QPushButton(QString::fromStdString(texts_.command3Caption), frame4_);
+    command3_->setToolTip(QString::fromStdString(texts_.command3Tip));
     placeTwips(command3_, kAlterPlace);
-    command2_ = new QPushButton(QStringLiteral("Delete"), frame4_);
-    command2_->setToolTip(QStringLiteral("Delete Player's Name and Report"));
+    command2_ = new QPushButton(QString::fromStdString(texts_.command2Caption), frame4_);
+    command2_->setToolTip(QString::fromStdString(texts_.command2Tip));
     placeTwips(command2_, kDeletePlace);
     combo1_ = new PlayerList(frame4_);
     combo1_->setFont(controls::sansSerif12());
-    combo1_->setToolTip(QStringLiteral("Player List (Click down arrow to show list)"));
+    combo1_->setToolTip(QString::fromStdString(texts_.combo1Tip));
     combo1_->addItem(model_.selectedEntry());
     placeTwips(combo1_, kPlayerListPlace);
     combo2_ = new QComboBox(frame4_);
     combo2_->setEditable(true);
     combo2_->setInsertPolicy(QComboBox::NoInsert);
     combo2_->setFont(controls::sansSerif12());
-    combo2_->setToolTip(QStringLiteral("Enter/Alter Name"));
+    combo2_->setToolTip(QString::fromStdString(texts_.combo2Tip));
     combo2_->setEditText(QStringLiteral("Combo2"));
     placeTwips(combo2_, config.combo2);
     combo2_->installEventFilter(this);
@@ -102,10 +103,7 @@ void RosterPanel::showChange(const roster::RosterChange& change, const QString& 
             break;
         case roster::ChangeOutcome::NotApplicable:
             if (!player.isEmpty())
-                messages_.smess(player +
-                                QStringLiteral(" is no longer in the player list: it was changed "
-                                               "in another Lexova window. The list now shows the "
-                                               "players as they are saved."));
+                messages_.smess(player + QString::fromStdString(texts_.notListedAnyMore));
             break;
         case roster::ChangeOutcome::Unreadable:
             readOnlyRoster(change.error);
@@ -184,9 +182,7 @@ void RosterPanel::Combo2_LostFocus() { closeEditBox(); }
 
 void RosterPanel::Command2_Click() {
     if (editmode_ != NoEdit || !rosterMayChange()) return;
-    if (!messages_.mess(QStringLiteral(
-            "Are you sure you want to delete this player's name and progress report?")))
-        return;
+    if (!messages_.mess(QString::fromStdString(texts_.deleteQuestion))) return;
     editmode_ = Deleting;
     const QString chosen = combo1_->currentText();
     rt::FileError deleteError;

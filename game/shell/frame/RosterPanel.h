@@ -8,6 +8,7 @@
 #include <QString>
 #include <functional>
 
+#include "play/GameConfig.h"
 #include "roster/RosterModel.h"
 
 class QComboBox;
@@ -16,7 +17,6 @@ class QPushButton;
 
 namespace lexova {
 
-struct GameConfig;
 class HelpAndMessages;
 
 class RosterPanel : public QObject {
@@ -70,6 +70,7 @@ class RosterPanel : public QObject {
 
     roster::RosterModel& model_;
     HelpAndMessages& messages_;
+    const PanelTexts texts_;  // its captions, tool tips and messages
     QGroupBox* frame4_;
     QPushButton* command1_;
     QPushButton* command3_;

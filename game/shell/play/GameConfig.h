@@ -43,6 +43,37 @@ inline constexpr TwipsRect kAlterPlace{1005, 270, 780, 405};   // Command3, Alte
 inline constexpr TwipsRect kDeletePlace{1950, 270, 1185, 405};  // Command2, Delete
 inline constexpr TwipsRect kPlayerListPlace{180, 735, 2955, 420};  // Combo1
 
+// The captions, tool tips and messages of the play bar, the options panel and the roster panel,
+// the same in both games (the desktop's widgets and the browser's page both show these).
+struct PanelTexts {
+    std::array<std::string, 3> ploptTips{"Play Game", "Pause Game (Click Play to Restart)",
+                                         "Stop Game"};
+    std::string plabelTip = "Player Name";
+    std::string frame1Caption = "Skill Level";
+    std::array<std::string, 5> skillTips{"Skill Level 1 (Easy)", "Skill Level 2", "Skill Level 3",
+                                         "Skill Level 4", "Skill Level 5 (Hard)"};
+    std::string frame2Caption = "Sound";
+    std::array<std::string, 2> speakoptTips{"Sound Off", "Sound On"};  // as speakopt
+    std::string repcomCaption = "View Progress Report";
+    std::string repcomTip = "Show a report for all this player's games";
+    std::string reportCaption = "Quillon Report";  // RepForm's caption over a report
+    std::string frame4Caption = "Player Names";
+    std::string command1Caption = "Add";
+    std::string command1Tip = "Add New Player Name";
+    std::string command3Caption = "Alter";
+    std::string command3Tip = "Alter Player's Name";
+    std::string command2Caption = "Delete";
+    std::string command2Tip = "Delete Player's Name and Report";
+    std::string combo1Tip = "Player List (Click down arrow to show list)";
+    std::string combo2Tip = "Enter/Alter Name";
+    std::string deleteQuestion =
+        "Are you sure you want to delete this player's name and progress report?";
+    // Follows the name of a player whom another window renamed or deleted meanwhile.
+    std::string notListedAnyMore =
+        " is no longer in the player list: it was changed in another Lexova window. The list now "
+        "shows the players as they are saved.";
+};
+
 struct GameConfig {
     GameKind kind = GameKind::Trekkan;
     std::string caption;      // window caption
@@ -96,6 +127,8 @@ struct GameConfig {
     int frame6DX = 0;
     int frame6DY = 0;
     int repFormDY = 0;
+
+    PanelTexts texts;
 
     static GameConfig trekkan();
     static GameConfig dabbit();
