@@ -1,26 +1,15 @@
 // Clicks on the stage: a tile sends the boy to fetch it, then a rung takes the carried pair.
-#include <cmath>
-
 #include "dabbit/game/DabbitGame.h"
 
 namespace lexova::dabbit {
 
-short DabbitGame::pixelX(float X) const {
-    return static_cast<short>(std::floor(X / frame_.twipsPerPixelX()));
-}
-short DabbitGame::pixelY(float Y) const {
-    return static_cast<short>(std::floor(Y / frame_.twipsPerPixelY()));
-}
-
-void DabbitGame::Kinemo1_MouseDown(short /*Button*/, short /*Shift*/, float X, float Y) {
+void DabbitGame::clickstage(short px, short py) {
     // A paused game takes no clicks: an accepted one would start the boy while the clock stands.
     if (frame_.running() != 1 || state() == State::paused) return;
     if (seltile >= 0) {
-        checkladwords(X, Y);
+        checkladwords(px, py);
         return;
     }
-    const short px = pixelX(X);
-    const short py = pixelY(Y);
     clicktile = -1;
     for (short i = 0; i <= 6; ++i) {
         const spriterec& tile = tiles[i];
@@ -40,10 +29,8 @@ void DabbitGame::Kinemo1_MouseDown(short /*Button*/, short /*Shift*/, float X, f
     enter(State::totile);
 }
 
-void DabbitGame::checkladwords(float X, float Y) {
+void DabbitGame::checkladwords(short px, short py) {
     if (!ladderready || rungtaken) return;
-    const short px = pixelX(X);
-    const short py = pixelY(Y);
     clickrung = -1;
     for (short r = 0; r < rungCount; ++r) {
         if (rungx[r] < px && px < rungx[r] + tilewidth && rungy[r] < py &&

@@ -43,9 +43,6 @@ class DabbitFrame {
     // Word slots 0..3 of the current game record (5 characters each); read back trimmed.
     virtual void setRecordWord(int slot, const std::string& word) = 0;
     virtual std::string recordWord(int slot) const = 0;
-    // Stage clicks come in twips.
-    virtual double twipsPerPixelX() const = 0;
-    virtual double twipsPerPixelY() const = 0;
 };
 
 }  // namespace lexova::dabbit

@@ -48,9 +48,9 @@ class DabbitGame : public DabbitVars {
     void checktime();
     void donewrong();
 
-    // Stage clicks; x and y in twips within the stage.
-    void Kinemo1_MouseDown(short Button, short Shift, float X, float Y);
-    void checkladwords(float X, float Y);
+    // A press on the stage at stage pixel (px, py): a tile, or a rung while one is carried.
+    void clickstage(short px, short py);
+    void checkladwords(short px, short py);
 
     // One tick of the animation and its shared steps.
     void Kinemo1_Timer();
@@ -67,8 +67,6 @@ class DabbitGame : public DabbitVars {
 
   private:
     void createSprites();
-    short pixelX(float X) const;
-    short pixelY(float Y) const;
 
     // One tick of each moving state.
     void waitForTile();

@@ -7,7 +7,7 @@ namespace lexova::dabbit::testing {
 namespace {
 
 void clickPixel(LoadedGame& g, int px, int py) {
-    g.game.Kinemo1_MouseDown(1, 0, px * 15.0f, py * 15.0f);
+    g.game.clickstage(static_cast<short>(px), static_cast<short>(py));
 }
 
 TEST(DabbitClicks, TwoPairsLieAt264And328AndOtherSlotsAreOffTheStage) {

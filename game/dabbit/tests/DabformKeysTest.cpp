@@ -22,12 +22,9 @@ class PressedDabform : public Dabform {
   public:
     using Dabform::Dabform;
     std::vector<QPoint> presses;  // in stage pixels
-    void Kinemo1_MouseDown(short Button, short Shift, float X, float Y) override {
-        EXPECT_EQ(Button, 1);
-        EXPECT_EQ(Shift, 0);
-        presses.emplace_back(static_cast<int>(X / rt::TwipsPerPixelX()),
-                             static_cast<int>(Y / rt::TwipsPerPixelY()));
-        Dabform::Kinemo1_MouseDown(Button, Shift, X, Y);
+    void clickStage(QPoint stagePixel) override {
+        presses.push_back(stagePixel);
+        Dabform::clickStage(stagePixel);
     }
 };
 

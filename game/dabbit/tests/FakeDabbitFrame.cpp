@@ -48,11 +48,12 @@ void LoadedGame::tick(int n) {
 
 void LoadedGame::clickTile(int slot) {
     const spriterec& tile = game.tiles.at(slot);
-    game.Kinemo1_MouseDown(1, 0, (tile.x + 20) * 15.0f, (tile.y + 15) * 15.0f);
+    game.clickstage(static_cast<short>(tile.x + 20), static_cast<short>(tile.y + 15));
 }
 
 void LoadedGame::clickRung(int r) {
-    game.Kinemo1_MouseDown(1, 0, (game.rungx.at(r) + 20) * 15.0f, (game.rungy.at(r) + 15) * 15.0f);
+    game.clickstage(static_cast<short>(game.rungx.at(r) + 20),
+                    static_cast<short>(game.rungy.at(r) + 15));
 }
 
 int LoadedGame::acceptedSlot() const { return tileSlot(game, true); }

@@ -67,8 +67,6 @@ class FakeDabbitFrame : public DabbitFrame {
     void setDiffoptValue(int pair, short value) override { diffopt.at(pair) = value; }
     void setRecordWord(int slot, const std::string& word) override { recordWords.at(slot) = word; }
     std::string recordWord(int slot) const override { return recordWords.at(slot); }
-    double twipsPerPixelX() const override { return 15.0; }
-    double twipsPerPixelY() const override { return 15.0; }
 
   private:
     KinemoStage& stage_;

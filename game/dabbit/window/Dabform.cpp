@@ -55,8 +55,6 @@ class Dabform::FrameLink : public dabbit::DabbitFrame {
     std::string recordWord(int slot) const override {
         return trimmed(w_.gamerec().words[static_cast<size_t>(slot)]);
     }
-    double twipsPerPixelX() const override { return rt::TwipsPerPixelX(); }
-    double twipsPerPixelY() const override { return rt::TwipsPerPixelY(); }
 
   private:
     Dabform& w_;
@@ -114,8 +112,8 @@ void Dabform::Kinemo1_Timer() {
     keys_->refresh();
 }
 
-void Dabform::Kinemo1_MouseDown(short Button, short Shift, float X, float Y) {
-    game_->Kinemo1_MouseDown(Button, Shift, X, Y);
+void Dabform::clickStage(QPoint stagePixel) {
+    game_->clickstage(static_cast<short>(stagePixel.x()), static_cast<short>(stagePixel.y()));
 }
 
 bool Dabform::gameKey(int key) { return keys_->press(key); }

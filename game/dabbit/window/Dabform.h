@@ -27,7 +27,7 @@ class Dabform : public GameWindow {
     void startgame(short again) override;
     void setvars() override;
     void Kinemo1_Timer() override;
-    void Kinemo1_MouseDown(short Button, short Shift, float X, float Y) override;
+    void clickStage(QPoint stagePixel) override;
     std::string_view wordtext() const override;
     short wordcount() const override;
     short ticked(int k) const override;

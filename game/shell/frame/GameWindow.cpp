@@ -97,9 +97,9 @@ void GameWindow::load() {
     show();
 }
 
-void GameWindow::clickStage(QPoint stagePixel) {
-    Kinemo1_MouseDown(1, 0, static_cast<float>(stagePixel.x() * rt::TwipsPerPixelX()),
-                      static_cast<float>(stagePixel.y() * rt::TwipsPerPixelY()));
+void GameWindow::Kinemo1_MouseDown(short /*Button*/, short /*Shift*/, float X, float Y) {
+    clickStage(QPoint(static_cast<int>(std::floor(X / rt::TwipsPerPixelX())),
+                      static_cast<int>(std::floor(Y / rt::TwipsPerPixelY()))));
 }
 
 double GameWindow::kinemoLeft() const { return site_->Left(); }

@@ -41,7 +41,8 @@
 //   setvars()              option defaults; call setShellDefaults() from it, then select the
 //                          game's default diffopt.
 //   Kinemo1_Timer()        one tick of the state machine (the stage's Timer event).
-//   Kinemo1_MouseDown(Button, Shift, X, Y)   a stage click; X and Y in twips.
+//   clickStage(pixel)      a left-button press on the stage, at a stage pixel: the control's
+//                          Kinemo1_MouseDown (in twips) comes here, and so does a key.
 //   gameKey(key)           a key of keyboard play while a game runs (KeyboardPlay.h); the game
 //                          answers it as the click it stands for, through clickStage().
 //   wordtext(), wordcount() the word list the report counts against (words padded to 6 chars).
@@ -122,7 +123,8 @@ class GameWindow : public QWidget, public KinemoEvents, private PlayControl::Win
     void startboy() override {}
     virtual void setvars() = 0;
     void Kinemo1_Timer() override = 0;
-    void Kinemo1_MouseDown(short Button, short Shift, float X, float Y) override = 0;
+    // The control's press, in twips: handed to clickStage() at the stage pixel it is on.
+    void Kinemo1_MouseDown(short Button, short Shift, float X, float Y) final;
     virtual std::string_view wordtext() const = 0;
     virtual short wordcount() const = 0;
     short wordoption() const override { return 0; }
@@ -164,9 +166,8 @@ class GameWindow : public QWidget, public KinemoEvents, private PlayControl::Win
 
     // The control's widget: the stage, drawn over its whole area.
     QWidget* stageWidget() const { return site_->widget(); }
-    // What a left-button press on the stage at this stage pixel hands the game: Kinemo1_MouseDown
-    // with the position in twips.
-    void clickStage(QPoint stagePixel);
+    // A left-button press on the stage at this stage pixel, as the game takes it.
+    virtual void clickStage(QPoint stagePixel) = 0;
 
     // Extender properties of Kinemo1, in twips.
     double kinemoLeft() const;

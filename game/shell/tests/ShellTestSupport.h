@@ -92,7 +92,7 @@ class TestGame : public GameWindow {
     void startboy() override { hooks.push_back("startboy"); }
     void setvars() override;
     void Kinemo1_Timer() override { hooks.push_back("timer"); }
-    void Kinemo1_MouseDown(short, short, float, float) override { hooks.push_back("mousedown"); }
+    void clickStage(QPoint) override { hooks.push_back("mousedown"); }
     std::string_view wordtext() const override { return words; }
     short wordcount() const override { return static_cast<short>(words.size() / 6); }
     short wordoption() const override { return endingLevel; }

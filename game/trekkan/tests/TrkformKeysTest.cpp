@@ -18,16 +18,10 @@ namespace {
 class PressedTrkform : public Trkform {
   public:
     using Trkform::Trkform;
-    struct Press {
-        short button;
-        short shift;
-        float x;
-        float y;
-    };
-    std::vector<Press> presses;
-    void Kinemo1_MouseDown(short Button, short Shift, float X, float Y) override {
-        presses.push_back({Button, Shift, X, Y});
-        Trkform::Kinemo1_MouseDown(Button, Shift, X, Y);
+    std::vector<QPoint> presses;  // in stage pixels
+    void clickStage(QPoint stagePixel) override {
+        presses.push_back(stagePixel);
+        Trkform::clickStage(stagePixel);
     }
 };
 
@@ -65,10 +59,7 @@ TEST(TrkformKeys, EachBlockKeyIsTheClickOnItsBlock) {
 
         QTest::keyClick(&w, row.key);
         ASSERT_EQ(w.presses.size(), 1u);
-        EXPECT_EQ(w.presses[0].button, 1);
-        EXPECT_EQ(w.presses[0].shift, 0);
-        EXPECT_EQ(w.presses[0].x, static_cast<float>(centre.x() * rt::TwipsPerPixelX()));
-        EXPECT_EQ(w.presses[0].y, static_cast<float>(centre.y() * rt::TwipsPerPixelY()));
+        EXPECT_EQ(w.presses[0], centre);
         EXPECT_EQ(w.game().clicked, row.block);
         if (right) {
             EXPECT_EQ(w.gamestate(), State::kWalkToBlock);

@@ -56,9 +56,8 @@ void Trkform::diffopt_Click(int Index) { words_.diffopt_Click(static_cast<short>
 
 void Trkform::Kinemo1_Timer() { game_.Kinemo1_Timer(); }
 
-void Trkform::Kinemo1_MouseDown(short /*Button*/, short /*Shift*/, float X, float Y) {
-    game_.clickstage(static_cast<short>(X / rt::TwipsPerPixelX()),
-                     static_cast<short>(Y / rt::TwipsPerPixelY()));
+void Trkform::clickStage(QPoint stagePixel) {
+    game_.clickstage(static_cast<short>(stagePixel.x()), static_cast<short>(stagePixel.y()));
 }
 
 bool Trkform::gameKey(int key) {

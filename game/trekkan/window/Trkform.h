@@ -24,7 +24,7 @@ class Trkform : public GameWindow {
     void startboy() override;
     void setvars() override;
     void Kinemo1_Timer() override;
-    void Kinemo1_MouseDown(short Button, short Shift, float X, float Y) override;
+    void clickStage(QPoint stagePixel) override;
     std::string_view wordtext() const override;
     short wordcount() const override;
     short wordoption() const override;

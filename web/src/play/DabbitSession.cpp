@@ -15,8 +15,6 @@ namespace {
 using dabbit::State;
 using Key = dabbit::KeyChoice::Key;
 
-constexpr double kTwipsPerPixel = 15.0;
-
 class DabbitSession final : public GameSession, private dabbit::DabbitFrame {
   public:
     DabbitSession(RandomSource::SeedSource seeds, std::string programDir)
@@ -38,8 +36,7 @@ class DabbitSession final : public GameSession, private dabbit::DabbitFrame {
         keys_.refresh(play_.running == 1);
     }
     void clickStage(int x, int y) override {
-        game_.Kinemo1_MouseDown(1, 0, static_cast<float>(x * kTwipsPerPixel),
-                                static_cast<float>(y * kTwipsPerPixel));
+        game_.clickstage(static_cast<short>(x), static_cast<short>(y));
     }
     bool gameKey(std::string_view key) override {
         Key k = Key::Other;
@@ -131,8 +128,6 @@ class DabbitSession final : public GameSession, private dabbit::DabbitFrame {
     }
     void setRecordWord(int slot, const std::string& word) override { gamerec_.setWord(slot, word); }
     std::string recordWord(int slot) const override { return gamerec_.word(slot); }
-    double twipsPerPixelX() const override { return kTwipsPerPixel; }
-    double twipsPerPixelY() const override { return kTwipsPerPixel; }
 
     std::array<short, dabbit::pairCount> pairs_{};
     dabbit::DabbitGame game_;
