@@ -53,7 +53,8 @@ OptionsPanel::OptionsPanel(QWidget* window, const GameConfig& config,
         if (onReport) onReport();
     });
 
-    command4_ = new PictureButton(frame5_, QStringLiteral("help"), {});
+    command4_ = new PictureButton(frame5_, QStringLiteral("help"),
+                                  QString::fromStdString(texts.command4Tip));
     command4_->onMouseDown = [this](short, short, float, float) {
         if (onHelp) onHelp();
     };

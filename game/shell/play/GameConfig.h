@@ -57,6 +57,7 @@ struct PanelTexts {
     std::string repcomCaption = "View Progress Report";
     std::string repcomTip = "Show a report for all this player's games";
     std::string reportCaption = "Quillon Report";  // RepForm's caption over a report
+    std::string command4Tip = "Help";
     std::string frame4Caption = "Player Names";
     std::string command1Caption = "Add";
     std::string command1Tip = "Add New Player Name";

@@ -241,6 +241,7 @@ TEST(GameWindowLayout, CaptionsAndToolTips) {
             {w.options().speakopt(1), "Sound On"},
             {w.options().speakopt(0), "Sound Off"},
             {w.options().repcom(), "Show a report for all this player's games"},
+            {w.options().Command4(), "Help"},
             {w.players().Command1(), "Add New Player Name"},
             {w.players().Command3(), "Alter Player's Name"},
             {w.players().Command2(), "Delete Player's Name and Report"},

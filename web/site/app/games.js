@@ -1,6 +1,7 @@
 // The two game windows' configuration, from the desktop program's own (play/GameConfig): captions,
-// the player folder's files, the record length, and where the play bar and the options panel and
-// their controls sit over the stage, in twips (15 to a pixel), as the desktop windows place them.
+// tool tips and messages, the player folder's files, the record length, and where the play bar and
+// the options panel and their controls sit over the stage, in twips (15 to a pixel), as the
+// desktop windows place them.
 
 import { engine } from './engine.js';
 
@@ -9,9 +10,10 @@ export const GAME_NAMES = ['trekkan', 'dabbit'];
 
 const configs = new Map();
 
-// The configuration of "trekkan" or "dabbit" (after the engine has loaded).
+// The configuration of "trekkan" or "dabbit" (after the engine has loaded); any other name
+// throws.
 export function gameConfig(name) {
-  if (!configs.has(name)) configs.set(name, engine.config(name));
+  if (!configs.has(name)) configs.set(name, engine.gameConfig(engine.Game[name]));
   return configs.get(name);
 }
 
@@ -34,11 +36,3 @@ export function playerNumberOf(path, prefix) {
 
 // The detail file beside a progress file, as the desktop names it.
 export const detailPathOf = (progressPath) => `${progressPath}.games`;
-
-// Places an element at a twips rectangle [left, top, width, height] inside its parent.
-export function place(element, [left, top, width, height]) {
-  const px = (t) => `${t / TWIPS_PER_PIXEL}px`;
-  Object.assign(element.style, {
-    position: 'absolute', left: px(left), top: px(top), width: px(width), height: px(height),
-  });
-}

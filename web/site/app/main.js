@@ -9,7 +9,7 @@ import { engine, loadEngine } from './engine.js';
 import { fitBoard } from './fit.js';
 import { gameConfig, playerFolders, playerNumberOf } from './games.js';
 import { GameWindow } from './gamewindow.js';
-import { fromHex, keepPersistently, listFiles, onChangedElsewhere, readFile, toHex, whileLocked,
+import { keepPersistently, listFiles, onChangedElsewhere, readFile, whileLocked,
          writeFiles } from './store.js';
 
 const query = new URLSearchParams(location.search);
@@ -73,7 +73,7 @@ async function describeClass() {
   const lines = [];
   for (const f of playerFolders()) {
     const bytes = await readFile(f.names);
-    const roster = engine.namesRead(toHex(bytes));
+    const roster = engine.namesRead(bytes);
     lines.push(`${gameConfig(f.game).title}: ${roster.entries.length} player` +
                `${roster.entries.length === 1 ? '' : 's'}`);
   }
@@ -100,7 +100,7 @@ async function saveClass() {
 // Every game of both games' players as CSV, as the desktop program's "Export CSV" writes it.
 async function saveCsv() {
   const files = await classFiles();
-  const csv = fromHex(engine.classCsv(files.map(([p, bytes]) => `/${p} ${toHex(bytes)}`).join('\n')));
+  const csv = engine.classCsv(files.map(([p, bytes]) => ({ path: `/${p}`, bytes })));
   download(new Blob([csv], { type: 'text/csv' }), `lexova-class-${today()}.csv`);
 }
 
@@ -113,7 +113,7 @@ async function openClass(file) {
       throw new Error('it holds no player list of either game');
     for (const [p, bytes] of files) {
       if (playerFolders().some((f) => f.names === p) &&
-          engine.namesRead(toHex(bytes)).status !== 'read')
+          engine.namesRead(bytes).status !== engine.NamesStatus.Read)
         throw new Error(`its player list ${p.slice(1)} is not a list of names`);
     }
   } catch (error) {
@@ -132,7 +132,7 @@ async function openClass(file) {
 }
 
 // The reader's language's day names (Monday first), month names and time separator, for the
-// reports, as the desktop program takes them from the system's locale.
+// reports, as the desktop program takes them from the system's locale (engine.DateNames).
 function dateNames(language) {
   const utc = (y, m, d, h = 0, min = 0) => new Date(Date.UTC(y, m, d, h, min));
   const days = new Intl.DateTimeFormat(language, { weekday: 'long', timeZone: 'UTC' });
@@ -142,11 +142,11 @@ function dateNames(language) {
   const parts = time.formatToParts(utc(2024, 0, 1, 13, 5));
   const hour = parts.findIndex((p) => p.type === 'hour');
   const separator = parts[hour + 1] && parts[hour + 1].type === 'literal' ? parts[hour + 1].value : ':';
-  return [
-    ...Array.from({ length: 7 }, (_, i) => days.format(utc(2024, 0, 1 + i))),  // 1 January 2024 was a Monday
-    ...Array.from({ length: 12 }, (_, m) => months.format(utc(2024, m, 1))),
-    separator,
-  ].join('\n');
+  return {
+    days: Array.from({ length: 7 }, (_, i) => days.format(utc(2024, 0, 1 + i))),  // 1 January 2024 was a Monday
+    months: Array.from({ length: 12 }, (_, m) => months.format(utc(2024, m, 1))),
+    timeSeparator: separator,
+  };
 }
 
 // ---- Start ----
@@ -180,7 +180,7 @@ async function start() {
   fit();
   await loadEngine();
   if (clock) engine.fixClock(clock);
-  engine.dateNames(dateNames(navigator.language));
+  engine.setDateNames(dateNames(navigator.language));
   keepPersistently();
   document.body.dataset.ready = 'true';
   if ('serviceWorker' in navigator && location.protocol !== 'file:')

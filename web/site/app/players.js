@@ -5,69 +5,77 @@
 
 import { engine } from './engine.js';
 import { detailPathOf, playerNumberOf } from './games.js';
-import { fromHex, listFiles, readFile, toHex, whileLocked, writeFiles } from './store.js';
+import { listFiles, readFile, whileLocked, writeFiles } from './store.js';
 
 export class PlayerFolder {
   constructor(game) {
-    this.game = game;  // its configuration (games.js)
+    this.game = game; // its configuration (games.js)
   }
 
-  // The numbers of the players that have a progress file, comma separated, for new numbers.
+  // The numbers of the players that have a progress file, for new numbers.
   async numbersWithFiles() {
     const prefix = this.game.pupilPrefix;
     const paths = await listFiles();
-    return paths.map((p) => playerNumberOf(p, prefix)).filter((n) => n).join(',');
+    return paths.map((p) => playerNumberOf(p, prefix)).filter((n) => n);
   }
 
   // The roster: {status, entries, names, numbers}. A first start writes the "?" player.
   async read() {
-    let roster = engine.namesRead(toHex(await readFile(this.game.namesFile)));
-    if (roster.status === 'missing' || (roster.status === 'read' && roster.entries.length === 0)) {
-      await this.change('first');
-      roster = engine.namesRead(toHex(await readFile(this.game.namesFile)));
+    let roster = engine.namesRead(await readFile(this.game.namesFile));
+    const { Missing, Read } = engine.NamesStatus;
+    if (roster.status === Missing || (roster.status === Read && roster.entries.length === 0)) {
+      await this.change(engine.NamesEdit.First);
+      roster = engine.namesRead(await readFile(this.game.namesFile));
     }
     return roster;
   }
 
-  // Applies an edit ("first", "add", "rename", "remove") to the names file as it is now.
-  // Resolves to the engine's answer: {outcome, entry}.
+  // Applies an edit (engine.NamesEdit) to the names file as it is now. Resolves to the engine's
+  // answer: {outcome, entry, number}.
   change(edit, a = '', b = '') {
     return whileLocked(async () => {
-      const names = toHex(await readFile(this.game.namesFile));
+      const names = await readFile(this.game.namesFile);
       const numbers = await this.numbersWithFiles();
       const result = engine.namesChange(names, edit, a, b, numbers);
-      if (result.outcome !== 'saved') return result;
+      if (result.outcome !== engine.ChangeOutcome.Saved) return result;
       const removes = [];
       // The history goes with the name, in the same step: never one without the other.
-      if (edit === 'remove' && result.number) {
+      if (edit === engine.NamesEdit.Remove && result.number) {
         const progress = this.game.pupilPrefix + result.number;
         removes.push(progress, detailPathOf(progress));
       }
-      await writeFiles([[this.game.namesFile, fromHex(result.bytes)]], removes);
+      await writeFiles([[this.game.namesFile, result.bytes]], removes);
       return result;
     });
   }
 
   // Adds a finished game to its player's progress file and its detail line to the detail file
-  // beside it, both in one step. Resolves to "saved", "full" or "failed".
+  // beside it, both in one step. Resolves to the engine's SaveOutcome.
   saveGame(finished) {
     const path = this.game.pupilPrefix + finished.number;
     const details = detailPathOf(path);
     return whileLocked(async () => {
-      const before = toHex(await readFile(path));
-      const detailsBefore = toHex(await readFile(details));
-      const result = engine.progressAppend(before, this.game.reclen, finished.record,
-                                           detailsBefore, finished.detail);
-      if (result.outcome === 'saved') {
-        await writeFiles([[path, fromHex(result.bytes)], [details, fromHex(result.details)]]);
+      const result = engine.progressAppend(
+        await readFile(path),
+        this.game.reclen,
+        finished.record,
+        await readFile(details),
+        finished.detail,
+      );
+      if (result.outcome === engine.SaveOutcome.Saved) {
+        await writeFiles([
+          [path, result.progress],
+          [details, result.details],
+        ]);
       }
       return result.outcome;
     });
   }
 
-  // The progress report of a roster entry and its player's number: {report, text, name}.
-  async report(entry, number) {
+  // The progress report of a roster entry and its player's number in the open game:
+  // {report, text, name}.
+  async report(session, entry, number) {
     const bytes = number ? await readFile(this.game.pupilPrefix + number) : null;
-    return engine.report(entry, toHex(bytes), bytes !== null);
+    return session.report(entry, bytes);
   }
 }

@@ -104,16 +104,3 @@ export async function keepPersistently() {
     }
   }
 }
-
-export function toHex(bytes) {
-  if (!bytes) return '-';
-  let hex = '';
-  for (const b of bytes) hex += b.toString(16).padStart(2, '0');
-  return hex;
-}
-
-export function fromHex(hex) {
-  const bytes = new Uint8Array(hex.length / 2);
-  for (let i = 0; i < bytes.length; i += 1) bytes[i] = parseInt(hex.substr(i * 2, 2), 16);
-  return bytes;
-}

@@ -3,28 +3,24 @@
 #include <charconv>
 #include <map>
 #include <set>
-#include <sstream>
 
+#include "bind/JsValues.h"
 #include "play/GameConfig.h"
 #include "records/ProgressBytes.h"
 #include "report/ClassCsv.h"
 #include "report/ReportText.h"
 #include "roster/RosterRules.h"
 #include "runtime/PlainText.h"
-#include "text/Json.h"
 
 namespace lexova::web {
 
 namespace {
 
-bool missing(const std::string& hex) { return hex == "-"; }
-
 plain::DateNames g_dateNames = plain::DateNames::english();
 
-std::set<long long> numbersOf(const std::string& csv) {
+std::set<long long> numbersOf(const std::vector<std::string>& texts) {
     std::set<long long> numbers;
-    std::istringstream in(csv);
-    for (std::string n; std::getline(in, n, ',');) {
+    for (const std::string& n : texts) {
         long long number = 0;
         const auto [end, error] = std::from_chars(n.data(), n.data() + n.size(), number);
         if (roster::isPlayerNumber(n) && error == std::errc() && end == n.data() + n.size())
@@ -33,83 +29,90 @@ std::set<long long> numbersOf(const std::string& csv) {
     return numbers;
 }
 
-std::string entriesJson(const std::vector<std::string>& entries) {
+NamesFile namesFile(NamesStatus status, const std::vector<std::string>& entries) {
     std::vector<std::string> names, numbers;
     for (const std::string& e : entries) {
         names.push_back(roster::namePart(e));
         numbers.push_back(roster::numberPart(e));
     }
-    return "\"entries\":" + jsonStrings(entries) + ",\"names\":" + jsonStrings(names) +
-           ",\"numbers\":" + jsonStrings(numbers);
+    return {status, jsList(entries), jsList(names), jsList(numbers)};
 }
 
 }  // namespace
 
-std::string namesRead(const std::string& namesHex) {
-    if (missing(namesHex)) return "{\"status\":\"missing\"," + entriesJson({}) + "}";
-    const std::string bytes = bytesOfHex(namesHex);
-    if (!plain::isText(bytes)) return "{\"status\":\"unreadable\"," + entriesJson({}) + "}";
-    return "{\"status\":\"read\"," + entriesJson(roster::namesFileEntries(bytes)) + "}";
+NamesFile namesRead(const emscripten::val& names) {
+    const std::optional<std::string> bytes = bytesOf(names);
+    if (!bytes) return namesFile(NamesStatus::Missing, {});
+    if (!plain::isText(*bytes)) return namesFile(NamesStatus::Unreadable, {});
+    return namesFile(NamesStatus::Read, roster::namesFileEntries(*bytes));
 }
 
-std::string namesChange(const std::string& namesHex, const std::string& edit, const std::string& a,
-                        const std::string& b, const std::string& numbersWithFiles) {
-    const std::string bytes = missing(namesHex) ? std::string() : bytesOfHex(namesHex);
-    if (!missing(namesHex) && !plain::isText(bytes))
-        return "{\"outcome\":\"unreadable\",\"bytes\":\"\",\"entry\":\"\"}";
+NamesChange namesChange(const emscripten::val& names, NamesEdit edit, const std::string& a,
+                        const std::string& b, const emscripten::val& numbersWithFiles) {
+    const std::optional<std::string> file = bytesOf(names);
+    const std::string bytes = file.value_or(std::string());
+    const emscripten::val none = emscripten::val::null();
+    if (file && !plain::isText(bytes)) return {ChangeOutcome::Unreadable, none, "", ""};
     std::vector<std::string> entries = roster::namesFileEntries(bytes);
-    const std::set<long long> withFiles = numbersOf(numbersWithFiles);
+    const std::set<long long> withFiles =
+        numbersOf(emscripten::vecFromJSArray<std::string>(numbersWithFiles));
     const auto hasFile = [&withFiles](long long n) { return withFiles.count(n) > 0; };
 
     bool applied = false;
     std::string entry;
-    if (edit == "first") {
-        applied = roster::firstEntryEdit(entries, hasFile);
-        if (applied) entry = entries.front();
-    } else if (edit == "add") {
-        const std::string name = roster::cleanName(a);
-        if (!name.empty()) {
-            entry = roster::addEntryEdit(entries, name, hasFile);
-            applied = true;
+    switch (edit) {
+        case NamesEdit::First:
+            applied = roster::firstEntryEdit(entries, hasFile);
+            if (applied) entry = entries.front();
+            break;
+        case NamesEdit::Add: {
+            const std::string name = roster::cleanName(a);
+            if (!name.empty()) {
+                entry = roster::addEntryEdit(entries, name, hasFile);
+                applied = true;
+            }
+            break;
         }
-    } else if (edit == "rename") {
-        const std::string name = roster::cleanName(b);
-        entry = roster::makeEntry(name, roster::numberPart(a));
-        applied = !name.empty() && roster::renameEntryEdit(entries, a, entry);
-    } else if (edit == "remove") {
-        entry = a;
-        applied = roster::removeEntryEdit(entries, a, hasFile);
+        case NamesEdit::Rename: {
+            const std::string name = roster::cleanName(b);
+            entry = roster::makeEntry(name, roster::numberPart(a));
+            applied = !name.empty() && roster::renameEntryEdit(entries, a, entry);
+            break;
+        }
+        case NamesEdit::Remove:
+            entry = a;
+            applied = roster::removeEntryEdit(entries, a, hasFile);
+            break;
     }
-    if (!applied)
-        return "{\"outcome\":\"unchanged\",\"bytes\":\"\",\"entry\":\"\",\"number\":\"\"}";
+    if (!applied) return {ChangeOutcome::Unchanged, none, "", ""};
     const std::string number = roster::numberPart(entry);
-    return "{\"outcome\":\"saved\",\"bytes\":" +
-           jsonString(hexOf(roster::namesFileBytes(entries))) + ",\"entry\":" + jsonString(entry) +
-           ",\"number\":" + jsonString(roster::isPlayerNumber(number) ? number : "") + "}";
+    return {ChangeOutcome::Saved, jsBytes(roster::namesFileBytes(entries)), entry,
+            roster::isPlayerNumber(number) ? number : ""};
 }
 
 std::string cleanedName(const std::string& typed) { return roster::cleanName(typed); }
 
-std::string progressAppend(const std::string& progressHex, int reclen, const std::string& recordHex,
-                           const std::string& detailsHex, const std::string& detailHex) {
-    std::string bytes = missing(progressHex) ? std::string() : bytesOfHex(progressHex);
-    const std::string record = bytesOfHex(recordHex);
-    const records::DetailContents sent = records::parseDetails(bytesOfHex(detailHex));
-    if (static_cast<int>(record.size()) != reclen || sent.games.size() != 1)
-        return "{\"outcome\":\"failed\",\"bytes\":\"\",\"details\":\"\"}";
-    const GameRecord game =
-        GameRecord::decode(reinterpret_cast<const uint8_t*>(record.data()), reclen);
-    const records::AppendOutcome outcome = records::appendedProgress(bytes, reclen, game);
-    if (outcome == records::AppendOutcome::Full)
-        return "{\"outcome\":\"full\",\"bytes\":\"\",\"details\":\"\"}";
+ProgressAppend progressAppend(const emscripten::val& progress, int reclen,
+                              const emscripten::val& record, const emscripten::val& details,
+                              const emscripten::val& detailLine) {
+    const emscripten::val none = emscripten::val::null();
+    std::string bytes = bytesOf(progress).value_or(std::string());
+    const std::string game = bytesOf(record).value_or(std::string());
+    const records::DetailContents sent =
+        records::parseDetails(bytesOf(detailLine).value_or(std::string()));
+    if (static_cast<int>(game.size()) != reclen || sent.games.size() != 1)
+        return {SaveOutcome::Failed, none, none};
+    const GameRecord decoded =
+        GameRecord::decode(reinterpret_cast<const uint8_t*>(game.data()), reclen);
+    if (records::appendedProgress(bytes, reclen, decoded) == records::AppendOutcome::Full)
+        return {SaveOutcome::Full, none, none};
     records::GameDetail detail = sent.games.front();
     detail.game = static_cast<long long>(records::parseProgress(bytes, reclen).games.size());
-    std::string details = missing(detailsHex) ? std::string() : bytesOfHex(detailsHex);
+    std::string detailBytes = bytesOf(details).value_or(std::string());
     const std::string_view lastByte =
-        std::string_view(details).substr(details.empty() ? 0 : details.size() - 1);
-    details += records::detailAddition(lastByte, detail);
-    return "{\"outcome\":\"saved\",\"bytes\":" + jsonString(hexOf(bytes)) +
-           ",\"details\":" + jsonString(hexOf(details)) + "}";
+        std::string_view(detailBytes).substr(detailBytes.empty() ? 0 : detailBytes.size() - 1);
+    detailBytes += records::detailAddition(lastByte, detail);
+    return {SaveOutcome::Saved, jsBytes(bytes), jsBytes(detailBytes)};
 }
 
 namespace {
@@ -141,46 +144,30 @@ std::vector<report::CsvPlayer> csvPlayers(const GameConfig& config,
 }
 }  // namespace
 
-std::string classCsvHex(const std::string& files) {
+emscripten::val classCsv(const emscripten::val& files) {
     std::map<std::string, std::string> bytes;
-    std::istringstream lines(files);
-    for (std::string line; std::getline(lines, line);) {
-        const size_t space = line.find(' ');
-        if (space != std::string::npos)
-            bytes[line.substr(0, space)] = bytesOfHex(std::string_view(line).substr(space + 1));
-    }
-    return hexOf(report::classCsv(csvPlayers(GameConfig::trekkan(), bytes),
-                                  csvPlayers(GameConfig::dabbit(), bytes)));
+    for (const StoredFile& file : emscripten::vecFromJSArray<StoredFile>(files))
+        bytes[file.path] = bytesOf(file.bytes).value_or(std::string());
+    return jsBytes(report::classCsv(csvPlayers(GameConfig::trekkan(), bytes),
+                                    csvPlayers(GameConfig::dabbit(), bytes)));
 }
 
-void setDateNames(const std::string& lines) {
-    std::vector<std::string> parts;
-    std::istringstream in(lines);
-    for (std::string line; std::getline(in, line);) parts.push_back(line);
-    if (parts.size() != 7 + 12 + 1) return;
-    plain::DateNames names;
-    for (size_t i = 0; i < 7; ++i) names.days[i] = parts[i];
-    for (size_t i = 0; i < 12; ++i) names.months[i] = parts[7 + i];
-    names.timeSeparator = parts[19];
-    g_dateNames = names;
-}
+void setDateNames(const plain::DateNames& names) { g_dateNames = names; }
 
-std::string reportFor(const GameSession& session, const std::string& entry,
-                      const std::string& progressHex, bool hasFile) {
+Report reportFor(const GameSession& session, const std::string& entry,
+                 const emscripten::val& progress) {
     const std::string name = roster::namePart(entry);
     const std::string number = roster::numberPart(entry);
-    if (!roster::isPlayerNumber(number) || !hasFile || missing(progressHex))
-        return "{\"report\":false,\"text\":" + jsonString(report::noReportText(name)) +
-               ",\"name\":" + jsonString(name) + "}";
+    const std::optional<std::string> bytes = bytesOf(progress);
+    if (!roster::isPlayerNumber(number) || !bytes) return {false, report::noReportText(name), name};
     report::ReportRequest request;
     request.kind = session.config().kind;
     request.playername = name;
-    request.games = records::parseProgress(bytesOfHex(progressHex), session.config().reclen).games;
+    request.games = records::parseProgress(*bytes, session.config().reclen).games;
     request.wordtext = session.wordtext();
     request.wordcount = session.wordcount();
     request.names = g_dateNames;
-    return "{\"report\":true,\"text\":" + jsonString(report::reportText(request)) +
-           ",\"name\":" + jsonString(name) + "}";
+    return {true, report::reportText(request), name};
 }
 
 }  // namespace lexova::web

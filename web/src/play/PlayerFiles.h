@@ -1,49 +1,93 @@
 #pragma once
 // The player files' rules for the page, from bytes to bytes: the page reads a file from the
-// browser's storage, hands its bytes in as hex ("-" for a file that is not there), and writes back
-// what comes out. Every answer is JSON.
+// browser's storage and hands its bytes in (null for a file that is not there), and writes back
+// what comes out. Everything the files mean is worked out here, by the desktop program's code.
+
+#include <emscripten/val.h>
 
 #include <string>
+#include <vector>
 
 #include "play/GameSession.h"
+#include "runtime/OleCalendar.h"
 
 namespace lexova::web {
 
-// A names file: {"status": "missing" | "read" | "unreadable", "entries": [...],
-// "names": [...], "numbers": [...]}.
-std::string namesRead(const std::string& namesHex);
+enum class NamesStatus { Missing, Read, Unreadable };
 
-// An edit of the names file as it is now: "first" (a first start's "?"), "add" (a = the name as
-// typed), "rename" (a = the entry, b = the new name as typed) or "remove" (a = the entry).
-// numbersWithFiles lists the players' numbers that have a progress file, comma separated.
-// Answers {"outcome": "saved" | "unchanged" | "unreadable", "bytes": "<hex>", "entry": "...",
-// "number": "..."}: the bytes to store when saved, and the entry added, renamed or (for remove)
-// removed with its player's number ("" when it names no progress file).
-std::string namesChange(const std::string& namesHex, const std::string& edit, const std::string& a,
-                        const std::string& b, const std::string& numbersWithFiles);
+// A names file: its entries, and each entry's name and number.
+struct NamesFile {
+    NamesStatus status = NamesStatus::Missing;
+    emscripten::val entries = emscripten::val::null();
+    emscripten::val names = emscripten::val::null();
+    emscripten::val numbers = emscripten::val::null();
+};
+
+NamesFile namesRead(const emscripten::val& names);
+
+// An edit of the names file: a first start's "?" player, an added name, a renamed entry or a
+// removed one.
+enum class NamesEdit { First, Add, Rename, Remove };
+enum class ChangeOutcome { Saved, Unchanged, Unreadable };
+
+// The names file after an edit: the bytes to store when saved (else null), and the entry added,
+// renamed or removed with its player's number ("" when it names no progress file).
+struct NamesChange {
+    ChangeOutcome outcome = ChangeOutcome::Unchanged;
+    emscripten::val bytes = emscripten::val::null();
+    std::string entry;
+    std::string number;
+};
+
+// An edit of the names file as it is now: for Add, `a` is the name as typed; for Rename, `a` is
+// the entry and `b` the new name as typed; for Remove, `a` is the entry. numbersWithFiles lists
+// the numbers (as text) of the players that have a progress file.
+NamesChange namesChange(const emscripten::val& names, NamesEdit edit, const std::string& a,
+                        const std::string& b, const emscripten::val& numbersWithFiles);
 
 // A name as typed, cleaned as the roster stores it ("" when nothing is left).
 std::string cleanedName(const std::string& typed);
 
-// {"outcome": "saved" | "full" | "failed", "bytes": "<hex>", "details": "<hex>"}: the progress
-// file after one more game, and its detail file ("-" for a missing one) after the game's line
-// (`detailHex`, a detail line whose place the append sets), as the desktop appends them.
-std::string progressAppend(const std::string& progressHex, int reclen, const std::string& recordHex,
-                           const std::string& detailsHex, const std::string& detailHex);
+enum class SaveOutcome { Saved, Full, Failed };
 
-// The class export of both games' player folders as CSV bytes in hex (what the desktop's
-// "Export CSV" writes). `files` holds one line per player file: its path ("/pupils/names.txt",
-// "/trk/pupils/trk3", ...), a space and its bytes in hex.
-std::string classCsvHex(const std::string& files);
+// The progress file and its detail file after one more game, as the desktop appends them
+// (Uint8Arrays when saved, else null).
+struct ProgressAppend {
+    SaveOutcome outcome = SaveOutcome::Failed;
+    emscripten::val progress = emscripten::val::null();
+    emscripten::val details = emscripten::val::null();
+};
+
+// Adds a game's record and its detail line (whose place the append sets) to the player's
+// progress file and detail file (either null when it is not there yet).
+ProgressAppend progressAppend(const emscripten::val& progress, int reclen,
+                              const emscripten::val& record, const emscripten::val& details,
+                              const emscripten::val& detailLine);
+
+// A file of the player folders: its path ("/pupils/names.txt", "/trk/pupils/trk3", ...) and
+// its bytes.
+struct StoredFile {
+    std::string path;
+    emscripten::val bytes = emscripten::val::null();
+};
+
+// The class export of both games' player folders as CSV bytes (what the desktop's "Export CSV"
+// writes), from an array of StoredFile.
+emscripten::val classCsv(const emscripten::val& files);
 
 // The day and month names and the time separator of the reader's language, for the reports as
-// the desktop takes them from the system's locale: seven day names from Monday, twelve month
-// names and the separator, one per line. Without them the reports name days in English.
-void setDateNames(const std::string& lines);
+// the desktop takes them from the system's locale. Without them the reports name days in English.
+void setDateNames(const plain::DateNames& names);
 
-// The open game's report of a roster entry, or the message that there is none, as
-// {"report": true | false, "text": "...", "name": "..."}.
-std::string reportFor(const GameSession& session, const std::string& entry,
-                      const std::string& progressHex, bool hasFile);
+// The open game's report of a roster entry, or the message that there is none.
+struct Report {
+    bool report = false;  // false: `text` is the message that there is none
+    std::string text;
+    std::string name;
+};
+
+// `progress` is the player's progress file, null when there is none.
+Report reportFor(const GameSession& session, const std::string& entry,
+                 const emscripten::val& progress);
 
 }  // namespace lexova::web
