@@ -100,13 +100,13 @@ std::string dabbitTrace() {
     trace.step("load");
     g.play({0, 1, 2, 3});
     trace.step("play with oo, ee, ea and oi");
-    State lastTicked = State::nogame;
+    State lastTicked = State::kNoGame;
     int ticks = 0;
     while (g.host.storedRunning == 1 && ticks < kTickLimit) {
         const State now = g.game.state();
         const bool choosesTile =
-            lastTicked == State::waittile && now == State::waittile && g.game.seltile == -1;
-        const bool choosesRung = now == State::waitrung && g.game.ladderready && !g.game.rungtaken;
+            lastTicked == State::kWaitTile && now == State::kWaitTile && g.game.seltile == -1;
+        const bool choosesRung = now == State::kWaitRung && g.game.ladderready && !g.game.rungtaken;
         if (const int slot = choosesTile ? g.acceptedSlot() : -1; slot >= 0) {
             g.clickTile(slot);
             trace.step("click tile " + std::to_string(slot));

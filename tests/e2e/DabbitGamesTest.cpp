@@ -40,7 +40,7 @@ class DabbitGames : public ::testing::Test {
         ASSERT_FALSE(program.menu().isVisible());
         stage = std::make_unique<LiveStage>(*w);
         ASSERT_TRUE(stage->ok()) << "the window holds the real control";
-        ASSERT_EQ(w->game().state(), State::nogame);
+        ASSERT_EQ(w->game().state(), State::kNoGame);
         ASSERT_TRUE(w->Frame5()->isVisible());
     }
 
@@ -48,7 +48,7 @@ class DabbitGames : public ::testing::Test {
 
     void expectEndOfGame() {
         EXPECT_EQ(w->running(), 0);
-        EXPECT_EQ(w->game().state(), State::nogame);
+        EXPECT_EQ(w->game().state(), State::kNoGame);
         EXPECT_EQ(w->Kinemo1().Fps(), 1);
         EXPECT_EQ(stage->interval(), 1000);
         EXPECT_TRUE(w->Frame5()->isVisible());
@@ -117,7 +117,7 @@ TEST_F(DabbitGames, WonWithThreeLetterPairs) {
     int ticks = 0;
     bool dolphinSwam = false;
     const int fired = playDabbitWords(*w, *stage, 4, [&] {
-        dolphinSwam |= w->game().state() == State::dolphinswim;
+        dolphinSwam |= w->game().state() == State::kDolphinSwim;
         if (++ticks % 30 == 0) film.add(stage->frame(), ticks);
     });
     film.add(stage->frame(), ticks);
@@ -141,9 +141,9 @@ TEST_F(DabbitGames, WonWithTheKeysAlone) {
     pressKey(*w, Qt::Key_Space);  // Play
     ASSERT_EQ(w->running(), 1);
     pressKey(*w, Qt::Key_Space);  // Pause
-    EXPECT_EQ(w->game().state(), State::paused);
+    EXPECT_EQ(w->game().state(), State::kPaused);
     pressKey(*w, Qt::Key_Space);  // and on
-    ASSERT_EQ(w->game().state(), State::waittile);
+    ASSERT_EQ(w->game().state(), State::kWaitTile);
 
     StageHighlight* rings = w->stageWidget()->findChild<StageHighlight*>();
     ASSERT_NE(rings, nullptr);
@@ -158,7 +158,7 @@ TEST_F(DabbitGames, WonWithTheKeysAlone) {
             ++ticks;
             if (!rings->isVisible()) return;
             const State now = w->game().state();
-            bool& ringed = now == State::totile ? tileRinged : rungRinged;
+            bool& ringed = now == State::kToTile ? tileRinged : rungRinged;
             if (!ringed) film.add(stage->frame(), ticks);
             ringed = true;
         },
@@ -212,13 +212,13 @@ TEST_F(DabbitGames, StoppedAfterTwoWords) {
 TEST_F(DabbitGames, PausedMidClimbAndResumed) {
     pressPlayBar(*w, 0);
     // Play on until the boy climbs with the first tile.
-    ASSERT_GT(playDabbitUntil(*w, *stage, [this] { return w->game().state() == State::climb; }), 0);
-    ASSERT_EQ(w->game().state(), State::climb);
+    ASSERT_GT(playDabbitUntil(*w, *stage, [this] { return w->game().state() == State::kClimb; }), 0);
+    ASSERT_EQ(w->game().state(), State::kClimb);
     stage->tick();
     stage->tick();
 
     pressPlayBar(*w, 1);
-    EXPECT_EQ(w->game().state(), State::paused);
+    EXPECT_EQ(w->game().state(), State::kPaused);
     EXPECT_FALSE(w->clockon());
     const QImage frozen = stage->frame();
     const short boyy = w->game().boyy;
@@ -229,7 +229,7 @@ TEST_F(DabbitGames, PausedMidClimbAndResumed) {
     EXPECT_EQ(stage->frame(), frozen) << "nothing moves on the stage while paused";
 
     pressPlayBar(*w, 0);
-    EXPECT_EQ(w->game().state(), State::climb);
+    EXPECT_EQ(w->game().state(), State::kClimb);
     EXPECT_TRUE(w->clockon());
     stage->tick();
     EXPECT_LT(w->game().boyy, boyy);
@@ -275,8 +275,8 @@ TEST_F(DabbitGames, TilesAndRungsAnswerWhereTheyAreDrawnOnBigScreens) {
     const auto freshGameAtTheTiles = [this, &g] {
         if (w->running() == 1) pressPlayBar(*w, 2);
         pressPlayBar(*w, 0);
-        stage->tickWhile([&g] { return g.state() != State::waittile; }, 5000);
-        ASSERT_EQ(g.state(), State::waittile);
+        stage->tickWhile([&g] { return g.state() != State::kWaitTile; }, 5000);
+        ASSERT_EQ(g.state(), State::kWaitTile);
     };
     const auto pixel = [](std::array<int, 2> at) { return QPoint(at[0], at[1]); };
     for (const ScreenCase& c : kBigScreens) {
@@ -297,8 +297,8 @@ TEST_F(DabbitGames, TilesAndRungsAnswerWhereTheyAreDrawnOnBigScreens) {
             const int slot = testing::tileSlot(g, true);
             ASSERT_GE(slot, 0);
             stage->click(pixel(dabbit::tileMiddle(g, slot)));
-            stage->tickWhile([&g] { return g.state() != State::waitrung || !g.ladderready; }, 5000);
-            ASSERT_EQ(g.state(), State::waitrung);
+            stage->tickWhile([&g] { return g.state() != State::kWaitRung || !g.ladderready; }, 5000);
+            ASSERT_EQ(g.state(), State::kWaitRung);
             stage->click(pixel(dabbit::rungMiddle(g, r)));
             EXPECT_EQ(g.clickrung, r) << "rung " << r;
         }

@@ -73,7 +73,7 @@ void keyTheRightChoice(Dabform& w, dabbit::State lastTicked) {
 
 int playDabbitUntil(Dabform& w, LiveStage& stage, const std::function<bool()>& done,
                     const AfterTick& afterTick, int limit, Hands hands) {
-    dabbit::State lastTicked = dabbit::State::nogame;
+    dabbit::State lastTicked = dabbit::State::kNoGame;
     for (int fired = 0; fired < limit; ++fired) {
         if (w.running() == 0 || done()) return fired;
         if (hands == Hands::Keys)
@@ -93,7 +93,7 @@ int playDabbitWords(Dabform& w, LiveStage& stage, int words, const AfterTick& af
     const dabbit::DabbitGame& g = w.game();
     return playDabbitUntil(
         w, stage,
-        [&] { return words < 4 && g.wordsdone >= words && g.state() == dabbit::State::waittile; },
+        [&] { return words < 4 && g.wordsdone >= words && g.state() == dabbit::State::kWaitTile; },
         afterTick, limit, hands);
 }
 

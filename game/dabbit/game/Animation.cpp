@@ -34,7 +34,7 @@ void DabbitGame::walkToTile() {
     row = scene::boyrow::waiting;
     walkinc();
     walk(firstSheet);
-    if (boyx * scene::kBoyXScale >= walkto) enter(State::carry);
+    if (boyx * scene::kBoyXScale >= walkto) enter(State::kCarry);
 }
 
 // Along the deck, up the step, then the lift at the ladder's foot.
@@ -68,7 +68,7 @@ void DabbitGame::carryToLadder() {
         if (ticks == scene::kLiftEnd - 1) {
             rungtaken = false;
             ladderready = true;
-            enter(State::waitrung);
+            enter(State::kWaitRung);
         }
     }
 }
@@ -98,28 +98,28 @@ void DabbitGame::climbToRung() {
         Kinemo1.MoveSprite(tile.spr, at.x, at.y, tile.frame);
         walk(firstSheet);
     } else {
-        enter(State::placed);
+        enter(State::kPlaced);
     }
 }
 
 void DabbitGame::standOnRung() {
     walkinc();
     walk(firstSheet);
-    if (step >= scene::kLastStep) enter(State::mount);
+    if (step >= scene::kLastStep) enter(State::kMount);
 }
 
 void DabbitGame::mountBoard() {
     boyy -= 2;
     walkinc();
     walk(firstSheet);
-    if (step >= 5) enter(State::poise);
+    if (step >= 5) enter(State::kPoise);
 }
 
 void DabbitGame::poiseOnBoard() {
     boyy -= 1;
     walkinc();
     walk(firstSheet);
-    if (step >= scene::kLastStep) enter(State::runoff);
+    if (step >= scene::kLastStep) enter(State::kRunOff);
 }
 
 void DabbitGame::runAlongBoard() {
@@ -128,7 +128,7 @@ void DabbitGame::runAlongBoard() {
     if (step % kFramesPerRow == 9 && ticks < scene::kRunLastTick) sounds_.effect("runjump2");
     walkinc();
     walk(firstSheet);
-    if (ticks >= scene::kRunLastTick) enter(State::leap);
+    if (ticks >= scene::kRunLastTick) enter(State::kLeap);
 }
 
 void DabbitGame::leapOff() {
@@ -137,7 +137,7 @@ void DabbitGame::leapOff() {
     walk(secondSheet);
     if (step % kFramesPerRow == 2) sounds_.effect("runjump1");
     if (step % kFramesPerRow == 7) sounds_.effect("runjump3");
-    if (step >= scene::kLastStep) enter(State::dive);
+    if (step >= scene::kLastStep) enter(State::kDive);
 }
 
 void DabbitGame::fallIntoWater() {
@@ -152,14 +152,14 @@ void DabbitGame::fallIntoWater() {
         sprayfr = -1;
         sounds_.effect("divesplash");
     }
-    if (boyy >= scene::kUnderWaterY) enter(State::swim1);
+    if (boyy >= scene::kUnderWaterY) enter(State::kSwim1);
 }
 
 void DabbitGame::comeUp() {
     boyx -= 2;
     walkinc();
     walk(secondSheet);
-    if (step >= scene::kLastStep) enter(State::swim2);
+    if (step >= scene::kLastStep) enter(State::kSwim2);
 }
 
 void DabbitGame::swimToSide() {
@@ -167,7 +167,7 @@ void DabbitGame::swimToSide() {
     if (step > scene::kStrokeLastStep) step = scene::kStrokeRepeatStep;
     boyx -= 3;
     walk(secondSheet);
-    if (ticks >= scene::kSwimLastTick) enter(State::climbout);
+    if (ticks >= scene::kSwimLastTick) enter(State::kClimbOut);
 }
 
 // Three rows: he reaches the wall, pulls himself up (with a step's sound) and stands up.
@@ -194,7 +194,7 @@ void DabbitGame::climbOut() {
         hidesprite(boysp2);
         step = -1;
         row = scene::boyrow::walkBack;
-        enter(wordsdone > 3 ? State::cheer : State::walkback);
+        enter(wordsdone > 3 ? State::kCheer : State::kWalkBack);
     }
 }
 
@@ -206,14 +206,14 @@ void DabbitGame::walkBack() {
     }
     if (step > scene::kWalkBackTurnAfter) boyx += 3;
     walk(firstSheet);
-    if (step == scene::kWalkBackLastStep) enter(State::waittile);
+    if (step == scene::kWalkBackLastStep) enter(State::kWaitTile);
 }
 
 void DabbitGame::cheerTheWin() {
     ++cheercount;
     // Each start cuts off the one before, so the tune plays through from the last.
     if (cheercount >= endTuneFrom) dosound("endtunec.wav");
-    if (cheercount > cheerLastTick) enter(State::dolphinswim);
+    if (cheercount > cheerLastTick) enter(State::kDolphinSwim);
     if (cheercount < cheerFrames) {
         const scene::Spot at = scene::cheeringBoy(boyx, boyy, row);
         Kinemo1.MoveSprite(boysp1, at.x, at.y,

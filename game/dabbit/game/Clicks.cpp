@@ -5,7 +5,7 @@ namespace lexova::dabbit {
 
 void DabbitGame::clickstage(short px, short py) {
     // A paused game takes no clicks: an accepted one would start the boy while the clock stands.
-    if (frame_.running() != 1 || state() == State::paused) return;
+    if (frame_.running() != 1 || state() == State::kPaused) return;
     if (seltile >= 0) {
         checkladwords(px, py);
         return;
@@ -26,7 +26,7 @@ void DabbitGame::clickstage(short px, short py) {
         return;
     }
     seltile = clicktile;
-    enter(State::totile);
+    enter(State::kToTile);
 }
 
 void DabbitGame::checkladwords(short px, short py) {
@@ -45,7 +45,7 @@ void DabbitGame::checkladwords(short px, short py) {
         donewrong();  // the boy keeps the tile and waits for another rung
         return;
     }
-    enter(State::climb);
+    enter(State::kClimb);
 }
 
 }  // namespace lexova::dabbit

@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 
+#include "dabbit/game/DabbitStates.h"
 #include "play/ChoiceLog.h"
 
 namespace lexova::dabbit {
@@ -15,8 +16,8 @@ class DabbitFrame {
   public:
     virtual ~DabbitFrame() = default;
 
-    virtual short gamestate() const = 0;
-    virtual void setgamestate(short code) = 0;
+    virtual State gamestate() const = 0;
+    virtual void setgamestate(State s) = 0;
     virtual short running() const = 0;
     virtual void setrunning(short value) = 0;
     virtual short skill() const = 0;

@@ -80,7 +80,7 @@ void DabbitGame::startgame(short /*again*/) {
     frame_.setrunning(1);
     for (const spriterec& quest : quests) hidesprite(quest.spr, scene::kParked);
     hidesprite(boysp2, scene::kParked);
-    enter(State::waittile);
+    enter(State::kWaitTile);
     frame_.setLabel1("");
     newgame();
     wordsdone = 0;

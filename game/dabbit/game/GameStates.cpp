@@ -4,19 +4,19 @@
 
 namespace lexova::dabbit {
 
-State DabbitGame::state() const { return static_cast<State>(frame_.gamestate()); }
+State DabbitGame::state() const { return frame_.gamestate(); }
 
 void DabbitGame::enter(State next) {
-    frame_.setgamestate(code(next));
+    frame_.setgamestate(next);
     switch (next) {
-        case State::waittile:
+        case State::kWaitTile:
             ticks = 0;
             frame_.choicelog().ask();
             break;
-        case State::totile:
+        case State::kToTile:
             walkto = static_cast<short>(scene::walkToTile(tiles[seltile].x));
             break;
-        case State::carry: {
+        case State::kCarry: {
             // He stands where the tile lay, holding it; it leaves the row.
             const scene::Spot holding = scene::pickUpPlace(boyx, boyy);
             boyx = static_cast<short>(holding.x);
@@ -25,72 +25,72 @@ void DabbitGame::enter(State next) {
             hidesprite(tiles[seltile].spr, scene::kParked);
             break;
         }
-        case State::waitrung:
+        case State::kWaitRung:
             showQuestionMarks();
             frame_.choicelog().ask();
             break;
-        case State::climb:
+        case State::kClimb:
             climbto = static_cast<short>(scene::climbTarget(rungy[clickrung]));
             for (const spriterec& quest : quests) hidesprite(quest.spr, scene::kParked, 2);
             feet = 1;
             rungtaken = true;
             break;
-        case State::placed:
+        case State::kPlaced:
             setPairIntoWord();
             row = scene::boyrow::placed;
             sounds_.speak(frame_.recordWord(wordsdone - 1) + ".wav");
             step = -1;
             feet = -1;
             break;
-        case State::mount:
+        case State::kMount:
             row = scene::boyrow::mount;
             break;
-        case State::poise:
+        case State::kPoise:
             row = scene::boyrow::poise;
             feet = -1;
             step = -1;
             break;
-        case State::runoff:
+        case State::kRunOff:
             row = scene::boyrow::run;
             ticks = -1;
             break;
-        case State::leap:
+        case State::kLeap:
             row = scene::boyrow::leap;
             step = -1;
             hidesprite(boysp1);
             break;
-        case State::dive:
+        case State::kDive:
             row = scene::boyrow::dive;
             step = 0;
             break;
-        case State::swim1:
+        case State::kSwim1:
             row = scene::boyrow::surface;
             step = -1;
             sounds_.effect("swim3");
             ticks = -1;
             break;
-        case State::swim2:
+        case State::kSwim2:
             step = -1;
             row = scene::boyrow::swim;
             ticks = -1;
             break;
-        case State::climbout:
+        case State::kClimbOut:
             step = -1;
             row = scene::boyrow::reachWall;
             break;
-        case State::walkback:
+        case State::kWalkBack:
             feet = 0;
             break;
-        case State::cheer:
+        case State::kCheer:
             cheercount = -1;
             dosound("yeeha2");
             break;
-        case State::dolphinswim:
+        case State::kDolphinSwim:
             hidesprite(boysp1);
             feet = 0;
             break;
-        case State::paused:
-        case State::nogame:
+        case State::kPaused:
+        case State::kNoGame:
             break;
     }
 }
@@ -101,59 +101,59 @@ void DabbitGame::Kinemo1_Timer() {
     presses_.tick();
     checktime();
     switch (state()) {
-        case State::waittile:
+        case State::kWaitTile:
             waitForTile();
             break;
-        case State::totile:
+        case State::kToTile:
             walkToTile();
             break;
-        case State::carry:
+        case State::kCarry:
             carryToLadder();
             break;
-        case State::waitrung:
+        case State::kWaitRung:
             blinkQuestionMarks();
             break;
-        case State::climb:
+        case State::kClimb:
             climbToRung();
             break;
-        case State::placed:
+        case State::kPlaced:
             standOnRung();
             break;
-        case State::mount:
+        case State::kMount:
             mountBoard();
             break;
-        case State::poise:
+        case State::kPoise:
             poiseOnBoard();
             break;
-        case State::runoff:
+        case State::kRunOff:
             runAlongBoard();
             break;
-        case State::leap:
+        case State::kLeap:
             leapOff();
             break;
-        case State::dive:
+        case State::kDive:
             fallIntoWater();
             break;
-        case State::swim1:
+        case State::kSwim1:
             comeUp();
             break;
-        case State::swim2:
+        case State::kSwim2:
             swimToSide();
             break;
-        case State::climbout:
+        case State::kClimbOut:
             climbOut();
             break;
-        case State::walkback:
+        case State::kWalkBack:
             walkBack();
             break;
-        case State::cheer:
+        case State::kCheer:
             cheerTheWin();
             break;
-        case State::dolphinswim:
+        case State::kDolphinSwim:
             dolphinLap();
             break;
-        case State::paused:
-        case State::nogame:
+        case State::kPaused:
+        case State::kNoGame:
             break;
     }
 }

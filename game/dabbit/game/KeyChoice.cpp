@@ -101,11 +101,11 @@ std::vector<KeyChoice::Box> KeyChoice::rings(State pausedFrom) const {
     if (!choosing_) return {};
     const spriterec& tile = game_.tiles[game_.seltile];
     // While paused the rings stay where the game stands still.
-    const State now = game_.state() == State::paused ? pausedFrom : game_.state();
+    const State now = game_.state() == State::kPaused ? pausedFrom : game_.state();
     switch (now) {
-        case State::totile:
+        case State::kToTile:
             return {pieceAt(tile.x, tile.y)};
-        case State::waitrung: {
+        case State::kWaitRung: {
             const scene::Spot held = scene::liftedTile(game_.boyx, game_.boyy, game_.step);
             const short r = rungsFromTop()[static_cast<size_t>(cursor_)];
             const scene::Spot gap = scene::gapOf(game_.rungx[r], game_.rungy[r]);

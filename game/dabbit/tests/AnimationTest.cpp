@@ -78,12 +78,12 @@ TEST(DabbitAnimation, TileWalkAndCarryForSlotsZeroAndThree) {
         LoadedGame g;
         openGame(g, c.ticksFirst);
         g.clickTile(c.slot);
-        ASSERT_EQ(g.game.state(), totile);
+        ASSERT_EQ(g.game.state(), kToTile);
         const short tileSpr = g.game.tiles[c.slot].spr;
         const short tileFrame = g.game.tiles[c.slot].frame;
         g.stage.clear();
         int walked = 0;
-        while (g.game.state() == totile) {
+        while (g.game.state() == kToTile) {
             g.tick();
             ++walked;
         }
@@ -105,7 +105,7 @@ TEST(DabbitAnimation, TileWalkAndCarryForSlotsZeroAndThree) {
         EXPECT_EQ(g.game.boyy, 414);
 
         g.stage.clear();
-        tickUntil(g, waitrung);
+        tickUntil(g, kWaitRung);
         const auto lifted = movesOf(g.stage, tileSpr);
         ASSERT_EQ(lifted.size(), 7u);  // steps 8 to 14
         EXPECT_EQ(lifted.front(), (Move{696, 457, tileFrame}));
@@ -164,7 +164,7 @@ TEST(DabbitAnimation, QuestionMarksShowFifteenTicksAndHideFour) {
     openGame(g);
     g.game.rungword[2] = "done";  // a rung that already holds a word
     g.clickTile(0);
-    tickUntil(g, waitrung);
+    tickUntil(g, kWaitRung);
     EXPECT_EQ(movesOf(g.stage, g.game.quests[2].spr).back(), (Move{800, 800, 0}));
     g.stage.clear();
     std::vector<int> changes;  // tick numbers of each repaint, and the frame then
@@ -192,13 +192,13 @@ TEST(DabbitAnimation, ClimbToRungZeroAndRungThreePastesThePair) {
         LoadedGame g;
         openGame(g);
         g.clickTile(2);
-        tickUntil(g, waitrung);
+        tickUntil(g, kWaitRung);
         const spriterec tile = g.game.tiles[2];
         g.clickRung(c.rung);
-        ASSERT_EQ(g.game.state(), climb);
+        ASSERT_EQ(g.game.state(), kClimb);
         g.stage.clear();
         int climbing = 0;
-        while (g.game.state() == climb) {
+        while (g.game.state() == kClimb) {
             g.tick();
             ++climbing;
         }
@@ -223,7 +223,7 @@ TEST(DabbitAnimation, ClimbToRungZeroAndRungThreePastesThePair) {
             sound(word + ".wav")};
         EXPECT_EQ(std::vector<std::string>(g.stage.calls.end() - 7, g.stage.calls.end()), expected);
         EXPECT_EQ(word.size(), 4u);
-        EXPECT_EQ(g.game.state(), placed);
+        EXPECT_EQ(g.game.state(), kPlaced);
         // Ladder steps on the way up.
         EXPECT_GT(g.stage.countOf(sound("onelstep")), 0);
         EXPECT_EQ(g.stage.countOf(sound("onefstep")), 0);
@@ -234,7 +234,7 @@ TEST(DabbitAnimation, ClimbToRungZeroAndRungThreePastesThePair) {
 void playWordUntil(LoadedGame& g, int slot, int rung, State state) {
     g.tick();  // a waiting tick lets go of the last tile
     g.clickTile(slot);
-    tickUntil(g, waitrung);
+    tickUntil(g, kWaitRung);
     g.clickRung(rung);
     tickUntil(g, state);
 }
@@ -243,14 +243,14 @@ TEST(DabbitAnimation, TheDiveStartsTheSplashOnItsOneTick) {
     for (int rung : {0, 3}) {
         LoadedGame g;
         openGame(g);
-        playWordUntil(g, 1, rung, dive);
+        playWordUntil(g, 1, rung, kDive);
         g.stage.clear();
         int splashTick = -1;
         std::vector<int> sprayTicks;  // ticks on which a splash frame is shown
         for (int t = 1; t <= 120; ++t) {
             const int sprays =
                 g.stage.countOf("MoveSprite " + std::to_string(g.game.spraysp) + " ");
-            const bool diving = g.game.state() == dive;
+            const bool diving = g.game.state() == kDive;
             g.tick();
             if (diving && splashTick < 0 && g.stage.countOf(sound("divesplash")) == 1) {
                 splashTick = t;
@@ -258,7 +258,7 @@ TEST(DabbitAnimation, TheDiveStartsTheSplashOnItsOneTick) {
                 EXPECT_LE(g.game.boyy, 407);
                 EXPECT_EQ(g.game.sprayfr, -1);
             }
-            if (diving && g.game.state() == swim1) {
+            if (diving && g.game.state() == kSwim1) {
                 EXPECT_GE(g.game.boyy, 420);
                 EXPECT_EQ(g.stage.countOf(sound("swim3")), 1);
             }
@@ -283,9 +283,9 @@ TEST(DabbitAnimation, TheDiveStartsTheSplashOnItsOneTick) {
 TEST(DabbitAnimation, FromTheRungToTheDiveTheBoyRunsAndLeaps) {
     LoadedGame g;
     openGame(g);
-    playWordUntil(g, 0, 0, placed);
+    playWordUntil(g, 0, 0, kPlaced);
     g.stage.clear();
-    tickUntil(g, dive);
+    tickUntil(g, kDive);
     // placed 16 ticks, mount 6, poise 16, runoff 32, leap 16.
     EXPECT_EQ(g.stage.countOf("UpdateStage"), 16 + 6 + 16 + 32 + 16);
     EXPECT_EQ(g.game.boyy, 370 - 12 - 16);
@@ -302,13 +302,13 @@ TEST(DabbitAnimation, FromTheRungToTheDiveTheBoyRunsAndLeaps) {
 TEST(DabbitAnimation, AfterAWordTheBoyReturnsToWaitForTheNextTile) {
     LoadedGame g;
     openGame(g);
-    playWordUntil(g, 0, 0, climbout);
+    playWordUntil(g, 0, 0, kClimbOut);
     g.stage.clear();
-    tickUntil(g, walkback);
+    tickUntil(g, kWalkBack);
     EXPECT_EQ(g.stage.countOf("UpdateStage"), 48);  // rows 16, 17, 18 each 16 ticks
     EXPECT_EQ(movesOf(g.stage, g.game.boysp2).back(), (Move{0, 1200, 0}));
     g.stage.clear();
-    tickUntil(g, waittile);
+    tickUntil(g, kWaitTile);
     const auto back = movesOf(g.stage, g.game.boysp1);
     ASSERT_EQ(back.size(), 46u);
     for (int s = 0; s < 46; ++s) EXPECT_EQ(back[s].frame, s);
@@ -320,16 +320,16 @@ TEST(DabbitAnimation, AfterAWordTheBoyReturnsToWaitForTheNextTile) {
 TEST(DabbitAnimation, FourthWordEndsInCheerAndA205TickDolphin) {
     LoadedGame g;
     openGame(g);
-    for (int word = 0; word < 3; ++word) playWordUntil(g, word, word, waittile);
+    for (int word = 0; word < 3; ++word) playWordUntil(g, word, word, kWaitTile);
     EXPECT_EQ(g.game.wordsdone, 3);
-    playWordUntil(g, 3, 3, climbout);
+    playWordUntil(g, 3, 3, kClimbOut);
     g.stage.clear();
-    tickUntil(g, cheer);
+    tickUntil(g, kCheer);
     EXPECT_EQ(g.stage.countOf(sound("yeeha2")), 1);
 
     g.stage.clear();
     int cheerTicks = 0;
-    while (g.game.state() == cheer) {
+    while (g.game.state() == kCheer) {
         g.tick();
         ++cheerTicks;
     }
@@ -339,7 +339,7 @@ TEST(DabbitAnimation, FourthWordEndsInCheerAndA205TickDolphin) {
     for (int i = 0; i < 16; ++i) EXPECT_EQ(cheering[i].frame, 176 + i);
     EXPECT_EQ(cheering.back(), (Move{0, 1200, 0}));
     EXPECT_EQ(g.stage.countOf(sound("endtunec.wav")), 5);
-    EXPECT_EQ(g.game.state(), dolphinswim);
+    EXPECT_EQ(g.game.state(), kDolphinSwim);
 
     g.stage.clear();
     int swimTicks = 0;
@@ -365,11 +365,11 @@ TEST(DabbitAnimation, FourthWordEndsInCheerAndA205TickDolphin) {
 TEST(DabbitAnimation, TimeRunningOutAfterTheFourthWordStillEndsWonWithTheDolphin) {
     // The last box is about to go when the fourth word is placed, while he dives, while he
     // cheers, and while the dolphin swims.
-    for (const State at : {placed, dive, cheer, dolphinswim}) {
+    for (const State at : {kPlaced, kDive, kCheer, kDolphinSwim}) {
         SCOPED_TRACE(at);
         LoadedGame g;
         openGame(g);
-        for (int word = 0; word < 3; ++word) playWordUntil(g, word, word, waittile);
+        for (int word = 0; word < 3; ++word) playWordUntil(g, word, word, kWaitTile);
         playWordUntil(g, 3, 3, at);
         ASSERT_EQ(g.game.wordsdone, 4);
         g.game.boxesleft = 1;
@@ -400,10 +400,10 @@ TEST(DabbitAnimation, NextGameStartsWithNoOldQuestionMarkOrSplash) {
             openGame(g);
             if (where == Where::atTheLadder) {
                 g.clickTile(0);
-                tickUntil(g, waitrung);
+                tickUntil(g, kWaitRung);
                 g.tick(15);  // the marks are up
             } else {
-                playWordUntil(g, 1, 0, dive);
+                playWordUntil(g, 1, 0, kDive);
                 for (int t = 0; t < 100 && !(g.game.sprayfr >= 0 && g.game.sprayfr < 14); ++t)
                     g.tick();
                 ASSERT_GE(g.game.sprayfr, 0);
@@ -435,17 +435,17 @@ TEST(DabbitAnimation, NextGameStartsWithNoOldQuestionMarkOrSplash) {
 TEST(DabbitAnimation, PauseFreezesTheBoyAndPlayResumesAtTheSameStep) {
     LoadedGame g;
     openGame(g);
-    playWordUntil(g, 0, 0, runoff);
+    playWordUntil(g, 0, 0, kRunOff);
     g.tick(5);
     const short step = g.game.step, boyx = g.game.boyx;
     g.host.storedClockon = false;
-    g.host.shellSets(paused);
+    g.host.shellSets(kPaused);
     g.stage.clear();
     g.tick(50);
     EXPECT_TRUE(g.stage.calls.empty());
     EXPECT_EQ(g.game.step, step);
     g.host.storedClockon = true;
-    g.host.shellSets(runoff);
+    g.host.shellSets(kRunOff);
     g.tick();
     EXPECT_EQ(g.game.step, step + 1);
     EXPECT_EQ(g.game.boyx, boyx - 2);

@@ -28,7 +28,7 @@ TEST(DabbitClicks, TwoPairsLieAt264And328AndOtherSlotsAreOffTheStage) {
     clickPixel(g, 392 + 20, 506 + 15);
     EXPECT_EQ(g.game.clicktile, -1);
     EXPECT_EQ(g.game.boxesleft, 20);
-    EXPECT_EQ(g.game.state(), waittile);
+    EXPECT_EQ(g.game.state(), kWaitTile);
 }
 
 TEST(DabbitClicks, TileHitBoxIsStrictOnEveryEdge) {
@@ -57,13 +57,13 @@ TEST(DabbitClicks, AcceptedTileSendsTheBoyAndRefusedOneCostsTime) {
     g.stage.clear();
     g.clickTile(1);  // ee
     EXPECT_EQ(g.game.seltile, -1);
-    EXPECT_EQ(g.game.state(), waittile);
+    EXPECT_EQ(g.game.state(), kWaitTile);
     EXPECT_EQ(g.game.boxesleft, 17);
     EXPECT_EQ(g.stage.calls, std::vector<std::string>{"PlaySoundFile /P/sounds/wrong"});
 
     g.clickTile(0);  // oo
     EXPECT_EQ(g.game.seltile, 0);
-    EXPECT_EQ(g.game.state(), totile);
+    EXPECT_EQ(g.game.state(), kToTile);
     EXPECT_EQ(g.game.walkto, 264 + 56);
 }
 
@@ -71,45 +71,45 @@ TEST(DabbitClicks, NoClickCountsBeforeAGameOrWhilePaused) {
     LoadedGame g;
     g.clickTile(0);
     EXPECT_EQ(g.game.seltile, -1);
-    EXPECT_EQ(g.game.state(), nogame);
+    EXPECT_EQ(g.game.state(), kNoGame);
 
     g.play({0, 1});
     for (std::string& f : g.game.rungfits) f = "01";
-    g.host.shellSets(paused);  // Pause
+    g.host.shellSets(kPaused);  // Pause
     g.stage.clear();
     g.clickTile(0);
     g.clickTile(1);
-    EXPECT_EQ(g.game.state(), paused);
+    EXPECT_EQ(g.game.state(), kPaused);
     EXPECT_EQ(g.game.seltile, -1);
     EXPECT_EQ(g.game.boxesleft, 20);
     EXPECT_TRUE(g.stage.calls.empty());
 
     // Paused while the boy waits at the ladder: rungs, right or wrong, are ignored too.
-    g.host.shellSets(waittile);  // Play
+    g.host.shellSets(kWaitTile);  // Play
     g.tick();
     g.clickTile(0);
-    for (int i = 0; i < 400 && g.game.state() != waitrung; ++i) g.tick();
-    ASSERT_EQ(g.game.state(), waitrung);
+    for (int i = 0; i < 400 && g.game.state() != kWaitRung; ++i) g.tick();
+    ASSERT_EQ(g.game.state(), kWaitRung);
     g.game.rungfits[3] = "";  // a rung that does not take the pair
-    g.host.shellSets(paused);
+    g.host.shellSets(kPaused);
     g.stage.clear();
     for (int r = 0; r < rungCount; ++r) g.clickRung(r);
-    EXPECT_EQ(g.game.state(), paused);
+    EXPECT_EQ(g.game.state(), kPaused);
     EXPECT_FALSE(g.game.rungtaken);
     EXPECT_EQ(g.game.wordsdone, 0);
     EXPECT_EQ(g.game.boxesleft, 20);
     EXPECT_TRUE(g.stage.calls.empty());
-    g.host.shellSets(waitrung);  // Play
+    g.host.shellSets(kWaitRung);  // Play
     g.clickRung(0);
-    EXPECT_EQ(g.game.state(), climb);
+    EXPECT_EQ(g.game.state(), kClimb);
 }
 
 // Runs the game until the boy waits at the ladder with the tile of slot.
 void carryToLadder(LoadedGame& g, int slot) {
     g.clickTile(slot);
     ASSERT_EQ(g.game.seltile, slot);
-    for (int i = 0; i < 400 && g.game.state() != waitrung; ++i) g.tick();
-    ASSERT_EQ(g.game.state(), waitrung);
+    for (int i = 0; i < 400 && g.game.state() != kWaitRung; ++i) g.tick();
+    ASSERT_EQ(g.game.state(), kWaitRung);
 }
 
 // A double tap on a touch screen: the second tap on the same tile or rung within the
@@ -156,10 +156,10 @@ TEST(DabbitClicks, RungClicksCountOnlyAtTheLadderFoot) {
     const int r = g.acceptingRung();
     ASSERT_GE(r, 0);
     g.clickRung(r);  // the boy is still walking
-    EXPECT_EQ(g.game.state(), totile);
+    EXPECT_EQ(g.game.state(), kToTile);
     EXPECT_EQ(g.game.wordsdone, 0);
-    for (int i = 0; i < 400 && g.game.state() != waitrung; ++i) g.tick();
-    ASSERT_EQ(g.game.state(), waitrung);
+    for (int i = 0; i < 400 && g.game.state() != kWaitRung; ++i) g.tick();
+    ASSERT_EQ(g.game.state(), kWaitRung);
 
     // A rung that does not take the pair: penalty, the boy keeps waiting.
     int wrong = -1;
@@ -168,13 +168,13 @@ TEST(DabbitClicks, RungClicksCountOnlyAtTheLadderFoot) {
             wrong = q;
     if (wrong >= 0) {
         g.clickRung(wrong);
-        EXPECT_EQ(g.game.state(), waitrung);
+        EXPECT_EQ(g.game.state(), kWaitRung);
         EXPECT_EQ(g.game.boxesleft, 17);
     }
 
     g.stage.clear();
     g.clickRung(r);
-    EXPECT_EQ(g.game.state(), climb);
+    EXPECT_EQ(g.game.state(), kClimb);
     EXPECT_EQ(g.game.climbto, g.game.rungy[r] - 42);
     EXPECT_EQ(g.game.feet, 1);
     EXPECT_TRUE(g.game.rungtaken);
@@ -189,7 +189,7 @@ TEST(DabbitClicks, RungClicksCountOnlyAtTheLadderFoot) {
     for (int q = 0; q < rungCount; ++q) g.clickRung(q);
     EXPECT_EQ(g.game.madewords, madeBefore);
     EXPECT_EQ(g.game.wordsdone, 1);
-    EXPECT_EQ(g.game.state(), climb);
+    EXPECT_EQ(g.game.state(), kClimb);
 }
 
 TEST(DabbitClicks, RungHitBoxIsStrict) {
@@ -202,7 +202,7 @@ TEST(DabbitClicks, RungHitBoxIsStrict) {
     EXPECT_EQ(g.game.clickrung, -1);
     clickPixel(g, 671, 408 + 1);
     EXPECT_EQ(g.game.clickrung, 0);
-    EXPECT_EQ(g.game.state(), climb);
+    EXPECT_EQ(g.game.state(), kClimb);
 }
 
 TEST(DabbitClicks, EveryTileAndRungChoiceIsLoggedAndTheRefusedOnesAreTheErrors) {
@@ -220,8 +220,8 @@ TEST(DabbitClicks, EveryTileAndRungChoiceIsLoggedAndTheRefusedOnesAreTheErrors) 
     g.host.seconds = 53;
     g.clickTile(0);       // oo
     g.host.seconds = 60;  // when he stands at the ladder with it
-    for (int i = 0; i < 400 && g.game.state() != waitrung; ++i) g.tick();
-    ASSERT_EQ(g.game.state(), waitrung);
+    for (int i = 0; i < 400 && g.game.state() != kWaitRung; ++i) g.tick();
+    ASSERT_EQ(g.game.state(), kWaitRung);
     g.game.rungfits[3] = "1";  // rung 3 takes ee only now
     g.clickRung(3);
     g.host.seconds = 61.2;

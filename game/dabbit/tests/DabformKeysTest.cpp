@@ -58,7 +58,7 @@ struct KeyedDabform {
         ASSERT_GE(slot, 0);
         key(static_cast<Qt::Key>(Qt::Key_1 + tilePlace(g(), slot)));
         ASSERT_EQ(g().seltile, slot);
-        tickUntil(State::waitrung);
+        tickUntil(State::kWaitRung);
     }
 };
 
@@ -90,13 +90,13 @@ TEST(DabformKeys, TileKeysAreClicksOnTheTilesCountedFromTheLeft) {
         t.key(static_cast<Qt::Key>(Qt::Key_1 + place));
         if (slot < 0) {
             EXPECT_TRUE(t.w.presses.empty());
-            EXPECT_EQ(t.g().state(), State::waittile);
+            EXPECT_EQ(t.g().state(), State::kWaitTile);
             continue;
         }
         ASSERT_EQ(t.w.presses.size(), 1u);
         EXPECT_EQ(t.w.presses[0], middleOfTile(t.g(), slot));
         EXPECT_EQ(t.g().clicktile, slot);
-        EXPECT_EQ(t.g().state(), taken ? State::totile : State::waittile);
+        EXPECT_EQ(t.g().state(), taken ? State::kToTile : State::kWaitTile);
         EXPECT_EQ(t.g().seltile, taken ? slot : -1);
         EXPECT_EQ(t.rings()->isVisible(), taken);
         if (taken) {
@@ -135,7 +135,7 @@ TEST(DabformKeys, RungKeysAreClicksOnTheRungsCountedFromTheTop) {
         ASSERT_EQ(t.w.presses.size(), 1u);
         EXPECT_EQ(t.w.presses[0], middleOfRung(t.g(), r));
         EXPECT_EQ(t.g().clickrung, r);
-        EXPECT_EQ(t.g().state(), takes ? State::climb : State::waitrung);
+        EXPECT_EQ(t.g().state(), takes ? State::kClimb : State::kWaitRung);
         EXPECT_EQ(t.rings()->isVisible(), !takes);
         t.w.Kinemo1_Timer();
         EXPECT_EQ(t.redBoxes(), takes ? 0 : 4) << "a refused rung costs as a refused click";
@@ -170,18 +170,18 @@ TEST(DabformKeys, RingsShowTheTileAndTheRungUnderTheArrowKeys) {
     // Paused, the rings stay and the keys choose nothing, as clicks would.
     t.key(Qt::Key_Space);
     t.w.Kinemo1_Timer();
-    EXPECT_EQ(t.g().state(), State::paused);
+    EXPECT_EQ(t.g().state(), State::kPaused);
     t.key(Qt::Key_Return);
     EXPECT_EQ(t.w.presses.size(), 2u);
-    EXPECT_EQ(t.g().state(), State::paused);
+    EXPECT_EQ(t.g().state(), State::kPaused);
     EXPECT_EQ(t.rings()->rings(), (std::vector<QRect>{pieceAt(held), rungAt(2)}));
     t.key(Qt::Key_Space);
-    EXPECT_EQ(t.g().state(), State::waitrung);
+    EXPECT_EQ(t.g().state(), State::kWaitRung);
 
     // The right rung chosen, the rings go.
     const int r = rungForCarriedTile(t.g());
     t.key(static_cast<Qt::Key>(Qt::Key_1 + rungPlace(t.g(), r)));
-    EXPECT_EQ(t.g().state(), State::climb);
+    EXPECT_EQ(t.g().state(), State::kClimb);
     EXPECT_FALSE(t.rings()->isVisible());
 }
 
@@ -189,7 +189,7 @@ TEST(DabformKeys, MousePlayShowsNoRings) {
     KeyedDabform t;
     StageHighlight* rings = t.rings();
     ASSERT_NE(rings, nullptr);
-    State lastTicked = State::waittile;
+    State lastTicked = State::kWaitTile;
     int shown = 0;
     for (int i = 0; i < 5000 && t.w.running() == 1; ++i) {
         clickTheRightChoice(t.w, lastTicked, [&](int px, int py) {

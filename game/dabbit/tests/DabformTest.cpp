@@ -63,7 +63,7 @@ TEST(Dabform, LoadCreatesTheSpritesInDrawingOrderAndWaitsForPlay) {
         if (c.rfind("CreateSprite", 0) == 0 || c.rfind("LoadScrolling", 0) == 0) loads.push_back(c);
     EXPECT_EQ(loads, expected);
 
-    EXPECT_EQ(t.w.game().state(), State::nogame);
+    EXPECT_EQ(t.w.game().state(), State::kNoGame);
     EXPECT_EQ(t.w.running(), 0);
     EXPECT_FALSE(t.w.clockon());
     EXPECT_EQ(t.stage->Fps(), 25);
@@ -108,7 +108,7 @@ TEST(Dabform, PlayLaysOutTheTicksPairsAndStartsTheClock) {
     t.w.plopt_MouseDown(0);
     EXPECT_EQ(t.w.running(), 1);
     EXPECT_TRUE(t.w.clockon());
-    EXPECT_EQ(t.w.game().state(), State::waittile);
+    EXPECT_EQ(t.w.game().state(), State::kWaitTile);
     EXPECT_EQ(t.w.Label1()->text(), "");
     EXPECT_FALSE(t.w.Frame5()->isVisibleTo(&t.w));
     for (int a = 0; a < 4; ++a) EXPECT_EQ(t.w.game().tiles[a].x, 264 + 64 * a);
@@ -122,17 +122,17 @@ TEST(Dabform, StageClicksWhilePausedAreIgnoredAndPlayResumes) {
     const int right = tileSlot(g, true);
     const int wrong = tileSlot(g, false);
     t.w.plopt_MouseDown(1);  // Pause
-    ASSERT_EQ(t.w.game().state(), State::paused);
+    ASSERT_EQ(t.w.game().state(), State::kPaused);
     t.clickPixel(g.tiles[right].x + 20, g.tiles[right].y + 15);
     if (wrong >= 0) t.clickPixel(g.tiles[wrong].x + 20, g.tiles[wrong].y + 15);
-    EXPECT_EQ(t.w.game().state(), State::paused);
+    EXPECT_EQ(t.w.game().state(), State::kPaused);
     EXPECT_EQ(g.seltile, -1);
     EXPECT_EQ(g.boxesleft, 20);
     t.w.plopt_MouseDown(0);  // Play again
-    EXPECT_EQ(t.w.game().state(), State::waittile);
+    EXPECT_EQ(t.w.game().state(), State::kWaitTile);
     EXPECT_TRUE(t.w.clockon());
     t.clickPixel(g.tiles[right].x + 20, g.tiles[right].y + 15);
-    EXPECT_EQ(t.w.game().state(), State::totile);
+    EXPECT_EQ(t.w.game().state(), State::kToTile);
 }
 
 TEST(Dabform, AWrongTileTurnsFourBoxesRed) {
@@ -159,7 +159,7 @@ TEST(Dabform, WholeGameEndsWonAndRecordsTheWordsAndPairs) {
     const int ticks = playWholeGame(t.w, t.script());
     EXPECT_LT(ticks, 5000);
     EXPECT_EQ(t.w.running(), 0);
-    EXPECT_EQ(t.w.game().state(), State::nogame);
+    EXPECT_EQ(t.w.game().state(), State::kNoGame);
     EXPECT_EQ(t.stage->Fps(), 1);
     EXPECT_EQ(t.w.Label1()->text(), "");
     EXPECT_TRUE(t.w.Frame5()->isVisibleTo(&t.w));
@@ -192,7 +192,7 @@ TEST(Dabform, AFailedSaveLeavesTheSceneStillWhileItsMessageWaits) {
     lexova::testing::TicksWhileModalWaits waiting(t.w, *t.stage, 1000);
     playWholeGame(t.w, t.script());
     EXPECT_EQ(waiting.seen.modals, 1);
-    EXPECT_EQ(waiting.seen.gamestate, code(State::nogame));
+    EXPECT_EQ(waiting.seen.gamestate, code(State::kNoGame));
     EXPECT_EQ(waiting.seen.fps, 1);
     EXPECT_EQ(waiting.seen.stageCalls, 0u) << "the dolphin swam on behind the message";
     EXPECT_EQ(t.w.running(), 0);
@@ -210,7 +210,7 @@ TEST(Dabform, GameLostOnTimeEndsWithGameOver) {
     EXPECT_EQ(ticks, 20 * 141);
     EXPECT_EQ(t.w.Label1()->text(), "Game Over!");
     EXPECT_EQ(t.redBoxes(), 20);
-    EXPECT_EQ(t.w.game().state(), State::nogame);
+    EXPECT_EQ(t.w.game().state(), State::kNoGame);
     const records::ReadResult read = t.progress();
     ASSERT_EQ(read.games.size(), 1u);
     EXPECT_EQ(read.games[0].skill, 4);

@@ -12,7 +12,7 @@ int FakeDabbitFrame::redCount() const {
 
 void FakeDabbitFrame::endofgame(short reas) {
     ends.push_back(reas);
-    storedState = code(nogame);
+    storedState = code(kNoGame);
     stage_.setFps(1);
     storedRunning = 0;
 }
@@ -31,7 +31,7 @@ LoadedGame::LoadedGame(std::uint32_t seed) : nextSeed(seed) {
     game.Form_Load(programDir);
     game.setvars();
     game.testwords();
-    host.shellSets(nogame);
+    host.shellSets(kNoGame);
 }
 
 void LoadedGame::play(const std::vector<int>& pairs) {

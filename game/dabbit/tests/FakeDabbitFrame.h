@@ -49,8 +49,8 @@ class FakeDabbitFrame : public DabbitFrame {
     // The shell's own writes of gamestate (Pause, Play after a pause).
     void shellSets(State s) { storedState = code(s); }
 
-    short gamestate() const override { return storedState; }
-    void setgamestate(short value) override { storedState = value; }
+    State gamestate() const override { return stateOf(storedState); }
+    void setgamestate(State s) override { storedState = code(s); }
     short running() const override { return storedRunning; }
     void setrunning(short value) override { storedRunning = value; }
     short skill() const override { return storedSkill; }

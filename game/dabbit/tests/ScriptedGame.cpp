@@ -8,10 +8,10 @@ void makeTheRightChoice(Dabform& w, State lastTicked,
                         const std::function<void(int slot)>& chooseTile,
                         const std::function<void(int rung)>& chooseRung) {
     DabbitGame& g = w.game();
-    if (lastTicked == State::waittile && g.state() == State::waittile && g.seltile == -1) {
+    if (lastTicked == State::kWaitTile && g.state() == State::kWaitTile && g.seltile == -1) {
         const int slot = tileSlot(g, true);
         if (slot >= 0) chooseTile(slot);
-    } else if (g.state() == State::waitrung && !g.rungtaken) {
+    } else if (g.state() == State::kWaitRung && !g.rungtaken) {
         const int r = rungForCarriedTile(g);
         if (r >= 0) chooseRung(r);
     }
@@ -35,7 +35,7 @@ void clickTheRightChoice(Dabform& w, State lastTicked,
 int playWholeGame(Dabform& w, const ScriptedPlay& play, int limit) {
     w.plopt_MouseDown(0);
     int fired = 0;
-    State lastTicked = State::nogame;  // the state the last tick ran in
+    State lastTicked = State::kNoGame;  // the state the last tick ran in
     while (w.running() == 1 && fired < limit) {
         clickTheRightChoice(w, lastTicked, play.click);
         lastTicked = w.game().state();

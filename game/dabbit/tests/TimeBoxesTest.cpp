@@ -41,7 +41,7 @@ TEST(DabbitTimeBoxes, SkillZeroLosesABoxEvery341TicksAndEndsAfterTwenty) {
     EXPECT_EQ(g.host.ends, std::vector<short>{3});
     EXPECT_EQ(g.host.label1, "Game Over!");
     EXPECT_EQ(g.host.red, redFrom(0));
-    EXPECT_EQ(g.game.state(), nogame);
+    EXPECT_EQ(g.game.state(), kNoGame);
 
     // After the end the boxes stay and time runs out no more.
     g.tick(2000);

@@ -92,7 +92,7 @@ TEST(DabbitPairBoxes, LoadTicksTheFirstFourPairs) {
     LoadedGame g;
     EXPECT_EQ(g.host.diffopt, (std::array<short, 7>{1, 1, 1, 1, 0, 0, 0}));
     EXPECT_EQ(g.host.storedRunning, 0);
-    EXPECT_EQ(g.game.state(), nogame);
+    EXPECT_EQ(g.game.state(), kNoGame);
     EXPECT_EQ(g.game.letterpairoption, 0);
 }
 

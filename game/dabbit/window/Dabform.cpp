@@ -25,8 +25,8 @@ class Dabform::FrameLink : public dabbit::DabbitFrame {
   public:
     explicit FrameLink(Dabform& w) : w_(w) {}
 
-    short gamestate() const override { return w_.gamestate(); }
-    void setgamestate(short code) override { w_.setgamestate(code); }
+    dabbit::State gamestate() const override { return dabbit::stateOf(w_.gamestate()); }
+    void setgamestate(dabbit::State s) override { w_.setgamestate(dabbit::code(s)); }
     short running() const override { return w_.running(); }
     void setrunning(short value) override { w_.setrunning(value); }
     short skill() const override { return w_.skill(); }
@@ -97,7 +97,7 @@ void Dabform::Form_Load() {
     setvars();
     game_->testwords();
     loadlist();
-    game_->enter(dabbit::State::nogame);
+    game_->enter(dabbit::State::kNoGame);
 }
 
 void Dabform::startgame(short again) { game_->startgame(again); }
@@ -124,9 +124,9 @@ short Dabform::wordcount() const { return game_->words.wordcount; }
 
 short Dabform::wordoption() const { return game_->letterpairoption; }
 
-short Dabform::pausedCode() const { return dabbit::code(dabbit::State::paused); }
+short Dabform::pausedCode() const { return dabbit::code(dabbit::State::kPaused); }
 
-short Dabform::noGameCode() const { return dabbit::code(dabbit::State::nogame); }
+short Dabform::noGameCode() const { return dabbit::code(dabbit::State::kNoGame); }
 
 short Dabform::ticked(int k) const { return game_->ticked[static_cast<size_t>(k)]; }
 

@@ -29,7 +29,7 @@ class DabbitSession final : public GameSession, private dabbit::DabbitFrame {
         play_.setDefaults();
         game_.setvars();
         game_.testwords();
-        game_.enter(State::nogame);
+        game_.enter(State::kNoGame);
     }
     void tick() override {
         game_.Kinemo1_Timer();
@@ -81,13 +81,13 @@ class DabbitSession final : public GameSession, private dabbit::DabbitFrame {
     }
     std::string stateName() const override {
         switch (game_.state()) {
-            case State::nogame:
+            case State::kNoGame:
                 return "idle";
-            case State::paused:
+            case State::kPaused:
                 return "paused";
-            case State::waittile:
+            case State::kWaitTile:
                 return game_.seltile < 0 ? "waiting" : "moving";
-            case State::waitrung:
+            case State::kWaitRung:
                 return game_.rungtaken ? "moving" : "waitrung";
             default:
                 return "moving";
@@ -98,13 +98,13 @@ class DabbitSession final : public GameSession, private dabbit::DabbitFrame {
     void startgame(short again) override { game_.startgame(again); }
     short wordoption() const override { return game_.letterpairoption; }
     short ticked(int k) const override { return game_.ticked[static_cast<size_t>(k)]; }
-    short pausedCode() const override { return dabbit::code(State::paused); }
-    short noGameCode() const override { return dabbit::code(State::nogame); }
+    short pausedCode() const override { return dabbit::code(State::kPaused); }
+    short noGameCode() const override { return dabbit::code(State::kNoGame); }
 
   private:
     // DabbitFrame.
-    short gamestate() const override { return play_.gamestate; }
-    void setgamestate(short code) override { play_.gamestate = code; }
+    State gamestate() const override { return dabbit::stateOf(play_.gamestate); }
+    void setgamestate(State s) override { play_.gamestate = dabbit::code(s); }
     short running() const override { return play_.running; }
     void setrunning(short value) override { play_.running = value; }
     short skill() const override { return play_.skill; }
