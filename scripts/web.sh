@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # web.sh [--test | --measure | --serve [PORT]]: builds the browser build into build-web/site/ with Debian's
 # emscripten, from the same sources as the desktop program.
-#   --test    then runs the browser checks in Debian's headless Chromium (driven by npm's
-#             puppeteer-core; no browser is downloaded) and keeps screenshots in build-web/review/
-#             and plays Lexova there as a class would (web/tests/browser-play.mjs)
+#   --test    then lints the page's script and the checks (ESLint, Prettier's --check), runs the
+#             browser checks in Debian's headless Chromium (driven by npm's puppeteer-core; no
+#             browser is downloaded) and keeps screenshots in build-web/review/ and plays Lexova
+#             there as a class would (web/tests/browser-play.mjs)
 #   --measure then prints the site's size, its time to the menu and a game's tick period
 #   --serve   then serves the site on http://127.0.0.1:PORT/ (8080 unless given)
 set -euo pipefail
@@ -26,6 +27,9 @@ cmake --build "$out"
 case ${1:-} in
   --test)
     npm ci --prefix "$root/web" --no-audit --no-fund --loglevel=error
+    # The page's script and the checks are linted (ESLint) and formatted (Prettier) first.
+    npm run --prefix "$root/web" --silent lint
+    npm run --prefix "$root/web" --silent format:check
     mkdir -p "$out/review"
     node "$root/web/tests/seeded-games.mjs" "$out/site" "$root/game/trace/fixtures" "$out/review"
     node "$root/web/tests/browser-play.mjs" "$out/site" "$root/game/trace/fixtures" "$out/review"

@@ -48,37 +48,47 @@ async function openGame(name) {
 
 // Ticks until `done(state)` holds in the page, at most `limit` ticks.
 async function tickUntil(done, limit = 5000) {
-  return page.evaluate((doneText, max) => {
-    const test = new Function('s', `return ${doneText};`);
-    let s = window.lexovaWindow.state;
-    for (let i = 0; i < max && !test(s); i += 1) s = window.lexovaWindow.tick();
-    return s;
-  }, done, limit);
+  return page.evaluate(
+    (doneText, max) => {
+      const test = new Function('s', `return ${doneText};`);
+      let s = window.lexovaWindow.state;
+      for (let i = 0; i < max && !test(s); i += 1) s = window.lexovaWindow.tick();
+      return s;
+    },
+    done,
+    limit,
+  );
 }
 
 async function tick(n) {
-  await page.evaluate((count) => { for (let i = 0; i < count; i += 1) window.lexovaWindow.tick(); }, n);
+  await page.evaluate((count) => {
+    for (let i = 0; i < count; i += 1) window.lexovaWindow.tick();
+  }, n);
 }
 
 // Where stage pixel [x, y] is on the page, wherever the scaled canvas is.
 async function pagePoint([x, y]) {
   const box = await (await page.$('#stage')).boundingBox();
-  return [box.x + (x + 0.5) * box.width / 800, box.y + (y + 0.5) * box.height / 600];
+  return [box.x + ((x + 0.5) * box.width) / 800, box.y + ((y + 0.5) * box.height) / 600];
 }
 
 // Presses the stage at stage pixel [x, y] with the mouse.
 async function clickStage(stagePixel) {
-  await page.mouse.click(...await pagePoint(stagePixel));
+  await page.mouse.click(...(await pagePoint(stagePixel)));
 }
 
 async function addPlayer(name) {
   await page.click('#add-player');
   await page.type('#name-box', name);
   await page.keyboard.press('Enter');
-  await page.waitForFunction((n) => {
-    const list = document.getElementById('players');
-    return list.options[list.selectedIndex] && list.options[list.selectedIndex].text === n;
-  }, {}, name);
+  await page.waitForFunction(
+    (n) => {
+      const list = document.getElementById('players');
+      return list.options[list.selectedIndex] && list.options[list.selectedIndex].text === n;
+    },
+    {},
+    name,
+  );
 }
 
 async function players() {
@@ -89,21 +99,27 @@ async function storedFile(filePath) {
   return page.evaluate(async (p) => {
     if (!(await indexedDB.databases()).some((d) => d.name === 'lexova')) return null;
     return new Promise((resolve, reject) => {
-    const open = indexedDB.open('lexova');
-    open.onsuccess = () => {
-      if (!open.result.objectStoreNames.contains('files')) {
-        open.result.close();
-        resolve(null);
-        return;
-      }
-      const get = open.result.transaction('files').objectStore('files').get(p);
-      get.onsuccess = () => {
-        open.result.close();
-        resolve(get.result ? Array.from(new Uint8Array(get.result), (b) => b.toString(16).padStart(2, '0')).join('') : null);
+      const open = indexedDB.open('lexova');
+      open.onsuccess = () => {
+        if (!open.result.objectStoreNames.contains('files')) {
+          open.result.close();
+          resolve(null);
+          return;
+        }
+        const get = open.result.transaction('files').objectStore('files').get(p);
+        get.onsuccess = () => {
+          open.result.close();
+          resolve(
+            get.result
+              ? Array.from(new Uint8Array(get.result), (b) => b.toString(16).padStart(2, '0')).join(
+                  '',
+                )
+              : null,
+          );
+        };
+        get.onerror = () => reject(get.error);
       };
-      get.onerror = () => reject(get.error);
-    };
-    open.onerror = () => reject(open.error);
+      open.onerror = () => reject(open.error);
     });
   }, filePath);
 }
@@ -136,7 +152,9 @@ async function followTrace(game, byKeys) {
     await tick(step.ticks);
     const kind = step.what === 'rung' ? 1 : 0;
     if (!byKeys) {
-      await clickStage(await page.evaluate((k, i) => window.lexovaWindow.piece(k, i), kind, step.index));
+      await clickStage(
+        await page.evaluate((k, i) => window.lexovaWindow.piece(k, i), kind, step.index),
+      );
       continue;
     }
     // Trekkan's blocks by their place (1-4); Dabbit's tiles by their place from the left among
@@ -144,9 +162,13 @@ async function followTrace(game, byKeys) {
     let digit = step.index + 1;
     if (game === 'dabbit') {
       const count = kind === 0 ? 7 : 4;
-      const spots = await page.evaluate((k, n) => Array.from({ length: n },
-        (_, i) => window.lexovaWindow.piece(k, i)), kind, count);
-      const order = spots.map((s, i) => ({ s, i }))
+      const spots = await page.evaluate(
+        (k, n) => Array.from({ length: n }, (_, i) => window.lexovaWindow.piece(k, i)),
+        kind,
+        count,
+      );
+      const order = spots
+        .map((s, i) => ({ s, i }))
         .filter(({ s }) => kind === 1 || (s[0] < 800 && s[1] < 600))
         .sort((a, b) => (kind === 0 ? a.s[0] - b.s[0] : a.s[1] - b.s[1]));
       digit = order.findIndex(({ i }) => i === step.index) + 1;
@@ -157,7 +179,7 @@ async function followTrace(game, byKeys) {
 }
 
 async function playSeededGame(game, player, byKeys) {
-  await tickUntil('s.playBar && s.options', 5000);  // Trekkan's opening shows them at its end
+  await tickUntil('s.playBar && s.options', 5000); // Trekkan's opening shows them at its end
   await addPlayer(player);
   if (game === 'trekkan') await page.click('#skill-3');
   if (byKeys) await page.keyboard.press('Space');
@@ -170,13 +192,18 @@ async function playSeededGame(game, player, byKeys) {
 async function checkProgress(game, filePath, player) {
   const want = (await fixture(`${game}-seeded.progress`)).trim();
   const got = await storedFile(filePath);
-  check(got === want, `${game}: ${player}'s progress file ${filePath} holds the desktop's bytes`,
-        `${got} instead of ${want}`);
+  check(
+    got === want,
+    `${game}: ${player}'s progress file ${filePath} holds the desktop's bytes`,
+    `${got} instead of ${want}`,
+  );
   const wantDetail = Buffer.from(await fixture(`${game}-seeded.games`)).toString('hex');
   const gotDetail = await storedFile(`${filePath}.games`);
-  check(gotDetail === wantDetail,
-        `${game}: ${player}'s detail file holds the desktop's line for the game`,
-        `${gotDetail} instead of ${wantDetail}`);
+  check(
+    gotDetail === wantDetail,
+    `${game}: ${player}'s detail file holds the desktop's line for the game`,
+    `${gotDetail} instead of ${wantDetail}`,
+  );
 }
 
 async function checkReport(game) {
@@ -184,8 +211,11 @@ async function checkReport(game) {
   await page.waitForSelector('#report-window[open]');
   const text = await page.$eval('#report-text', (pre) => pre.textContent);
   const want = await fixture(`${game}-seeded.report`);
-  check(text === want, `${game}: the report shows the desktop's text`,
-        JSON.stringify(text.slice(0, 200)));
+  check(
+    text === want,
+    `${game}: the report shows the desktop's text`,
+    JSON.stringify(text.slice(0, 200)),
+  );
   await page.click('#report-window button[value="close"]');
 }
 
@@ -231,15 +261,26 @@ try {
   await openGame('trekkan');
   await tickUntil('s.playBar && s.options', 5000);
   const trekkanPlayers = await players();
-  check(JSON.stringify(trekkanPlayers) === '["?","Ann","Ben"]', 'after a reload Trekkan lists ?, Ann and Ben',
-        JSON.stringify(trekkanPlayers));
+  check(
+    JSON.stringify(trekkanPlayers) === '["?","Ann","Ben"]',
+    'after a reload Trekkan lists ?, Ann and Ben',
+    JSON.stringify(trekkanPlayers),
+  );
   await backToMenu();
 
   // The class file: saved, the storage emptied, opened again: every file as it was.
   const before = {};
-  for (const p of ['/trk/pupils/trknames.txt', '/trk/pupils/trk2', '/trk/pupils/trk2.games',
-                   '/trk/pupils/trk3', '/trk/pupils/trk3.games', '/pupils/names.txt', '/pupils/2',
-                   '/pupils/2.games']) before[p] = await storedFile(p);
+  for (const p of [
+    '/trk/pupils/trknames.txt',
+    '/trk/pupils/trk2',
+    '/trk/pupils/trk2.games',
+    '/trk/pupils/trk3',
+    '/trk/pupils/trk3.games',
+    '/pupils/names.txt',
+    '/pupils/2',
+    '/pupils/2.games',
+  ])
+    before[p] = await storedFile(p);
   const downloads = await mkdtemp(path.join(os.tmpdir(), 'lexova-class-'));
   const session = await page.createCDPSession();
   await session.send('Browser.setDownloadBehavior', { behavior: 'allow', downloadPath: downloads });
@@ -255,28 +296,38 @@ try {
   await page.click('#teachers');
   await page.click('#class-csv');
   const csv = await downloaded('.csv');
-  check(csv.length === 1 && (await readFile(path.join(downloads, csv[0]))).equals(
-    await readFile(path.join(fixtures, 'class-seeded.csv'))),
-        "the class's CSV file holds the desktop's export, byte for byte", csv.join(', '));
+  check(
+    csv.length === 1 &&
+      (await readFile(path.join(downloads, csv[0]))).equals(
+        await readFile(path.join(fixtures, 'class-seeded.csv')),
+      ),
+    "the class's CSV file holds the desktop's export, byte for byte",
+    csv.join(', '),
+  );
   await page.click('#class-save');
   const saved = await downloaded('.zip');
   check(saved.length === 1, 'the class file is saved', saved.join(', '));
   await page.click('#teachers-window button[value="close"]');
-  await page.evaluate(() => new Promise((resolve) => {
-    const r = indexedDB.deleteDatabase('lexova');
-    r.onsuccess = r.onerror = r.onblocked = () => resolve();
-  }));
+  await page.evaluate(
+    () =>
+      new Promise((resolve) => {
+        const r = indexedDB.deleteDatabase('lexova');
+        r.onsuccess = r.onerror = r.onblocked = () => resolve();
+      }),
+  );
   await openSite(SEEDS.trekkan);
-  check(await storedFile('/trk/pupils/trk2') === null, 'the emptied browser has no players');
+  check((await storedFile('/trk/pupils/trk2')) === null, 'the emptied browser has no players');
   await page.click('#teachers');
   const [chooser] = await Promise.all([page.waitForFileChooser(), page.click('#class-open')]);
   await chooser.accept([path.join(downloads, saved[0])]);
   await page.waitForSelector('#message-box[open]');
-  await page.click('#message-ok');  // Yes: put the class in place
-  await page.waitForFunction(() => document.getElementById('message-text').textContent.startsWith('The class in'));
+  await page.click('#message-ok'); // Yes: put the class in place
+  await page.waitForFunction(() =>
+    document.getElementById('message-text').textContent.startsWith('The class in'),
+  );
   await page.click('#message-ok');
   for (const [p, bytes] of Object.entries(before))
-    check(await storedFile(p) === bytes, `after opening the class file ${p} is as it was`);
+    check((await storedFile(p)) === bytes, `after opening the class file ${p} is as it was`);
 
   // Offline: once the worker keeps the site, Lexova opens and plays without a network.
   await page.evaluate(() => navigator.serviceWorker.ready);
@@ -286,8 +337,11 @@ try {
   await openGame('dabbit');
   const offline = await tickUntil('s.playBar && s.options', 10);
   const offlinePlayers = await players();
-  check(offline.options && JSON.stringify(offlinePlayers) === '["?","Ann"]',
-        'offline, Lexova opens Dabbit with its players', JSON.stringify(offlinePlayers));
+  check(
+    offline.options && JSON.stringify(offlinePlayers) === '["?","Ann"]',
+    'offline, Lexova opens Dabbit with its players',
+    JSON.stringify(offlinePlayers),
+  );
   await backToMenu();
   await page.setOfflineMode(false);
 
@@ -300,17 +354,22 @@ try {
   const [first] = await choices('trekkan');
   await tick(first.ticks);
   const block = await page.evaluate((i) => window.lexovaWindow.piece(0, i), first.index);
-  await page.touchscreen.tap(...await pagePoint(block));
+  await page.touchscreen.tap(...(await pagePoint(block)));
   const tapped = await tickUntil('true', 1);
-  check(tapped.running === 1 && tapped.state === 'moving',
-        'on a touch screen, a tap starts a game and a tap on the right block sends the boys for it',
-        JSON.stringify({ running: tapped.running, state: tapped.state }));
+  check(
+    tapped.running === 1 && tapped.state === 'moving',
+    'on a touch screen, a tap starts a game and a tap on the right block sends the boys for it',
+    JSON.stringify({ running: tapped.running, state: tapped.state }),
+  );
   await page.tap('#stop-button');
   await backToMenu();
 
   // Screenshots at a tablet's size, both ways round.
   if (shots) {
-    for (const [w, h] of [[1024, 768], [768, 1024]]) {
+    for (const [w, h] of [
+      [1024, 768],
+      [768, 1024],
+    ]) {
       await page.setViewport({ width: w, height: h, isMobile: true, hasTouch: true });
       await openSite(SEEDS.dabbit);
       await shot(`menu-${w}x${h}`);

@@ -33,7 +33,7 @@ const { server, origin } = await serveSite(site);
 try {
   const starts = [];
   for (let i = 0; i < 5; i += 1) {
-    const browser = await launchChromium();  // a fresh profile: nothing cached
+    const browser = await launchChromium(); // a fresh profile: nothing cached
     const page = await browser.newPage();
     const begun = Date.now();
     await page.goto(`${origin}/`);
@@ -48,21 +48,28 @@ try {
   await page.goto(`${origin}/`);
   await page.waitForSelector('body[data-ready="true"]');
   await page.click('#open-trekkan');
-  await page.waitForFunction(() => window.lexovaWindow && window.lexovaWindow.state &&
-                                   window.lexovaWindow.state.playBar, { timeout: 120000 });
+  await page.waitForFunction(
+    () => window.lexovaWindow && window.lexovaWindow.state && window.lexovaWindow.state.playBar,
+    { timeout: 120000 },
+  );
   await page.click('#play-button');
-  const periods = await page.evaluate(() => new Promise((resolve) => {
-    const times = [];
-    window.lexovaWindow.onTick = (t) => times.push(t);
-    setTimeout(() => {
-      window.lexovaWindow.onTick = null;
-      resolve(times.slice(1).map((t, i) => t - times[i]));
-    }, 10000);
-  }));
+  const periods = await page.evaluate(
+    () =>
+      new Promise((resolve) => {
+        const times = [];
+        window.lexovaWindow.onTick = (t) => times.push(t);
+        setTimeout(() => {
+          window.lexovaWindow.onTick = null;
+          resolve(times.slice(1).map((t, i) => t - times[i]));
+        }, 10000);
+      }),
+  );
   await browser.close();
-  console.log(`tick period while playing: median ${median(periods).toFixed(2)} ms, ` +
-              `10th to 90th percentile ${percentile(periods, 0.1).toFixed(2)} to ` +
-              `${percentile(periods, 0.9).toFixed(2)} ms, ${periods.length} ticks in 10 s`);
+  console.log(
+    `tick period while playing: median ${median(periods).toFixed(2)} ms, ` +
+      `10th to 90th percentile ${percentile(periods, 0.1).toFixed(2)} to ` +
+      `${percentile(periods, 0.9).toFixed(2)} ms, ${periods.length} ticks in 10 s`,
+  );
 } finally {
   server.close();
 }

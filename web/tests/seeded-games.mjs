@@ -34,8 +34,10 @@ async function compare(game, what, text, fixture) {
   const got = text.split('\n');
   const want = expected.split('\n');
   const line = got.findIndex((row, i) => row !== want[i]);
-  console.log(`${game}: the browser's ${what} differ at line ${line + 1}: ` +
-              `"${got[line]}" instead of "${want[line]}"`);
+  console.log(
+    `${game}: the browser's ${what} differ at line ${line + 1}: ` +
+      `"${got[line]}" instead of "${want[line]}"`,
+  );
 }
 
 try {

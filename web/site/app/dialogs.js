@@ -25,8 +25,9 @@ function ask(text, yesNo) {
   messageBox.returnValue = '';
   messageBox.showModal();
   return new Promise((resolve) => {
-    messageBox.addEventListener('close', () => resolve(messageBox.returnValue === 'ok'),
-                                { once: true });
+    messageBox.addEventListener('close', () => resolve(messageBox.returnValue === 'ok'), {
+      once: true,
+    });
   });
 }
 

@@ -9,8 +9,14 @@ import { engine, loadEngine } from './engine.js';
 import { fitBoard } from './fit.js';
 import { gameConfig, playerFolders, playerNumberOf } from './games.js';
 import { GameWindow } from './gamewindow.js';
-import { keepPersistently, listFiles, onChangedElsewhere, readFile, whileLocked,
-         writeFiles } from './store.js';
+import {
+  keepPersistently,
+  listFiles,
+  onChangedElsewhere,
+  readFile,
+  whileLocked,
+  writeFiles,
+} from './store.js';
 
 const query = new URLSearchParams(location.search);
 const seed = Number(query.get('seed')) >>> 0;
@@ -19,7 +25,7 @@ const manualTicks = query.has('manual');
 
 const menu = document.getElementById('menu');
 const gameScreen = document.getElementById('game');
-let window_ = null;  // the open game window
+let window_ = null; // the open game window
 
 function fit() {
   if (!menu.hidden) fitBoard(document.getElementById('menu-board'), 792, 546);
@@ -41,7 +47,7 @@ async function openGame(name) {
   gameScreen.hidden = false;
   fit();
   window_ = new GameWindow(name, gameConfig(name), { seed, manualTicks, onClose: showMenu });
-  window.lexovaWindow = window_;  // for the browser checks: its tick count and times
+  window.lexovaWindow = window_; // for the browser checks: its tick count and times
   try {
     await window_.open();
   } catch (error) {
@@ -74,8 +80,10 @@ async function describeClass() {
   for (const f of playerFolders()) {
     const bytes = await readFile(f.names);
     const roster = engine.namesRead(bytes);
-    lines.push(`${gameConfig(f.game).title}: ${roster.entries.length} player` +
-               `${roster.entries.length === 1 ? '' : 's'}`);
+    lines.push(
+      `${gameConfig(f.game).title}: ${roster.entries.length} player` +
+        `${roster.entries.length === 1 ? '' : 's'}`,
+    );
   }
   document.getElementById('class-summary').textContent = lines.join(' · ');
 }
@@ -108,27 +116,42 @@ async function openClass(file) {
   let files;
   try {
     files = (await unzipFiles(await file.arrayBuffer()))
-      .map(([p, bytes]) => [folderPath(p), bytes]).filter(([p]) => p);
+      .map(([p, bytes]) => [folderPath(p), bytes])
+      .filter(([p]) => p);
     if (!files.some(([p]) => playerFolders().some((f) => f.names === p)))
       throw new Error('it holds no player list of either game');
     for (const [p, bytes] of files) {
-      if (playerFolders().some((f) => f.names === p) &&
-          engine.namesRead(bytes).status !== engine.NamesStatus.Read)
+      if (
+        playerFolders().some((f) => f.names === p) &&
+        engine.namesRead(bytes).status !== engine.NamesStatus.Read
+      )
         throw new Error(`its player list ${p.slice(1)} is not a list of names`);
     }
   } catch (error) {
-    await alertBox(`${file.name} cannot be opened: ${error.message || error}. The players in ` +
-                   'this browser are kept as they are.');
+    await alertBox(
+      `${file.name} cannot be opened: ${error.message || error}. The players in ` +
+        'this browser are kept as they are.',
+    );
     return;
   }
-  if (!await confirmBox(`Put the class in ${file.name} in place of the players in this browser? ` +
-                        'Save a class file first if you want to keep them.')) return;
+  if (
+    !(await confirmBox(
+      `Put the class in ${file.name} in place of the players in this browser? ` +
+        'Save a class file first if you want to keep them.',
+    ))
+  )
+    return;
   await whileLocked(async () => {
     const old = (await listFiles()).filter((p) => folderPath(p.slice(1)) === p);
-    await writeFiles(files, old.filter((p) => !files.some(([q]) => q === p)));
+    await writeFiles(
+      files,
+      old.filter((p) => !files.some(([q]) => q === p)),
+    );
   });
   await describeClass();
-  await alertBox(`The class in ${file.name} is in place: ${document.getElementById('class-summary').textContent}.`);
+  await alertBox(
+    `The class in ${file.name} is in place: ${document.getElementById('class-summary').textContent}.`,
+  );
 }
 
 // The reader's language's day names (Monday first), month names and time separator, for the
@@ -137,13 +160,17 @@ function dateNames(language) {
   const utc = (y, m, d, h = 0, min = 0) => new Date(Date.UTC(y, m, d, h, min));
   const days = new Intl.DateTimeFormat(language, { weekday: 'long', timeZone: 'UTC' });
   const months = new Intl.DateTimeFormat(language, { month: 'long', timeZone: 'UTC' });
-  const time = new Intl.DateTimeFormat(language, { hour: 'numeric', minute: '2-digit',
-                                                   timeZone: 'UTC' });
+  const time = new Intl.DateTimeFormat(language, {
+    hour: 'numeric',
+    minute: '2-digit',
+    timeZone: 'UTC',
+  });
   const parts = time.formatToParts(utc(2024, 0, 1, 13, 5));
   const hour = parts.findIndex((p) => p.type === 'hour');
-  const separator = parts[hour + 1] && parts[hour + 1].type === 'literal' ? parts[hour + 1].value : ':';
+  const separator =
+    parts[hour + 1] && parts[hour + 1].type === 'literal' ? parts[hour + 1].value : ':';
   return {
-    days: Array.from({ length: 7 }, (_, i) => days.format(utc(2024, 0, 1 + i))),  // 1 January 2024 was a Monday
+    days: Array.from({ length: 7 }, (_, i) => days.format(utc(2024, 0, 1 + i))), // 1 January 2024 was a Monday
     months: Array.from({ length: 12 }, (_, m) => months.format(utc(2024, m, 1))),
     timeSeparator: separator,
   };
@@ -152,8 +179,9 @@ function dateNames(language) {
 // ---- Start ----
 
 async function start() {
-  document.querySelectorAll('.game-button').forEach((b) =>
-    b.addEventListener('click', () => openGame(b.dataset.game)));
+  document
+    .querySelectorAll('.game-button')
+    .forEach((b) => b.addEventListener('click', () => openGame(b.dataset.game)));
   document.getElementById('back').addEventListener('click', () => window_ && window_.close());
   const teachers = document.getElementById('teachers-window');
   document.getElementById('teachers').addEventListener('click', async () => {

@@ -37,10 +37,13 @@ function chime(ctx) {
 function bufferOf(address) {
   if (!buffers.has(address)) {
     const ctx = audio();
-    buffers.set(address, fetch(address)
-      .then((response) => (response.ok ? response.arrayBuffer() : Promise.reject()))
-      .then((bytes) => ctx.decodeAudioData(bytes))
-      .catch(() => chime(ctx)));
+    buffers.set(
+      address,
+      fetch(address)
+        .then((response) => (response.ok ? response.arrayBuffer() : Promise.reject()))
+        .then((bytes) => ctx.decodeAudioData(bytes))
+        .catch(() => chime(ctx)),
+    );
   }
   return buffers.get(address);
 }
@@ -51,14 +54,18 @@ export function playSound(path) {
   const ctx = audio();
   const address = soundAddress(path);
   if (playing) {
-    try { playing.stop(); } catch { /* it has ended */ }
+    try {
+      playing.stop();
+    } catch {
+      /* it has ended */
+    }
     playing = null;
   }
   const ticket = {};
   playing = ticket;
   const ready = bufferOf(address);
   ready.then((buffer) => {
-    if (playing !== ticket) return;  // a later sound came first
+    if (playing !== ticket) return; // a later sound came first
     const source = ctx.createBufferSource();
     source.buffer = buffer;
     source.connect(ctx.destination);

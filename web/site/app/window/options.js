@@ -46,9 +46,8 @@ export class OptionsPanel {
     const report = plainButton(panel, texts.repcomCaption, texts.repcomTip, config.repcom);
     report.id = 'report-button';
     report.addEventListener('click', () => on.report());
-    pictureButton(panel, 'help', texts.command4Tip, config.command4).addEventListener(
-      'click',
-      () => on.help(),
+    pictureButton(panel, 'help', texts.command4Tip, config.command4).addEventListener('click', () =>
+      on.help(),
     );
   }
 

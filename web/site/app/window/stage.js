@@ -42,14 +42,16 @@ export class StageView {
 
   // `onPress(x, y)` hears a left-button press or a tap on the stage, in stage pixels; null stops.
   onPress(onPress) {
-    this.canvas.onpointerdown = onPress && ((e) => {
-      if (e.button !== 0) return;
-      e.preventDefault();
-      const rect = this.canvas.getBoundingClientRect();
-      onPress(
-        Math.floor(((e.clientX - rect.left) * WIDTH) / rect.width),
-        Math.floor(((e.clientY - rect.top) * HEIGHT) / rect.height),
-      );
-    });
+    this.canvas.onpointerdown =
+      onPress &&
+      ((e) => {
+        if (e.button !== 0) return;
+        e.preventDefault();
+        const rect = this.canvas.getBoundingClientRect();
+        onPress(
+          Math.floor(((e.clientX - rect.left) * WIDTH) / rect.width),
+          Math.floor(((e.clientY - rect.top) * HEIGHT) / rect.height),
+        );
+      });
   }
 }
