@@ -63,9 +63,8 @@ void GameWindow::setupServices() {
     const QString lockfile = namesfile + QStringLiteral(".lock");
     const QString pupilprefix = players + QString::fromStdString(config_.pupilPrefix);
     roster_ = std::make_unique<roster::RosterModel>(namesfile, lockfile, pupilprefix);
-    progress_ = std::make_unique<ProgressService>(
-        *messages_, *repForm_, config_.kind, pupilprefix, lockfile, config_.reclen,
-        QString::fromStdString(config_.texts.reportCaption));
+    progress_ = std::make_unique<ProgressService>(*messages_, *repForm_, config_.kind, pupilprefix,
+                                                  lockfile, config_.reclen, config_.texts);
 }
 
 void GameWindow::setupPlayBar() {

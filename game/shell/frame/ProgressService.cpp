@@ -14,14 +14,15 @@ namespace lexova {
 
 ProgressService::ProgressService(HelpAndMessages& messages, RepForm& repForm, GameKind kind,
                                  QString pupilprefix, QString lockfile, int reclen,
-                                 QString reportCaption)
+                                 const PanelTexts& texts)
     : messages_(messages),
       repForm_(repForm),
       kind_(kind),
       pupilprefix_(std::move(pupilprefix)),
       lockfile_(std::move(lockfile)),
       reclen_(reclen),
-      reportCaption_(std::move(reportCaption)) {}
+      reportCaption_(QString::fromStdString(texts.reportCaption)),
+      progressFileFull_(QString::fromStdString(texts.progressFileFull)) {}
 
 void ProgressService::getplname(const QString& entry) {
     playername_ = roster::namePart(entry);
@@ -55,10 +56,7 @@ void ProgressService::savepup(const QString& pup, records::GameDetail detail) {
     } else if (result.status == records::AppendStatus::Failed) {
         messages_.reportFileFailure(result.error, f, rt::FileAction::Save);
     } else if (result.status == records::AppendStatus::Full) {
-        messages_.alert(QStringLiteral("The progress file ") + f +
-                            QStringLiteral(" already holds 32767 games, as many as it can; this "
-                                           "game was not added. The games saved before are kept."),
-                        {});
+        messages_.alert(progressFileFull_.arg(f), {});
     }
 }
 

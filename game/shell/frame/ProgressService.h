@@ -18,9 +18,9 @@ class RepForm;
 class ProgressService {
   public:
     // pupilprefix and lockfile are full paths; reclen is the record length of kind's games;
-    // reportCaption is the report window's caption over a report.
+    // texts give the report window's caption and the message of a full progress file.
     ProgressService(HelpAndMessages& messages, RepForm& repForm, GameKind kind, QString pupilprefix,
-                    QString lockfile, int reclen, QString reportCaption);
+                    QString lockfile, int reclen, const PanelTexts& texts);
 
     const QString& pupilprefix() const { return pupilprefix_; }
     int reclen() const { return reclen_; }
@@ -50,6 +50,7 @@ class ProgressService {
     QString lockfile_;
     int reclen_;
     QString reportCaption_;
+    QString progressFileFull_;
     GameRecord gamerec_;
     QString playername_;
     QString playerid_;

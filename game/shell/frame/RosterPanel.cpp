@@ -103,7 +103,7 @@ void RosterPanel::showChange(const roster::RosterChange& change, const QString& 
             break;
         case roster::ChangeOutcome::NotApplicable:
             if (!player.isEmpty())
-                messages_.smess(player + QString::fromStdString(texts_.notListedAnyMore));
+                messages_.smess(QString::fromStdString(texts_.notListedAnyMore).arg(player));
             break;
         case roster::ChangeOutcome::Unreadable:
             readOnlyRoster(change.error);

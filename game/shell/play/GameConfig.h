@@ -69,10 +69,14 @@ struct PanelTexts {
     std::string combo2Tip = "Enter/Alter Name";
     std::string deleteQuestion =
         "Are you sure you want to delete this player's name and progress report?";
-    // Follows the name of a player whom another window renamed or deleted meanwhile.
+    // %1 is the name of a player whom another window renamed or deleted meanwhile.
     std::string notListedAnyMore =
-        " is no longer in the player list: it was changed in another Lexova window. The list now "
+        "%1 is no longer in the player list: it was changed in another Lexova window. The list now "
         "shows the players as they are saved.";
+    // %1 is the progress file.
+    std::string progressFileFull =
+        "The progress file %1 already holds 32767 games, as many as it can; this game was not "
+        "added. The games saved before are kept.";
 };
 
 struct GameConfig {

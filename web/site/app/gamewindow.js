@@ -144,8 +144,9 @@ export class GameWindow {
         const outcome = await this.folder.saveGame(finished);
         if (outcome === engine.SaveOutcome.Full)
           await alertBox(
-            'The progress file already holds 32767 games, as many as it can; this ' +
-              'game was not added. The games saved before are kept.',
+            this.game.texts.progressFileFull.replace('%1', () =>
+              this.folder.progressPath(finished.number),
+            ),
           );
       } catch (error) {
         await alertBox(

@@ -12,6 +12,11 @@ export class PlayerFolder {
     this.game = game; // its configuration (games.js)
   }
 
+  // The progress file of the player with `number`.
+  progressPath(number) {
+    return this.game.pupilPrefix + number;
+  }
+
   // The numbers of the players that have a progress file, for new numbers.
   async numbersWithFiles() {
     const prefix = this.game.pupilPrefix;
@@ -41,7 +46,7 @@ export class PlayerFolder {
       const removes = [];
       // The history goes with the name, in the same step: never one without the other.
       if (edit === engine.NamesEdit.Remove && result.number) {
-        const progress = this.game.pupilPrefix + result.number;
+        const progress = this.progressPath(result.number);
         removes.push(progress, detailPathOf(progress));
       }
       await writeFiles([[this.game.namesFile, result.bytes]], removes);
@@ -52,7 +57,7 @@ export class PlayerFolder {
   // Adds a finished game to its player's progress file and its detail line to the detail file
   // beside it, both in one step. Resolves to the engine's SaveOutcome.
   saveGame(finished) {
-    const path = this.game.pupilPrefix + finished.number;
+    const path = this.progressPath(finished.number);
     const details = detailPathOf(path);
     return whileLocked(async () => {
       const result = engine.progressAppend(
@@ -75,7 +80,7 @@ export class PlayerFolder {
   // The progress report of a roster entry and its player's number in the open game:
   // {report, text, name}.
   async report(session, entry, number) {
-    const bytes = number ? await readFile(this.game.pupilPrefix + number) : null;
+    const bytes = number ? await readFile(this.progressPath(number)) : null;
     return session.report(entry, bytes);
   }
 }

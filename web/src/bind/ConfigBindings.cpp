@@ -45,7 +45,8 @@ EMSCRIPTEN_BINDINGS(lexova_config) {
         .field("combo1Tip", &PanelTexts::combo1Tip)
         .field("combo2Tip", &PanelTexts::combo2Tip)
         .field("deleteQuestion", &PanelTexts::deleteQuestion)
-        .field("notListedAnyMore", &PanelTexts::notListedAnyMore);
+        .field("notListedAnyMore", &PanelTexts::notListedAnyMore)
+        .field("progressFileFull", &PanelTexts::progressFileFull);
     value_object<PageConfig>("PageConfig")
         .field("caption", &PageConfig::caption)
         .field("title", &PageConfig::title)

@@ -145,7 +145,9 @@ export class RosterPanel {
       edit === engine.NamesEdit.Rename &&
       engine.cleanName(typed)
     ) {
-      await alertBox(`${this.roster.names[this.selected]}${this.texts.notListedAnyMore}`);
+      await alertBox(
+        this.texts.notListedAnyMore.replace('%1', () => this.roster.names[this.selected]),
+      );
     }
     await this.load(result.outcome === Saved ? result.entry : entry);
   }
