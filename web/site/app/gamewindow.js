@@ -1,18 +1,21 @@
 // A game window in the browser, composed as the desktop's game window is (frame/GameWindow): the
-// stage (window/stage.js), the play bar (window/playbar.js), the options panel
-// (window/options.js) with the roster panel in it (window/roster.js), and keyboard play
-// (window/keys.js). The game itself runs in the engine's GameSession; this module wires the
-// parts to it, runs the timer, and after every call shows the PanelState the session leaves.
+// stage and its timer (window/stage.js, window/timer.js), the play bar (window/playbar.js), the
+// options panel (window/options.js) with the roster panel in it (window/roster.js), keyboard play
+// (window/keys.js) and the help text (window/help.js). The game itself runs in the engine's
+// GameSession; this module wires the parts to it and after every call shows the PanelState the
+// session leaves.
 
 import { alertBox, modalOpen, showText } from './dialogs.js';
 import { engine } from './engine.js';
 import { PlayerFolder } from './players.js';
 import { playSound, wakeAudio } from './sound.js';
+import { showHelp } from './window/help.js';
 import { keyAction } from './window/keys.js';
 import { OptionsPanel } from './window/options.js';
 import { PlayBar } from './window/playbar.js';
 import { RosterPanel } from './window/roster.js';
 import { StageView } from './window/stage.js';
+import { StageTimer } from './window/timer.js';
 
 export class GameWindow {
   // `name` is "trekkan" or "dabbit", `game` its configuration; `onClose` shows the menu again.
@@ -25,7 +28,6 @@ export class GameWindow {
     this.manualTicks = manualTicks;
     this.onClose = onClose;
     this.session = null;
-    this.timer = null;
     this.saving = Promise.resolve();
   }
 
@@ -44,7 +46,7 @@ export class GameWindow {
         this.act(() => this.session.setSound(on));
       },
       report: () => this.showReport(),
-      help: () => this.showHelp(),
+      help: () => showHelp(this.game),
     });
     this.folder = new PlayerFolder(this.game);
     this.roster = new RosterPanel(this.options.frame4, this.game, this.folder, {
@@ -57,13 +59,22 @@ export class GameWindow {
       this.act(() => this.session.clickStage(x, y));
     });
     this.refresh();
-    this.schedule();
+    if (!this.manualTicks) {
+      this.timer = new StageTimer(
+        () => this.state.interval,
+        () => {
+          this.session.tick();
+          if (this.onTick) this.onTick(performance.now()); // the measurements' tick times
+          this.refresh();
+        },
+      );
+      this.timer.start();
+    }
   }
 
   // Closing the window: a game in play ends as Stop ends it (and is saved), then the menu shows.
   async close() {
-    clearTimeout(this.timer);
-    this.timer = null;
+    if (this.timer) this.timer.stop();
     this.session.leave();
     this.refresh();
     await this.saving;
@@ -71,33 +82,6 @@ export class GameWindow {
     this.session.delete();
     this.session = null;
     this.onClose();
-  }
-
-  // ---- The timer: ticks at the interval the stage asks for, tick for tick as on the desktop ----
-
-  schedule() {
-    if (this.manualTicks) return;
-    const interval = this.state ? this.state.interval : 0;
-    const wait = interval > 0 ? interval : 100;
-    const now = performance.now();
-    // Each tick is due one interval after the one before, not after the last one ran, so that
-    // the ticks keep their period when one runs late.
-    this.due = this.due && interval === this.lastInterval ? this.due + wait : now + wait;
-    if (this.due < now - wait) this.due = now + wait; // a tab that slept starts afresh
-    this.lastInterval = interval;
-    this.timer = setTimeout(
-      () => {
-        if (this.timer === null) return;
-        if (this.state.interval > 0) {
-          this.session.tick();
-          this.ticks = (this.ticks || 0) + 1;
-          if (this.onTick) this.onTick(performance.now());
-          this.refresh();
-        }
-        this.schedule();
-      },
-      Math.max(0, this.due - now),
-    );
   }
 
   // One tick of the stage's timer, fired by hand; the state it leaves.
@@ -163,7 +147,7 @@ export class GameWindow {
     this.act(() => this.session.press(button, this.roster.selectedEntry || ''));
   }
 
-  // ---- Report and help ----
+  // ---- The report ----
 
   async showReport() {
     const r = await this.folder.report(
@@ -173,19 +157,6 @@ export class GameWindow {
     );
     if (r.report) showText(this.game.texts.reportCaption, r.text);
     else await alertBox(r.text);
-  }
-
-  async showHelp() {
-    let text;
-    try {
-      const response = await fetch(`program${this.game.helpFile}`);
-      text = response.ok
-        ? await response.text()
-        : `The help text ${this.game.helpFile} is missing.`;
-    } catch {
-      text = `The help text ${this.game.helpFile} could not be read.`;
-    }
-    showText(this.game.helpCaption, text);
   }
 
   // Another tab changed the player folders.
@@ -216,7 +187,7 @@ export class GameWindow {
         this.press(Stop);
         return true;
       case 'help':
-        this.showHelp();
+        showHelp(this.game);
         return true;
       case 'leave-full-screen':
         document.exitFullscreen();
