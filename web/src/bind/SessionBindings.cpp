@@ -4,7 +4,10 @@
 #include <emscripten/bind.h>
 
 #include <cstdint>
+#include <memory>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "bind/ArrayBindings.h"
 #include "host/CanvasPixels.h"

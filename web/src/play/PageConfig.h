@@ -33,7 +33,7 @@ struct PageConfig {
     TwipsRect frame4;
     TwipsRect add;
     TwipsRect alter;
-    TwipsRect remove;
+    TwipsRect remove;  // Delete (the page calls it "delete")
     TwipsRect playerList;
     TwipsRect combo2;
     TwipsRect frame1;

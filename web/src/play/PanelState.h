@@ -19,23 +19,26 @@ struct FinishedGameFiles {
 };
 
 struct PanelState {
-    int running = 0;      // 1 while a game runs
-    std::string state;    // "idle", "opening", "waiting", "waitrung", "moving", "paused", "over"
+    int running = 0;  // 1 while a game runs
+    // "idle", "opening", "waiting", "waitrung", "moving", "paused" or "over"
+    std::string state;
     bool options = true;  // whether the options panel shows
     bool playBar = true;  // whether the play bar shows
     PlayControl::Button pressed = PlayControl::Stop;
     int skill = 0;  // 0 to 4
     bool sound = true;
-    std::string player;                                   // the name on the play bar
-    std::string label1;                                   // Dabbit's message line
-    emscripten::val timeBoxes = emscripten::val::null();  // Dabbit's time boxes, true for time used
-    emscripten::val wordOptions =
-        emscripten::val::null();  // the word option's boxes, true for ticked
-    int interval = 0;             // milliseconds between ticks, 0 when the timer is stopped
-    emscripten::val sounds = emscripten::val::null();  // paths below the program folder
+    std::string player;  // the name on the play bar
+    std::string label1;  // Dabbit's message line
+    // Dabbit's time boxes, true for time used.
+    emscripten::val timeBoxes = emscripten::val::null();
+    // The word option's boxes, true for ticked.
+    emscripten::val wordOptions = emscripten::val::null();
+    int interval = 0;  // milliseconds between ticks, 0 when the timer is stopped
+    // The sounds asked for, as paths below the program folder.
+    emscripten::val sounds = emscripten::val::null();
     std::string message;  // a message the stage would show in a box, or ""
-    emscripten::val rings =
-        emscripten::val::null();  // [x, y, width, height] rectangles to ring on the stage
+    // [x, y, width, height] rectangles to ring on the stage.
+    emscripten::val rings = emscripten::val::null();
     emscripten::val finished = emscripten::val::null();  // FinishedGameFiles, or null
 };
 
