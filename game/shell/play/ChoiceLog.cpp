@@ -35,9 +35,10 @@ void ChoiceLog::choose(int slot, const std::string& chosen, bool right) {
 records::GameDetail ChoiceLog::detail(short reas, double started) const {
     records::GameDetail d;
     d.started = records::startText(started);
-    d.end = reas == 0   ? records::GameEnd::Won
-            : reas == 1 ? records::GameEnd::Lost
-                        : records::GameEnd::Stopped;
+    // Trekkan's fallen climbers (1) and Dabbit's time run out (3) both lose the game.
+    d.end = reas == 0                ? records::GameEnd::Won
+            : reas == 1 || reas == 3 ? records::GameEnd::Lost
+                                     : records::GameEnd::Stopped;
     d.offered = offered_;
     d.choices = choices_;
     return d;

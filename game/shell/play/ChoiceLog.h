@@ -29,8 +29,9 @@ class ChoiceLog {
     void pause();
     void resume();
 
-    // The detail of the game, ended with endofgame's reason (0 won, 1 lost, 2 stopped), that
-    // started at `started` (an OLE date); its place in the progress file is the saver's to set.
+    // The detail of the game, ended with endofgame's reason (0 won, 1 Trekkan lost, 2 stopped,
+    // 3 Dabbit's time ran out), that started at `started` (an OLE date); its place in the
+    // progress file is the saver's to set.
     records::GameDetail detail(short reas, double started) const;
 
     short errcount() const { return errcount_; }

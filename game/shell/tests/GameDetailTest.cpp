@@ -121,6 +121,16 @@ TEST(DetailFile, AppendsWholeLinesEvenAfterACrashCutOneShort) {
     EXPECT_TRUE(appendDetail(folder, wonGame()).failed());
 }
 
+// How each of endofgame's reasons ends the detail: both games' lost games are lost.
+TEST(ChoiceLog, EachReasonOfAnEndIsItsResult) {
+    const ChoiceLog log([] { return 0.0; });
+    const struct {
+        short reas;
+        GameEnd end;
+    } cases[] = {{0, GameEnd::Won}, {1, GameEnd::Lost}, {2, GameEnd::Stopped}, {3, GameEnd::Lost}};
+    for (const auto& c : cases) EXPECT_EQ(log.detail(c.reas, 0).end, c.end) << c.reas;
+}
+
 TEST(ChoiceLog, AnswerTimesLeaveOutThePausesAndRefusalsCountAsErrors) {
     double now = 1000;
     ChoiceLog log([&] { return now; });
