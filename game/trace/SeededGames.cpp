@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "Choices.h"
-#include "FakeDabbitFrame.h"
+#include "LoadedDabbit.h"
 #include "LoadedTrekkan.h"
 #include "records/GameDetail.h"
 #include "records/GameRecord.h"
@@ -51,8 +51,7 @@ std::string recordLine(const GameRecord& record, int reclen) {
 }
 
 // The game's line of the detail file, as its first game; the seeded games keep no clock.
-std::string detailLine(const ChoiceLog& log, const std::vector<short>& ends) {
-    records::GameDetail detail = log.detail(ends.empty() ? short{2} : ends.back(), 0);
+std::string detailTraceLine(records::GameDetail detail) {
     detail.game = 1;
     std::string line = records::detailLine(detail);
     line.resize(line.size() - 2);  // CR LF
@@ -66,31 +65,31 @@ std::string trekkanTrace() {
     TraceText trace(g.stage);
     const auto tick = [&](int& ticks) {
         g.tick();
-        trace.step("tick " + std::to_string(++ticks), g.frame.sounds);
+        trace.step("tick " + std::to_string(++ticks), g.sounds);
     };
     g.load();
-    trace.step("load", g.frame.sounds);
+    trace.step("load", g.sounds);
     int ticks = 0;
-    while (g.frame.state == State::kOpening && ticks < kTickLimit) tick(ticks);
-    g.frame.skillValue = 2;
+    while (g.shell.gamestate == State::kOpening && ticks < kTickLimit) tick(ticks);
+    g.shell.skill = 2;
     g.play();
-    trace.step("play at skill level 3", g.frame.sounds);
-    while (g.frame.runningValue == 1 && ticks < kTickLimit) {
-        const short block = g.frame.state == State::kWaiting ? g.rightBlock() : short{-1};
+    trace.step("play at skill level 3", g.sounds);
+    while (g.shell.running == 1 && ticks < kTickLimit) {
+        const short block = g.shell.gamestate == State::kWaiting ? g.rightBlock() : short{-1};
         if (block >= 0) {
             g.clickBlock(block);
-            trace.step("click block " + std::to_string(block), g.frame.sounds);
+            trace.step("click block " + std::to_string(block), g.sounds);
         }
         tick(ticks);
     }
-    trace.step("end", g.frame.sounds);
+    trace.step("end", g.sounds);
     GameRecord record;
-    record.skill = g.frame.skillValue;
-    record.errors = g.frame.log.errcount();
+    record.skill = g.shell.skill;
+    record.errors = g.shell.choicelog.errcount();
     record.gamecount = 1;
-    for (int slot = 0; slot < 4; ++slot) record.setWord(slot, g.frame.recordWords[slot]);
+    for (int slot = 0; slot < 4; ++slot) record.setWord(slot, g.gamerec.word(slot));
     return trace.text() + "record\n" + recordLine(record, kTrekkanReclen) +
-           detailLine(g.frame.log, g.frame.endReasons);
+           detailTraceLine(g.shell.gamedetail());
 }
 
 std::string dabbitTrace() {
@@ -102,7 +101,7 @@ std::string dabbitTrace() {
     trace.step("play with oo, ee, ea and oi");
     State lastTicked = State::kNoGame;
     int ticks = 0;
-    while (g.host.storedRunning == 1 && ticks < kTickLimit) {
+    while (g.window.shell.running == 1 && ticks < kTickLimit) {
         const State now = g.game.state();
         const bool choosesTile =
             lastTicked == State::kWaitTile && now == State::kWaitTile && g.game.seltile == -1;
@@ -120,13 +119,13 @@ std::string dabbitTrace() {
     }
     trace.step("end");
     GameRecord record;
-    record.skill = g.host.storedSkill;
-    record.errors = g.host.log.errcount();
+    record.skill = g.window.shell.skill;
+    record.errors = g.window.shell.choicelog.errcount();
     record.gamecount = 1;
-    for (int slot = 0; slot < 4; ++slot) record.setWord(slot, g.host.recordWord(slot));
-    for (int pair = 0; pair < 7; ++pair) record.pairs[pair] = g.host.diffopt[pair];
+    for (int slot = 0; slot < 4; ++slot) record.setWord(slot, g.window.gamerec.word(slot));
+    for (int pair = 0; pair < 7; ++pair) record.pairs[pair] = g.window.diffopt[pair];
     return trace.text() + "record\n" + recordLine(record, kDabbitReclen) +
-           detailLine(g.host.log, g.host.ends);
+           detailTraceLine(g.window.shell.gamedetail());
 }
 
 }  // namespace lexova::trace

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "FakeDabbitFrame.h"
+#include "LoadedDabbit.h"
 
 namespace lexova::dabbit::testing {
 namespace {
@@ -139,7 +139,7 @@ TEST(DabbitAnimation, FootstepsWaitForTheWrongSound) {
     for (const auto& c : cases) {
         SCOPED_TRACE("wrong of " + std::to_string(c.wrongMillis) + " ms");
         LoadedGame g(7);
-        g.host.soundLengths["wrong"] = c.wrongMillis;
+        g.window.soundLengths["wrong"] = c.wrongMillis;
         g.play({0, 1, 2, 3});
         g.tick(7);
         for (std::string& f : g.game.rungfits) f = "0";  // only oo fits: ee is refused
@@ -343,12 +343,12 @@ TEST(DabbitAnimation, FourthWordEndsInCheerAndA205TickDolphin) {
 
     g.stage.clear();
     int swimTicks = 0;
-    while (g.host.ends.empty() && swimTicks < 1000) {
+    while (g.window.ends.empty() && swimTicks < 1000) {
         g.tick();
         ++swimTicks;
     }
     EXPECT_EQ(swimTicks, 205);
-    EXPECT_EQ(g.host.ends, std::vector<short>{0});
+    EXPECT_EQ(g.window.ends, std::vector<records::GameEnd>{records::GameEnd::Won});
     const auto dolphin = movesOf(g.stage, g.game.dolphsp);
     ASSERT_EQ(dolphin.size(), 205u);
     EXPECT_EQ(dolphin[0], (Move{108, 378, 0}));
@@ -359,7 +359,7 @@ TEST(DabbitAnimation, FourthWordEndsInCheerAndA205TickDolphin) {
     EXPECT_EQ(dolphin[87], (Move{106 + 88, 378, 87}));
     EXPECT_EQ(dolphin[88], (Move{106 + 88, 378, 23}));  // the lap starts again
     EXPECT_EQ(dolphin[88 + 65], (Move{106 + 88, 378, 23}));
-    for (const std::string& w : g.host.recordWords) EXPECT_EQ(w.size(), 4u);
+    for (int slot = 0; slot < 4; ++slot) EXPECT_EQ(g.window.gamerec.word(slot).size(), 4u);
 }
 
 TEST(DabbitAnimation, TimeRunningOutAfterTheFourthWordStillEndsWonWithTheDolphin) {
@@ -375,16 +375,16 @@ TEST(DabbitAnimation, TimeRunningOutAfterTheFourthWordStillEndsWonWithTheDolphin
         g.game.boxesleft = 1;
         g.game.lastred = 1;
         g.game.clockticks = g.game.boxticks;  // the next tick of a running clock ends the game
-        const auto red = g.host.red;
+        const auto red = g.window.red;
         g.stage.clear();
         int ticks = 0;
-        while (g.host.ends.empty() && ticks < 1000) {
+        while (g.window.ends.empty() && ticks < 1000) {
             g.tick();
             ++ticks;
         }
-        EXPECT_EQ(g.host.ends, std::vector<short>{0});
-        EXPECT_EQ(g.host.label1, "");
-        EXPECT_EQ(g.host.red, red) << "the time boxes stand still";
+        EXPECT_EQ(g.window.ends, std::vector<records::GameEnd>{records::GameEnd::Won});
+        EXPECT_EQ(g.window.label1, "");
+        EXPECT_EQ(g.window.red, red) << "the time boxes stand still";
         EXPECT_EQ(g.game.dolphtotal, 205) << "the dolphin swam its whole way";
     }
 }
@@ -410,13 +410,13 @@ TEST(DabbitAnimation, NextGameStartsWithNoOldQuestionMarkOrSplash) {
                 ASSERT_LT(g.game.sprayfr, 14);
             }
             if (end == End::stop) {
-                g.host.endofgame(2);
+                g.window.shell.endofgame(2);
             } else {
                 g.game.boxesleft = 1;
                 g.game.lastred = 1;
                 g.game.clockticks = g.game.boxticks;
                 g.tick();
-                ASSERT_EQ(g.host.ends, std::vector<short>{3});
+                ASSERT_EQ(g.window.ends, std::vector<records::GameEnd>{records::GameEnd::Lost});
             }
 
             g.stage.clear();
@@ -438,14 +438,14 @@ TEST(DabbitAnimation, PauseFreezesTheBoyAndPlayResumesAtTheSameStep) {
     playWordUntil(g, 0, 0, kRunOff);
     g.tick(5);
     const short step = g.game.step, boyx = g.game.boyx;
-    g.host.storedClockon = false;
-    g.host.shellSets(kPaused);
+    g.window.shell.clockon = false;
+    g.window.shellSets(kPaused);
     g.stage.clear();
     g.tick(50);
     EXPECT_TRUE(g.stage.calls.empty());
     EXPECT_EQ(g.game.step, step);
-    g.host.storedClockon = true;
-    g.host.shellSets(kRunOff);
+    g.window.shell.clockon = true;
+    g.window.shellSets(kRunOff);
     g.tick();
     EXPECT_EQ(g.game.step, step + 1);
     EXPECT_EQ(g.game.boyx, boyx - 2);

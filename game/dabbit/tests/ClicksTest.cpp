@@ -1,7 +1,7 @@
 // Clicks on tiles and rungs: hit boxes, right and wrong choices, and when clicks count at all.
 #include <gtest/gtest.h>
 
-#include "FakeDabbitFrame.h"
+#include "LoadedDabbit.h"
 
 namespace lexova::dabbit::testing {
 namespace {
@@ -13,7 +13,7 @@ void clickPixel(LoadedGame& g, int px, int py) {
 TEST(DabbitClicks, TwoPairsLieAt264And328AndOtherSlotsAreOffTheStage) {
     LoadedGame g;
     g.play({0, 1, 2, 3});
-    g.host.diffopt = {0, 0, 0, 0, 0, 1, 1};
+    g.window.diffopt = {0, 0, 0, 0, 0, 1, 1};
     g.game.startgame(0);
     EXPECT_EQ(g.game.tiles[0].x, 264);
     EXPECT_EQ(g.game.tiles[1].x, 328);
@@ -75,7 +75,7 @@ TEST(DabbitClicks, NoClickCountsBeforeAGameOrWhilePaused) {
 
     g.play({0, 1});
     for (std::string& f : g.game.rungfits) f = "01";
-    g.host.shellSets(kPaused);  // Pause
+    g.window.shellSets(kPaused);  // Pause
     g.stage.clear();
     g.clickTile(0);
     g.clickTile(1);
@@ -85,13 +85,13 @@ TEST(DabbitClicks, NoClickCountsBeforeAGameOrWhilePaused) {
     EXPECT_TRUE(g.stage.calls.empty());
 
     // Paused while the boy waits at the ladder: rungs, right or wrong, are ignored too.
-    g.host.shellSets(kWaitTile);  // Play
+    g.window.shellSets(kWaitTile);  // Play
     g.tick();
     g.clickTile(0);
     for (int i = 0; i < 400 && g.game.state() != kWaitRung; ++i) g.tick();
     ASSERT_EQ(g.game.state(), kWaitRung);
     g.game.rungfits[3] = "";  // a rung that does not take the pair
-    g.host.shellSets(kPaused);
+    g.window.shellSets(kPaused);
     g.stage.clear();
     for (int r = 0; r < rungCount; ++r) g.clickRung(r);
     EXPECT_EQ(g.game.state(), kPaused);
@@ -99,7 +99,7 @@ TEST(DabbitClicks, NoClickCountsBeforeAGameOrWhilePaused) {
     EXPECT_EQ(g.game.wordsdone, 0);
     EXPECT_EQ(g.game.boxesleft, 20);
     EXPECT_TRUE(g.stage.calls.empty());
-    g.host.shellSets(kWaitRung);  // Play
+    g.window.shellSets(kWaitRung);  // Play
     g.clickRung(0);
     EXPECT_EQ(g.game.state(), kClimb);
 }
@@ -207,24 +207,24 @@ TEST(DabbitClicks, RungHitBoxIsStrict) {
 
 TEST(DabbitClicks, EveryTileAndRungChoiceIsLoggedAndTheRefusedOnesAreTheErrors) {
     LoadedGame g;
-    g.host.seconds = 50;
+    g.window.seconds = 50;
     g.play({0, 1, 2, 3});
     // The question: each rung's word with its own pair.
     for (int r = 0; r < rungCount; ++r)
-        EXPECT_EQ(g.host.log.offered()[size_t(r)],
+        EXPECT_EQ(g.window.shell.choicelog.offered()[size_t(r)],
                   g.game.heads[r] + g.game.table.digs[g.game.rungdig[r]] + g.game.tails[r])
             << r;
     for (std::string& f : g.game.rungfits) f = "0";  // only oo fits
-    g.host.seconds = 52.5;
+    g.window.seconds = 52.5;
     g.clickTile(1);  // ee: no open word takes it
-    g.host.seconds = 53;
-    g.clickTile(0);       // oo
-    g.host.seconds = 60;  // when he stands at the ladder with it
+    g.window.seconds = 53;
+    g.clickTile(0);         // oo
+    g.window.seconds = 60;  // when he stands at the ladder with it
     for (int i = 0; i < 400 && g.game.state() != kWaitRung; ++i) g.tick();
     ASSERT_EQ(g.game.state(), kWaitRung);
     g.game.rungfits[3] = "1";  // rung 3 takes ee only now
     g.clickRung(3);
-    g.host.seconds = 61.2;
+    g.window.seconds = 61.2;
     g.clickRung(0);
     const struct {
         int slot;
@@ -233,7 +233,7 @@ TEST(DabbitClicks, EveryTileAndRungChoiceIsLoggedAndTheRefusedOnesAreTheErrors) 
         int tenths;
     } expected[] = {
         {-1, "ee", false, 25}, {-1, "oo", true, 30}, {3, "oo", false, 0}, {0, "oo", true, 12}};
-    const std::vector<records::Choice>& logged = g.host.log.choices();
+    const std::vector<records::Choice>& logged = g.window.shell.choicelog.choices();
     ASSERT_EQ(logged.size(), std::size(expected));
     for (size_t i = 0; i < logged.size(); ++i) {
         EXPECT_EQ(logged[i].slot, expected[i].slot) << i;
@@ -241,7 +241,7 @@ TEST(DabbitClicks, EveryTileAndRungChoiceIsLoggedAndTheRefusedOnesAreTheErrors) 
         EXPECT_EQ(logged[i].right, expected[i].right) << i;
         EXPECT_EQ(logged[i].tenths, expected[i].tenths) << i;
     }
-    EXPECT_EQ(g.host.log.errcount(), 2);
+    EXPECT_EQ(g.window.shell.choicelog.errcount(), 2);
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 // The twenty time boxes: how long each lasts, the penalty of a wrong choice and the end on time.
 #include <gtest/gtest.h>
 
-#include "FakeDabbitFrame.h"
+#include "LoadedDabbit.h"
 
 namespace lexova::dabbit::testing {
 namespace {
@@ -15,11 +15,11 @@ std::array<bool, timeBoxes> redFrom(int first) {
 TEST(DabbitTimeBoxes, BoxTicksFollowTheSkill) {
     for (short skill : {0, 1, 2, 3, 4}) {
         LoadedGame g;
-        g.host.storedSkill = skill;
+        g.window.shell.skill = skill;
         g.play({0, 1});
         EXPECT_EQ(g.game.boxticks, 340 - 50 * skill);
         EXPECT_EQ(g.game.boxesleft, 20);
-        EXPECT_TRUE(g.host.storedClockon);
+        EXPECT_TRUE(g.window.shell.clockon);
     }
 }
 
@@ -27,34 +27,34 @@ TEST(DabbitTimeBoxes, SkillZeroLosesABoxEvery341TicksAndEndsAfterTwenty) {
     LoadedGame g;
     g.play({0, 1});
     g.tick(340);
-    EXPECT_EQ(g.host.redCount(), 0);
+    EXPECT_EQ(g.window.redCount(), 0);
     g.tick(1);
-    EXPECT_EQ(g.host.red, redFrom(19));
+    EXPECT_EQ(g.window.red, redFrom(19));
     g.tick(341);
-    EXPECT_EQ(g.host.red, redFrom(18));
+    EXPECT_EQ(g.window.red, redFrom(18));
     g.tick(341 * 17);
-    EXPECT_EQ(g.host.red, redFrom(1));
+    EXPECT_EQ(g.window.red, redFrom(1));
     g.tick(340);
-    EXPECT_TRUE(g.host.ends.empty());
-    EXPECT_EQ(g.host.label1, "");
+    EXPECT_TRUE(g.window.ends.empty());
+    EXPECT_EQ(g.window.label1, "");
     g.tick(1);  // 20 x 341
-    EXPECT_EQ(g.host.ends, std::vector<short>{3});
-    EXPECT_EQ(g.host.label1, "Game Over!");
-    EXPECT_EQ(g.host.red, redFrom(0));
+    EXPECT_EQ(g.window.ends, std::vector<records::GameEnd>{records::GameEnd::Lost});
+    EXPECT_EQ(g.window.label1, "Game Over!");
+    EXPECT_EQ(g.window.red, redFrom(0));
     EXPECT_EQ(g.game.state(), kNoGame);
 
     // After the end the boxes stay and time runs out no more.
     g.tick(2000);
-    EXPECT_EQ(g.host.ends.size(), 1u);
-    EXPECT_EQ(g.host.red, redFrom(0));
+    EXPECT_EQ(g.window.ends.size(), 1u);
+    EXPECT_EQ(g.window.red, redFrom(0));
 }
 
 TEST(DabbitTimeBoxes, ClockStandsStillWhileStopped) {
     LoadedGame g;
     g.play({0, 1});
-    g.host.storedClockon = false;  // what Pause does
+    g.window.shell.clockon = false;  // what Pause does
     g.tick(400);
-    EXPECT_EQ(g.host.redCount(), 0);
+    EXPECT_EQ(g.window.redCount(), 0);
     EXPECT_EQ(g.game.clockticks, 0);
 }
 
@@ -66,15 +66,15 @@ TEST(DabbitTimeBoxes, WrongChoiceWithTwentyLeftTakesFourBoxes) {
     g.game.donewrong();
     EXPECT_EQ(g.stage.calls, std::vector<std::string>{"PlaySoundFile /P/sounds/wrong"});
     EXPECT_EQ(g.game.boxesleft, 17);
-    EXPECT_EQ(g.host.redCount(), 0);  // painted at the next tick
+    EXPECT_EQ(g.window.redCount(), 0);  // painted at the next tick
     g.tick(1);
-    EXPECT_EQ(g.host.red, redFrom(16));
+    EXPECT_EQ(g.window.red, redFrom(16));
     EXPECT_EQ(g.game.boxesleft, 16);
     EXPECT_EQ(g.game.clockticks, 0);
     g.tick(340);
-    EXPECT_EQ(g.host.red, redFrom(16));
+    EXPECT_EQ(g.window.red, redFrom(16));
     g.tick(1);
-    EXPECT_EQ(g.host.red, redFrom(15));
+    EXPECT_EQ(g.window.red, redFrom(15));
 }
 
 TEST(DabbitTimeBoxes, WrongChoiceWithFourOrFewerLeftEndsAtTheNextTick) {
@@ -84,11 +84,12 @@ TEST(DabbitTimeBoxes, WrongChoiceWithFourOrFewerLeftEndsAtTheNextTick) {
         g.tick(341 * (20 - left));
         ASSERT_EQ(g.game.boxesleft, left);
         g.game.donewrong();
-        EXPECT_TRUE(g.host.ends.empty());
+        EXPECT_TRUE(g.window.ends.empty());
         g.tick(1);
-        EXPECT_EQ(g.host.ends, std::vector<short>{3}) << left << " left";
-        EXPECT_EQ(g.host.label1, "Game Over!");
-        EXPECT_EQ(g.host.red, redFrom(0)) << "every box is red at the end, " << left << " left";
+        EXPECT_EQ(g.window.ends, std::vector<records::GameEnd>{records::GameEnd::Lost})
+            << left << " left";
+        EXPECT_EQ(g.window.label1, "Game Over!");
+        EXPECT_EQ(g.window.red, redFrom(0)) << "every box is red at the end, " << left << " left";
     }
 }
 
@@ -108,16 +109,16 @@ TEST(DabbitTimeBoxes, WrongChoiceBeforeTheWinShowsWhatItTook) {
         g.game.donewrong();
         g.game.wordsdone = rungCount;  // what the fourth right rung does
         g.tick(1);
-        EXPECT_EQ(g.host.red, redFrom(c.redFromBox));
+        EXPECT_EQ(g.window.red, redFrom(c.redFromBox));
         g.tick(500);
-        EXPECT_EQ(g.host.red, redFrom(c.redFromBox));
-        EXPECT_TRUE(g.host.ends.empty());
+        EXPECT_EQ(g.window.red, redFrom(c.redFromBox));
+        EXPECT_TRUE(g.window.ends.empty());
     }
 }
 
 TEST(DabbitTimeBoxes, SilentWrongChoiceWithSoundOff) {
     LoadedGame g;
-    g.host.soundon = 0;
+    g.window.shell.soundon = 0;
     g.play({0, 1});
     g.stage.clear();
     g.game.donewrong();

@@ -4,7 +4,7 @@
 #include <set>
 #include <sstream>
 
-#include "FakeDabbitFrame.h"
+#include "LoadedDabbit.h"
 
 namespace lexova::dabbit::testing {
 namespace {
@@ -80,9 +80,9 @@ TEST(DabbitPairBoxes, KeepBetweenTwoAndFourTicked) {
     };
     for (const Case& c : cases) {
         LoadedGame g;
-        g.host.diffopt = c.before;
+        g.window.diffopt = c.before;
         g.game.diffopt_Click(c.clicked);
-        EXPECT_EQ(g.host.diffopt, c.after) << "clicked " << c.clicked;
+        EXPECT_EQ(g.window.diffopt, c.after) << "clicked " << c.clicked;
         EXPECT_GE(g.game.nodigs(), 2);
         EXPECT_LE(g.game.nodigs(), 4);
     }
@@ -90,8 +90,8 @@ TEST(DabbitPairBoxes, KeepBetweenTwoAndFourTicked) {
 
 TEST(DabbitPairBoxes, LoadTicksTheFirstFourPairs) {
     LoadedGame g;
-    EXPECT_EQ(g.host.diffopt, (std::array<short, 7>{1, 1, 1, 1, 0, 0, 0}));
-    EXPECT_EQ(g.host.storedRunning, 0);
+    EXPECT_EQ(g.window.diffopt, (std::array<short, 7>{1, 1, 1, 1, 0, 0, 0}));
+    EXPECT_EQ(g.window.shell.running, 0);
     EXPECT_EQ(g.game.state(), kNoGame);
     EXPECT_EQ(g.game.letterpairoption, 0);
 }
@@ -262,12 +262,12 @@ TEST(DabbitWordTests, RungTestAcceptsOnlyANewWordOfAnOpenRung) {
         if (c.ok) {
             EXPECT_EQ(g.game.madewords, c.made + w);
             EXPECT_EQ(g.game.rungword[c.rung], w);
-            EXPECT_EQ(g.host.recordWords[slot], w);
+            EXPECT_EQ(g.window.gamerec.word(slot), w);
             EXPECT_EQ(g.game.wordsdone, slot + 1);
         } else {
             EXPECT_EQ(g.game.madewords, c.made);
             EXPECT_EQ(g.game.rungword, before);
-            EXPECT_EQ(g.host.recordWords[slot], "");
+            EXPECT_EQ(g.window.gamerec.word(slot), "");
             EXPECT_EQ(g.game.wordsdone, slot);
         }
     }

@@ -1,14 +1,16 @@
 #pragma once
-// Dabform: the Dabbit game window. The shared frame gives the panels, Play/Pause/Stop, the
-// roster, the records and the sound; this window adds the seven letter-pair boxes, the message
-// line's use and the row of twenty time boxes, and hands the stage's events to the game.
+// Dabform: the Dabbit game window. The game runs in its host (dabbit/hosting/DabbitHost.h) over
+// the shell's game variables and record; the shared frame is the host's view (the panels,
+// Play/Pause/Stop, the roster, the records and the sound), and this window adds the host's
+// Dabbit panels (the seven letter-pair boxes, the message line and the row of twenty time boxes),
+// the keys, and hands the host the stage's events.
 
 #include <QString>
 #include <array>
 #include <memory>
 #include <vector>
 
-#include "dabbit/game/DabbitGame.h"
+#include "dabbit/hosting/DabbitHost.h"
 #include "dabbit/window/DabbitKeys.h"
 #include "frame/GameWindow.h"
 
@@ -17,15 +19,14 @@ class QLineEdit;
 
 namespace lexova {
 
-class Dabform : public GameWindow {
+class Dabform : public GameWindow, private dabbit::DabbitHost::Panels {
   public:
     explicit Dabform(StageSiteFactory site = makeLiveStageSite,
                      RandomSource::SeedSource seeds = RandomSource::clockSeed);
     ~Dabform() override;
 
     void Form_Load() override;
-    void startgame(short again) override;
-    void setvars() override;
+    void startgame(short again) override { host_.startgame(again); }
     void Kinemo1_Timer() override;
     void clickStage(QPoint stagePixel) override;
     std::string_view wordtext() const override;
@@ -43,16 +44,20 @@ class Dabform : public GameWindow {
     std::vector<QLineEdit*> tdone;  // the time boxes, left to right
     static bool isRed(const QLineEdit* box);
 
-    dabbit::DabbitGame& game() { return *game_; }
+    dabbit::DabbitGame& game() { return host_.game(); }
     DabbitKeys& keys() { return *keys_; }
 
   private:
-    class FrameLink;
-    void paintTimeBox(int box, bool red);
+    // HostView: the options panel's defaults.
+    void showDefaults() override { setShellDefaults(); }
+    // DabbitHost::Panels.
+    void setLabel1(const std::string& caption) override;
+    void setTimeBoxRed(int box, bool red) override;
+    short pairTicked(int pair) const override;
+    void tickPair(int pair, short value) override;
 
-    std::unique_ptr<FrameLink> link_;
     RandomSource random_;
-    std::unique_ptr<dabbit::DabbitGame> game_;
+    dabbit::DabbitHost host_;
     std::unique_ptr<DabbitKeys> keys_;
 };
 

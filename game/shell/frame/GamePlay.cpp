@@ -23,6 +23,11 @@ void GameWindow::takePlayer() {
 
 void GameWindow::showOptions(bool shown) { Frame5()->setVisible(shown); }
 
+void GameWindow::showPanels(bool shown) {
+    Frame5()->setVisible(shown);
+    Frame6()->setVisible(shown);
+}
+
 void GameWindow::showPressed(PlayControl::Button button) {
     playBar_->showPressed(static_cast<PlayBar::Button>(button));
 }

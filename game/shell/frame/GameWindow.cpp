@@ -179,14 +179,15 @@ void GameWindow::dohelp() { messages_->dohelp(); }
 
 void GameWindow::noise(const QString& n) {
     if (play_->soundon == 0) return;
-    Kinemo1().PlaySoundFile((rt::ProgramDir() + QString::fromStdString(config_.soundDir) + n).toStdString());
+    Kinemo1().PlaySoundFile(
+        (rt::ProgramDir() + QString::fromStdString(config_.soundDir) + n).toStdString());
 }
 
-int GameWindow::soundMillis(const std::string& n) const {
+std::optional<int> GameWindow::soundMillis(const std::string& n) const {
     return waveMillis(rt::ProgramDir().toStdString() + config_.soundDir + n).value_or(0);
 }
 
-int GameWindow::doubleClickMillis() {
+int GameWindow::doubleClickMillis() const {
     return QGuiApplication::styleHints()->mouseDoubleClickInterval();
 }
 

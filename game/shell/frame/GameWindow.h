@@ -31,15 +31,14 @@
 // appends them to diffopt() (Trekkan two option buttons, Dabbit seven check boxes), connecting
 // them to its own diffopt_Click.
 //
-// The game must implement:
+// The game runs in its widget-free host (trekkan::TrekkanHost, dabbit::DabbitHost), which the
+// browser's sessions and the tests use too; the window is the host's HostView (its sounds and
+// panels; showDefaults() sets the options panel's controls, with setShellDefaults() and the
+// game's default diffopt) and hands it the stage's events. The game must implement:
 //   Form_Load()            the load handler. It runs once, from load(), before the window is
-//                          shown. Shell steps it calls in its order: noise/playtune, hide or show
-//                          Frame5/Frame6, sizeToStage(), setvars(), loadlist(); then it enters its
-//                          no-game state (Trekkan ends with startgame(0)).
+//                          shown: the host's load, then sizeToStage() and loadlist().
 //   startgame(again)       Play calls startgame(config().play.playAgain), then newgame() and
 //                          startboy() when config().play.playDealsRound (Trekkan).
-//   setvars()              option defaults; call setShellDefaults() from it, then select the
-//                          game's default diffopt.
 //   Kinemo1_Timer()        one tick of the state machine (the stage's Timer event).
 //   clickStage(pixel)      a left-button press on the stage, at a stage pixel: the control's
 //                          Kinemo1_MouseDown (in twips) comes here, and so does a key.
@@ -63,9 +62,10 @@
 //   a key pressed          KeyboardPlay (KeyboardPlay.h): Space, Escape, F1 and F11 as their
 //                          buttons; gameKey() while a game runs.
 //
-// What the game reads and writes through its frame link: gamestate, running, skill, soundon,
-// clockon, choicelog, gamerec (setWord when a word is made), Kinemo1(), noise, playtune,
-// endofgame, Frame5()/Frame6() and Label1().
+// What the game reads and writes through its host: the shell's game variables (playControl():
+// gamestate, running, skill, soundon, clockon, choicelog, endofgame), gamerec (setWord when a word
+// is made) and Kinemo1(); and through the window as the host's view: noise, playtune and the
+// panels Frame5()/Frame6() (Dabbit's window adds Label1, the time boxes and its diffopt boxes).
 //
 // The menu opens a game through the factory the game registers with one line in game/main.cpp
 // (menu/GameRegistry.h): LEXOVA_GAME_WINDOW(0, makeTrkform) or LEXOVA_GAME_WINDOW(1, makeDabform).
@@ -76,6 +76,8 @@
 #include <QWidget>
 #include <functional>
 #include <memory>
+#include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -91,6 +93,7 @@
 #include "frame/StageSite.h"
 #include "host/KinemoHost.h"
 #include "play/GameConfig.h"
+#include "play/HostView.h"
 #include "play/PlayControl.h"
 #include "records/GameRecord.h"
 #include "roster/RosterModel.h"
@@ -103,7 +106,10 @@ namespace lexova {
 
 class KeyboardPlay;
 
-class GameWindow : public QWidget, public KinemoEvents, private PlayControl::Window {
+class GameWindow : public QWidget,
+                   public KinemoEvents,
+                   protected HostView,
+                   private PlayControl::Window {
   public:
     GameWindow(GameConfig config, StageSiteFactory site = makeLiveStageSite);
     ~GameWindow() override;
@@ -121,7 +127,6 @@ class GameWindow : public QWidget, public KinemoEvents, private PlayControl::Win
     void startgame(short again) override = 0;
     void newgame() override {}
     void startboy() override {}
-    virtual void setvars() = 0;
     void Kinemo1_Timer() override = 0;
     // The control's press, in twips: handed to clickStage() at the stage pixel it is on.
     void Kinemo1_MouseDown(short Button, short Shift, float X, float Y) final;
@@ -184,21 +189,25 @@ class GameWindow : public QWidget, public KinemoEvents, private PlayControl::Win
     // ---- Sound ----
     void noise(const QString& n);
     void dosound(const QString& n) { noise(n); }
-    void playtune(short t);
+    void playtune(short t) override;
     // How long the named sound of the game's folder lasts, in milliseconds; 0 when its file
     // cannot be read (the control then plays its short chime).
-    int soundMillis(const std::string& n) const;
+    std::optional<int> soundMillis(const std::string& n) const override;
     // The system's double-click interval, in milliseconds.
-    static int doubleClickMillis();
+    int doubleClickMillis() const override;
 
   protected:
-    // Steps of the game's Form_Load.
-    void setsoundon(short on) { play_->soundon = on; }
-    // Kinemo1 at (0, 0) and the window's outer size to the 800 x 600 stage.
+    // The shell's game variables, for the game's host.
+    PlayControl& playControl() { return *play_; }
+    // HostView: the sounds and the panels.
+    void noise(const std::string& n) override { noise(QString::fromStdString(n)); }
+    void showPanels(bool shown) override;
+    // Steps of the game's Form_Load: Kinemo1 at (0, 0) and the window's outer size to the
+    // 800 x 600 stage; the roster read into the player list.
     void sizeToStage();
-    // The shell's part of setvars: sound on, skill 1, first player, no edit, running 0.
-    void setShellDefaults();
     void loadlist() { players_->loadlist(); }
+    // The shell's part of showDefaults(): sound on, skill 1, first player, no edit, running 0.
+    void setShellDefaults();
 
     void resizeEvent(QResizeEvent* event) override;
     void showEvent(QShowEvent* event) override;

@@ -90,7 +90,7 @@ class TestGame : public GameWindow {
     void startgame(short again) override;
     void newgame() override { hooks.push_back("newgame"); }
     void startboy() override { hooks.push_back("startboy"); }
-    void setvars() override;
+    void setvars();
     void Kinemo1_Timer() override { hooks.push_back("timer"); }
     void clickStage(QPoint) override { hooks.push_back("mousedown"); }
     std::string_view wordtext() const override { return words; }

@@ -4,22 +4,17 @@
 
 namespace lexova::trekkan::testing {
 
-LoadedTrekkan::LoadedTrekkan() : words(random), game(stage, frame, words) {}
+LoadedTrekkan::LoadedTrekkan()
+    : shell(GameConfig::trekkan().play, *this, gamerec),
+      host(stage, shell, gamerec, *this, random),
+      words(host.words()),
+      game(host.game()) {}
 
-void LoadedTrekkan::load() {
-    game.loadscene("/p/trk/pics/");
-    frame.state = State::kIdle;
-    game.startgame(0);
-}
+void LoadedTrekkan::load() { host.load("/p"); }
 
 void LoadedTrekkan::runOpening() { tickWhile(State::kOpening, 8); }
 
-void LoadedTrekkan::play() {
-    game.startgame(1);
-    game.newgame();
-    game.startboy();
-    frame.runningValue = 1;
-}
+void LoadedTrekkan::play() { shell.press(PlayControl::Play); }
 
 void LoadedTrekkan::tick(int n) {
     for (int i = 0; i < n; ++i) game.Kinemo1_Timer();
@@ -27,7 +22,7 @@ void LoadedTrekkan::tick(int n) {
 
 int LoadedTrekkan::tickWhile(State s, int limit) {
     int n = 0;
-    while (frame.state == s && n < limit) {
+    while (shell.gamestate == s && n < limit) {
         game.Kinemo1_Timer();
         ++n;
     }

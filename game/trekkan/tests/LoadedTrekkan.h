@@ -1,8 +1,6 @@
 #pragma once
-// A Trekkan game without a window: a recording stage, a plain frame that does what the window
-// frame does for the game (it keeps gamestate, running and skill, collects sounds, shown panels,
-// the words written into the game record and the reasons games ended), and a fixed seed. The
-// tick tests and the seeded-game trace play on it.
+// A Trekkan game without a window, in the game's host on a recording stage. The tick tests and
+// the seeded-game trace play on it.
 
 #include <array>
 #include <map>
@@ -10,9 +8,11 @@
 #include <string>
 #include <vector>
 
-#include "game/TrekkanGame.h"
+#include "hosting/TrekkanHost.h"
+#include "play/GameConfig.h"
+#include "play/HostView.h"
+#include "play/PlayControl.h"
 #include "testing/RecordingStage.h"
-#include "words/TrekkanWords.h"
 
 namespace lexova::trekkan::testing {
 
@@ -29,51 +29,19 @@ inline constexpr short kFirstBlock = 14;
 inline constexpr short kBoyA = 18;
 inline constexpr short kBoyB = 19;
 
-// The double-click interval of the plain frame (the one most systems have).
+// The double-click interval of the plain host (the one most systems have).
 inline constexpr int kDoubleClickMillis = 500;
 
-class PlainFrame : public TrekkanFrame {
+// A Trekkan game on a recording stage with a fixed seed, in the game's host as the windows run
+// it: the shell's game variables in a PlayControl, the game record, and a plain view that
+// collects the sounds and counts the panels shown. Load, Play and the ticks are the windows'
+// own steps; a child's clicks go to the blocks. Tests write the shell's variables
+// (shell.gamestate and the others) where a step of the window's shell is not the subject.
+class LoadedTrekkan : private HostView, private PlayControl::Window {
   public:
-    State state = State::kIdle;
-    short runningValue = 0;
-    short skillValue = 0;
-    double seconds = 0;  // the clock the choice log reads
-    ChoiceLog log{[this] { return seconds; }};
-    std::vector<std::string> sounds;
-    // The lengths of sounds in milliseconds, for the sound guard; a sound not named lasts 0.
-    std::map<std::string, int> soundLengths;
-    int panelsShown = 0;
-    std::array<std::string, 4> recordWords;
-    std::vector<short> endReasons;
-
-    State gamestate() const override { return state; }
-    void setgamestate(State s) override { state = s; }
-    short running() const override { return runningValue; }
-    void setrunning(short value) override { runningValue = value; }
-    short skill() const override { return skillValue; }
-    ChoiceLog& choicelog() override { return log; }
-    void noise(const std::string& n) override { sounds.push_back(n); }
-    std::optional<int> soundMillis(const std::string& n) const override {
-        const auto known = soundLengths.find(n);
-        return known == soundLengths.end() ? 0 : known->second;
-    }
-    int doubleClickMillis() const override { return kDoubleClickMillis; }
-    void playtune(short t) override { sounds.push_back("playtune " + std::to_string(t)); }
-    void showpanels() override { ++panelsShown; }
-    void storeword(short slot, const std::string& word) override { recordWords[slot] = word; }
-    void endofgame(short reas) override {
-        endReasons.push_back(reas);
-        state = State::kIdle;
-        runningValue = 0;
-    }
-};
-
-// A Trekkan game on a recording stage with a plain frame and a fixed seed: the window's load,
-// Play and ticks as the window runs them, and a child's clicks on the blocks.
-struct LoadedTrekkan {
     LoadedTrekkan();
 
-    // The window's load: the scene, then the opening.
+    // The window's load after its opening tune: the scene, then the opening.
     void load();
     // Ticks until the opening is over.
     void runOpening();
@@ -94,9 +62,43 @@ struct LoadedTrekkan {
 
     RandomSource random{[] { return 20240611u; }};
     lexova::testing::RecordingStage stage;
-    PlainFrame frame;
-    TrekkanWords words;
-    TrekkanGame game;
+    double seconds = 0;  // the clock the choice log reads
+    GameRecord gamerec;
+    PlayControl shell;  // the shell's game variables
+    std::vector<std::string> sounds;
+    // The lengths of sounds in milliseconds, for the sound guard; a sound not named lasts 0.
+    std::map<std::string, int> soundLengths;
+    int panelsShown = 0;
+    // How each game ended, in order.
+    std::vector<records::GameEnd> ends;
+    TrekkanHost host;
+    TrekkanWords& words;
+    TrekkanGame& game;
+
+  private:
+    // HostView.
+    void noise(const std::string& n) override { sounds.push_back(n); }
+    std::optional<int> soundMillis(const std::string& n) const override {
+        const auto known = soundLengths.find(n);
+        return known == soundLengths.end() ? 0 : known->second;
+    }
+    int doubleClickMillis() const override { return kDoubleClickMillis; }
+    void playtune(short t) override { sounds.push_back("playtune " + std::to_string(t)); }
+    void showPanels(bool shown) override { panelsShown += shown ? 1 : 0; }
+
+    // PlayControl::Window: the game's hooks, and no controls around them.
+    short pausedCode() const override { return TrekkanHost::pausedCode(); }
+    short noGameCode() const override { return TrekkanHost::noGameCode(); }
+    void startgame(short again) override { host.startgame(again); }
+    void newgame() override { host.newgame(); }
+    void startboy() override { host.startboy(); }
+    void takePlayer() override {}
+    void showOptions(bool) override {}
+    void showPressed(PlayControl::Button) override {}
+    void setFps(short) override {}
+    void playSilence() override {}
+    double now() const override { return seconds / 86400; }
+    void finishGame() override { ends.push_back(shell.gamedetail().end); }
 };
 
 }  // namespace lexova::trekkan::testing

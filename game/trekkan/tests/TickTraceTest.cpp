@@ -51,7 +51,7 @@ TEST_F(TrekkanTest, LoadCreatesTheSpritesInTheirOrder) {
 
 TEST_F(TrekkanTest, StartgameRebuildsTheSceneForTheOpening) {
     game.loadscene("/p/trk/pics/");
-    frame.log.choose(0, "th", false);  // left over: each game starts without errors
+    shell.choicelog.choose(0, "th", false);  // left over: each game starts without errors
     stage.clear();
     game.startgame(0);
     const Calls expected = {
@@ -82,11 +82,11 @@ TEST_F(TrekkanTest, StartgameRebuildsTheSceneForTheOpening) {
         "UpdateStage",
     };
     EXPECT_EQ(stage.calls, expected);
-    EXPECT_EQ(frame.state, State::kOpening);
+    EXPECT_EQ(shell.gamestate, State::kOpening);
     EXPECT_EQ(game.blocks[2].x, 28);
-    EXPECT_EQ(frame.runningValue, 0);
-    EXPECT_EQ(frame.log.errcount(), 0);
-    EXPECT_TRUE(frame.log.choices().empty());
+    EXPECT_EQ(shell.running, 0);
+    EXPECT_EQ(shell.choicelog.errcount(), 0);
+    EXPECT_TRUE(shell.choicelog.choices().empty());
 }
 
 TEST_F(TrekkanTest, OpeningTakesTwoTicksPerCamel) {
@@ -112,9 +112,9 @@ TEST_F(TrekkanTest, OpeningTakesTwoTicksPerCamel) {
             << "camel " << camel << " is pasted";
     }
     EXPECT_EQ(game.camelframes, (std::array<short, 4>{18, 17, 16, 15}));
-    EXPECT_EQ(frame.state, State::kIdle);
-    EXPECT_EQ(frame.panelsShown, 1);
-    EXPECT_EQ(frame.sounds, (std::vector<std::string>{"trkblank"}));
+    EXPECT_EQ(shell.gamestate, State::kIdle);
+    EXPECT_EQ(panelsShown, 1);
+    EXPECT_EQ(sounds, (std::vector<std::string>{"trkblank"}));
 
     stage.clear();
     tick(50);
@@ -153,7 +153,7 @@ TEST_F(TrekkanTest, WalkInDrawsTwentyNineSteps) {
     runOpening();
     play();
     stage.clear();
-    frame.sounds.clear();
+    sounds.clear();
     EXPECT_EQ(tickWhile(State::kWalkIn), 30);
     const Calls boyA = stage.callsStartingWith("MoveSprite 18 ");
     ASSERT_EQ(boyA.size(), 29u);
@@ -165,8 +165,8 @@ TEST_F(TrekkanTest, WalkInDrawsTwentyNineSteps) {
     EXPECT_EQ(stage.callsStartingWith("MoveSprite 19 ").back(), move(kBoyB, 622 + 104, 422, 28));
     EXPECT_EQ(stage.countOf("UpdateStage"), 29);
     EXPECT_EQ(game.boyx, 618);
-    EXPECT_EQ(frame.state, State::kWaiting);
-    EXPECT_EQ(frame.sounds, (std::vector<std::string>{"walk", "walk"}));
+    EXPECT_EQ(shell.gamestate, State::kWaiting);
+    EXPECT_EQ(sounds, (std::vector<std::string>{"walk", "walk"}));
 }
 
 // A game lost after one word leaves its question mark at slot 1; the next Play puts it off the
@@ -177,10 +177,10 @@ TEST_F(TrekkanTest, NoQuestionMarkDuringTheWalkIn) {
     play();
     tickWhile(State::kWalkIn);
     clickBlock(rightBlock());
-    for (int t = 0; t < 5000 && frame.state != State::kWaiting; ++t) tick();
+    for (int t = 0; t < 5000 && shell.gamestate != State::kWaiting; ++t) tick();
     tick(3);
     ASSERT_EQ(stage.callsStartingWith("MoveSprite 4 ").back(), move(kQuest, 198, 288, 1));
-    frame.endofgame(2);  // Stop
+    shell.endofgame(2);  // Stop
 
     stage.clear();
     play();
@@ -223,7 +223,7 @@ TEST_F(TrekkanTest, AcceptedAnswerRunsFromTheClickToRest) {
     runOpening();
     play();
     tickWhile(State::kWalkIn);
-    frame.sounds.clear();
+    sounds.clear();
     stage.clear();
 
     const short j = rightBlock();
@@ -231,17 +231,17 @@ TEST_F(TrekkanTest, AcceptedAnswerRunsFromTheClickToRest) {
     const std::string word = words.beginnings[j] + words.slotend[0];
     const short block = static_cast<short>(kFirstBlock + j);
     clickBlock(j);
-    EXPECT_EQ(frame.state, State::kWalkToBlock);
+    EXPECT_EQ(shell.gamestate, State::kWalkToBlock);
     EXPECT_EQ(stage.calls, (Calls{move(kQuest, 162, 324, 1), "UpdateStage", "Fps 25"}));
     EXPECT_EQ(game.active, j);
     EXPECT_EQ(game.targetx, game.homex[j] - 20);
 
-    std::vector<short> visited = {code(frame.state)};
+    std::vector<short> visited = {shell.gamestate};
     std::vector<int> ticksIn(11, 0);
-    for (int t = 0; t < 5000 && frame.state != State::kWaiting; ++t) {
-        ++ticksIn[code(frame.state)];
+    for (int t = 0; t < 5000 && shell.gamestate != State::kWaiting; ++t) {
+        ++ticksIn[shell.gamestate];
         tick();
-        if (code(frame.state) != visited.back()) visited.push_back(code(frame.state));
+        if (shell.gamestate != visited.back()) visited.push_back(shell.gamestate);
     }
     EXPECT_EQ(visited, (std::vector<short>{1, 2, 3, 4, 5, 6, 7, 8, 0}));
 
@@ -256,13 +256,13 @@ TEST_F(TrekkanTest, AcceptedAnswerRunsFromTheClickToRest) {
 
     // The sounds in order: lift, brick, the word (footsteps in between).
     std::vector<std::string> events;
-    std::copy_if(frame.sounds.begin(), frame.sounds.end(), std::back_inserter(events),
+    std::copy_if(sounds.begin(), sounds.end(), std::back_inserter(events),
                  [](const std::string& s) { return s != "walk" && s != "squeak"; });
     EXPECT_EQ(events, (std::vector<std::string>{"lift", "brick", word}));
 
     // Placed in slot 0 and written into the record; the live block is back on its camel.
     EXPECT_EQ(stage.countOf("PasteSprite " + std::to_string(block) + " 140 319 0"), 1);
-    EXPECT_EQ(frame.recordWords[0], word);
+    EXPECT_EQ(gamerec.word(0), word);
     EXPECT_EQ(words.madewords, std::vector<std::string>{word});
     EXPECT_EQ(stage.callsStartingWith("MoveSprite " + std::to_string(block) + " ").back(),
               move(block, game.homex[j] + 26, 390, 0));
@@ -281,7 +281,7 @@ TEST_F(TrekkanTest, AcceptedAnswerRunsFromTheClickToRest) {
     EXPECT_EQ(game.boystep, 4);
     EXPECT_EQ(game.active, -1);
     EXPECT_EQ(game.wordno, 1);
-    EXPECT_EQ(frame.state, State::kWaiting);
+    EXPECT_EQ(shell.gamestate, State::kWaiting);
 }
 
 // A spoken word or the wrong sound is heard whole: a footstep that would cut it off is skipped,
@@ -314,16 +314,16 @@ TEST_F(TrekkanTest, FootstepsWaitForTheWordAndTheWrongSound) {
         } else {
             g.tick(2);
         }
-        g.frame.soundLengths[spoken] = c.millis;
-        g.frame.sounds.clear();
+        g.soundLengths[spoken] = c.millis;
+        g.sounds.clear();
         if (!c.word) g.clickBlock(g.wrongBlock());
 
         // The tick of every sound from here until the boys stand waiting.
         std::vector<std::pair<int, std::string>> heard;
-        for (int t = 0; t < 2000 && (t == 0 || g.frame.state != State::kWaiting); ++t) {
+        for (int t = 0; t < 2000 && (t == 0 || g.shell.gamestate != State::kWaiting); ++t) {
             if (t > 0) g.tick();
-            for (const std::string& sound : g.frame.sounds) heard.emplace_back(t, sound);
-            g.frame.sounds.clear();
+            for (const std::string& sound : g.sounds) heard.emplace_back(t, sound);
+            g.sounds.clear();
         }
         const auto said = std::find_if(heard.begin(), heard.end(),
                                        [&](const auto& h) { return h.second == spoken; });
@@ -345,11 +345,11 @@ TEST_F(TrekkanTest, WhBlockFirstLiftsAtTheNextTick) {
     words.slotend[0] = "at";
     words.slotbegins[0] = "chthwh";
     clickBlock(3);
-    ASSERT_EQ(frame.state, State::kWalkToBlock);
-    frame.sounds.clear();
+    ASSERT_EQ(shell.gamestate, State::kWalkToBlock);
+    sounds.clear();
     tick();
-    EXPECT_EQ(frame.state, State::kLift);
-    EXPECT_EQ(frame.sounds, (std::vector<std::string>{"lift"}));
+    EXPECT_EQ(shell.gamestate, State::kLift);
+    EXPECT_EQ(sounds, (std::vector<std::string>{"lift"}));
 }
 
 TEST_F(TrekkanTest, ClicksThatAreNotAnswers) {
@@ -358,7 +358,7 @@ TEST_F(TrekkanTest, ClicksThatAreNotAnswers) {
 
     // No game running: ignored.
     clickBlock(0);
-    EXPECT_EQ(frame.state, State::kIdle);
+    EXPECT_EQ(shell.gamestate, State::kIdle);
 
     play();
     tickWhile(State::kWalkIn);
@@ -374,16 +374,16 @@ TEST_F(TrekkanTest, ClicksThatAreNotAnswers) {
     };
     for (const auto& m : misses) {
         game.clickstage(m.x, m.y);
-        EXPECT_EQ(frame.state, State::kWaiting) << m.x << "," << m.y;
+        EXPECT_EQ(shell.gamestate, State::kWaiting) << m.x << "," << m.y;
     }
-    EXPECT_TRUE(frame.sounds.empty() || frame.sounds.back() != "trkwrong");
+    EXPECT_TRUE(sounds.empty() || sounds.back() != "trkwrong");
     EXPECT_EQ(game.clock, clockBefore);
 
     // Just inside the box of the "th" block: x 263..347, y 391..432.
     words.slotend[0] = "an";
     words.slotbegins[0] = "th";
     game.clickstage(263, 391);
-    EXPECT_EQ(frame.state, State::kWalkToBlock);
+    EXPECT_EQ(shell.gamestate, State::kWalkToBlock);
     EXPECT_EQ(game.active, 0);
 
     // A block in motion: further clicks are ignored.
@@ -394,8 +394,8 @@ TEST_F(TrekkanTest, ClicksThatAreNotAnswers) {
 }
 
 TEST_F(TrekkanTest, RefusedClicksCostTheirPenaltyAndStartAFallAtLevelFive) {
-    frame.skillValue = 4;
     load();
+    shell.skill = 4;
     runOpening();
     play();
     tickWhile(State::kWalkIn);
@@ -404,60 +404,60 @@ TEST_F(TrekkanTest, RefusedClicksCostTheirPenaltyAndStartAFallAtLevelFive) {
     clickBlock(wrongBlock());
     clickBlock(otherWrongBlock());
     EXPECT_EQ(game.clock, before + 5000);
-    EXPECT_EQ(frame.state, State::kWaiting);
-    EXPECT_EQ(std::count(frame.sounds.begin(), frame.sounds.end(), "trkwrong"), 2);
-    frame.sounds.clear();
+    EXPECT_EQ(shell.gamestate, State::kWaiting);
+    EXPECT_EQ(std::count(sounds.begin(), sounds.end(), "trkwrong"), 2);
+    sounds.clear();
     tick();
     EXPECT_TRUE(game.losing);
-    EXPECT_EQ(frame.sounds.front(), "help");
+    EXPECT_EQ(sounds.front(), "help");
 
     // Clicks wait until the climber has gone.
     clickBlock(rightBlock());
-    EXPECT_EQ(frame.state, State::kWaiting);
+    EXPECT_EQ(shell.gamestate, State::kWaiting);
     EXPECT_EQ(game.active, -1);
 }
 
 TEST_F(TrekkanTest, EveryChoiceIsLoggedAndTheRefusedOnesAreTheErrors) {
     load();
     runOpening();
-    frame.seconds = 100;
+    seconds = 100;
     play();
     // The question: each slot's drawn beginning before its ending.
     for (short i = 0; i < kSlots; ++i) {
-        const std::string& word = frame.log.offered()[size_t(i)];
+        const std::string& word = shell.choicelog.offered()[size_t(i)];
         EXPECT_EQ(word.substr(2), words.slotend[size_t(i)]) << i;
         EXPECT_NE(std::find(words.beginnings.begin(), words.beginnings.end(), word.substr(0, 2)),
                   words.beginnings.end())
             << word;
     }
-    frame.seconds = 101;
+    seconds = 101;
     tickWhile(State::kWalkIn);  // the question is put when the boys wait for the answer
-    frame.seconds = 103.44;
+    seconds = 103.44;
     const short wrong = wrongBlock();
     clickBlock(wrong);
-    frame.seconds = 104;
+    seconds = 104;
     tick(13);  // past the double-click interval: a second answer, not a double tap
     clickBlock(wrong);
     const short right = rightBlock();
-    frame.seconds = 106.5;
+    seconds = 106.5;
     clickBlock(right);
     const std::vector<records::Choice> expected = {
         {0, words.beginnings[size_t(wrong)], false, 24},
         {0, words.beginnings[size_t(wrong)], false, 30},
         {0, words.beginnings[size_t(right)], true, 55},
     };
-    ASSERT_EQ(frame.log.choices().size(), expected.size());
+    ASSERT_EQ(shell.choicelog.choices().size(), expected.size());
     for (size_t i = 0; i < expected.size(); ++i) {
-        const records::Choice& c = frame.log.choices()[i];
+        const records::Choice& c = shell.choicelog.choices()[i];
         EXPECT_EQ(
             std::tie(c.slot, c.chosen, c.right, c.tenths),
             std::tie(expected[i].slot, expected[i].chosen, expected[i].right, expected[i].tenths))
             << i;
     }
-    EXPECT_EQ(frame.log.errcount(), 2);
+    EXPECT_EQ(shell.choicelog.errcount(), 2);
     // A click off the blocks is no choice.
     game.clickstage(5, 5);
-    EXPECT_EQ(frame.log.choices().size(), expected.size());
+    EXPECT_EQ(shell.choicelog.choices().size(), expected.size());
 }
 
 // A double tap on a touch screen: the second tap on the same block within the double-click
@@ -483,14 +483,14 @@ TEST_F(TrekkanTest, ADoubleTapIsOneAnswer) {
         g.clickBlock(first);
         g.tick(c.ticksBetween);
         g.clickBlock(second);
-        EXPECT_EQ(std::count(g.frame.sounds.begin(), g.frame.sounds.end(), "trkwrong"), c.answers);
+        EXPECT_EQ(std::count(g.sounds.begin(), g.sounds.end(), "trkwrong"), c.answers);
         EXPECT_EQ(g.game.clock, before + c.ticksBetween + 500 * c.answers);
     }
 }
 
 TEST_F(TrekkanTest, ClockHoldsAnyNumberOfPenalties) {
-    frame.skillValue = 4;
     load();
+    shell.skill = 4;
     runOpening();
     play();
     tickWhile(State::kWalkIn);
@@ -506,7 +506,7 @@ TEST_F(TrekkanTest, TwoFallsEndInTheBannerAndEndofgameOne) {
     runOpening();
     play();
     tickWhile(State::kWalkIn);
-    frame.sounds.clear();
+    sounds.clear();
 
     // First fall: the lower climber (sprite 10).
     int waited = 0;
@@ -515,7 +515,7 @@ TEST_F(TrekkanTest, TwoFallsEndInTheBannerAndEndofgameOne) {
         ++waited;
     }
     EXPECT_EQ(game.clock, 4001);
-    EXPECT_EQ(frame.sounds.back(), "help");
+    EXPECT_EQ(sounds.back(), "help");
     stage.clear();
     int fallTicks = 1;  // the tick that noticed the limit already moved the climber
     while (game.losing) {
@@ -534,7 +534,7 @@ TEST_F(TrekkanTest, TwoFallsEndInTheBannerAndEndofgameOne) {
     EXPECT_EQ(fallTicks, 20);
     EXPECT_EQ(game.climbersleft, 0);
     EXPECT_EQ(game.clock, 0);
-    EXPECT_EQ(frame.state, State::kWaiting);
+    EXPECT_EQ(shell.gamestate, State::kWaiting);
     EXPECT_EQ(stage.countOf("MoveSprite 9 "), 0) << "the upper climber stays on the rope";
 
     // Second fall: the upper climber (sprite 9), from 32 pixels higher and further left.
@@ -546,8 +546,8 @@ TEST_F(TrekkanTest, TwoFallsEndInTheBannerAndEndofgameOne) {
     EXPECT_EQ(first[1], 400 + 100 + 12);
     EXPECT_EQ(first[2], 36 + 109 + 10);
     EXPECT_EQ(game.climbersleft, -1);
-    EXPECT_EQ(frame.state, State::kGameOver);
-    EXPECT_TRUE(frame.endReasons.empty());
+    EXPECT_EQ(shell.gamestate, State::kGameOver);
+    EXPECT_TRUE(ends.empty());
 
     // The banner crosses the stage 4 pixels a tick; past 800 the game ends.
     stage.clear();
@@ -556,33 +556,33 @@ TEST_F(TrekkanTest, TwoFallsEndInTheBannerAndEndofgameOne) {
     ASSERT_EQ(banner.size(), 200u);
     EXPECT_EQ(banner.front(), move(kGover, 4, 0, 0));
     EXPECT_EQ(banner.back(), move(kGover, 800, 0, 0));
-    EXPECT_EQ(frame.endReasons, (std::vector<short>{1}));
-    EXPECT_EQ(frame.state, State::kIdle);
+    EXPECT_EQ(ends, (std::vector<records::GameEnd>{records::GameEnd::Lost}));
+    EXPECT_EQ(shell.gamestate, State::kIdle);
 }
 
-// What Stop does to a game (the frame's endofgame(2)), optionally after Pause.
-void stopGame(PlainFrame& frame, bool pausedFirst) {
-    if (pausedFirst) frame.state = State::kPaused;
-    frame.endofgame(2);
+// What Stop does to a game (the shell's endofgame(2)), optionally after Pause.
+void stopGame(PlayControl& shell, bool pausedFirst) {
+    if (pausedFirst) shell.gamestate = code(State::kPaused);
+    shell.endofgame(2);
 }
 
 TEST_F(TrekkanTest, StopDuringTheBannerThenPlayLeavesNoBanner) {
-    frame.skillValue = 4;
     load();
+    shell.skill = 4;
     runOpening();
     for (const bool pausedFirst : {false, true}) {
         SCOPED_TRACE(pausedFirst ? "Pause, then Stop" : "Stop");
         play();
         tickWhile(State::kWalkIn);
         // Refused clicks bring both falls on quickly.
-        for (int t = 0; t < 5000 && frame.state != State::kGameOver; ++t) {
+        for (int t = 0; t < 5000 && shell.gamestate != State::kGameOver; ++t) {
             if (!game.losing) clickBlock(wrongBlock());
             tick();
         }
-        ASSERT_EQ(frame.state, State::kGameOver);
+        ASSERT_EQ(shell.gamestate, State::kGameOver);
         tick(60);
         ASSERT_EQ(stage.callsStartingWith("MoveSprite 1 ").back(), move(kGover, 240, 0, 0));
-        stopGame(frame, pausedFirst);
+        stopGame(shell, pausedFirst);
 
         stage.clear();
         play();
@@ -590,10 +590,10 @@ TEST_F(TrekkanTest, StopDuringTheBannerThenPlayLeavesNoBanner) {
         tickWhile(State::kWalkIn);
         tick(200);
         EXPECT_EQ(stage.countOf("MoveSprite 1 "), 1) << "the banner stays off the stage";
-        EXPECT_EQ(frame.state, State::kWaiting);
-        stopGame(frame, false);
+        EXPECT_EQ(shell.gamestate, State::kWaiting);
+        stopGame(shell, false);
     }
-    EXPECT_EQ(frame.endReasons, (std::vector<short>(4, 2)));
+    EXPECT_EQ(ends, (std::vector<records::GameEnd>(4, records::GameEnd::Stopped)));
 }
 
 TEST_F(TrekkanTest, StopAtTheBackThenPlayWalksInAtFullSizeIn30Ticks) {
@@ -605,10 +605,10 @@ TEST_F(TrekkanTest, StopAtTheBackThenPlayWalksInAtFullSizeIn30Ticks) {
         play();
         tickWhile(State::kWalkIn);
         clickBlock(rightBlock());
-        for (int t = 0; t < 5000 && !(frame.state == stopIn && game.boystep == 2); ++t) tick();
-        ASSERT_EQ(frame.state, stopIn);
+        for (int t = 0; t < 5000 && !(shell.gamestate == stopIn && game.boystep == 2); ++t) tick();
+        ASSERT_EQ(shell.gamestate, stopIn);
         ASSERT_LT(game.boyscale, 100);
-        stopGame(frame, false);
+        stopGame(shell, false);
 
         play();
         stage.clear();
@@ -622,8 +622,8 @@ TEST_F(TrekkanTest, StopAtTheBackThenPlayWalksInAtFullSizeIn30Ticks) {
         EXPECT_EQ(stage.countOf("ScaleSprite 18 "), 0) << "full size: no scale is sent";
         EXPECT_EQ(game.boyx, 618);
         EXPECT_EQ(game.boystep, 4);
-        EXPECT_EQ(frame.state, State::kWaiting);
-        stopGame(frame, false);
+        EXPECT_EQ(shell.gamestate, State::kWaiting);
+        stopGame(shell, false);
     }
 }
 
@@ -633,22 +633,23 @@ TEST_F(TrekkanTest, FourWordsEndInTheDanceOf461Ticks) {
     play();
     tickWhile(State::kWalkIn);
     for (short slot = 0; slot < 4; ++slot) {
-        ASSERT_EQ(frame.state, State::kWaiting) << "slot " << slot;
+        ASSERT_EQ(shell.gamestate, State::kWaiting) << "slot " << slot;
         clickBlock(rightBlock());
-        ASSERT_EQ(frame.state, State::kWalkToBlock);
-        for (int t = 0; t < 5000 && frame.state != State::kWaiting && frame.state != State::kDance;
+        ASSERT_EQ(shell.gamestate, State::kWalkToBlock);
+        for (int t = 0;
+             t < 5000 && shell.gamestate != State::kWaiting && shell.gamestate != State::kDance;
              ++t) {
             tick();
         }
     }
-    ASSERT_EQ(frame.state, State::kDance);
+    ASSERT_EQ(shell.gamestate, State::kDance);
     EXPECT_EQ(stage.callsStartingWith("Fps ").back(), "Fps 22");
-    EXPECT_EQ(std::count(frame.sounds.begin(), frame.sounds.end(), "playtune 1"), 1);
+    EXPECT_EQ(std::count(sounds.begin(), sounds.end(), "playtune 1"), 1);
     EXPECT_GE(game.boyx, 782);
     EXPECT_LT(game.boyx, 786);
 
     stage.clear();
-    frame.sounds.clear();
+    sounds.clear();
     const int startx = game.boyx;
     EXPECT_EQ(tickWhile(State::kDance), 461);
     const Calls boyA = stage.callsStartingWith("MoveSprite 18 ");
@@ -662,18 +663,18 @@ TEST_F(TrekkanTest, FourWordsEndInTheDanceOf461Ticks) {
         EXPECT_EQ(step, expected) << "dance tick " << t;
         EXPECT_EQ(fieldsOf(boyA[t - 1])[3] / 16, 8) << "row 8 dancing";
     }
-    EXPECT_EQ(frame.endReasons, (std::vector<short>{0}));
-    EXPECT_EQ(frame.state, State::kIdle);
+    EXPECT_EQ(ends, (std::vector<records::GameEnd>{records::GameEnd::Won}));
+    EXPECT_EQ(shell.gamestate, State::kIdle);
     EXPECT_EQ(game.boyrowa, 1);
-    EXPECT_EQ(frame.sounds.back(), "trkblank");
+    EXPECT_EQ(sounds.back(), "trkblank");
     for (short slot = 0; slot < 4; ++slot) {
-        EXPECT_EQ(frame.recordWords[slot], words.madewords.at(slot));
-        EXPECT_EQ(frame.recordWords[slot].substr(2), words.slotend[slot]);
+        EXPECT_EQ(gamerec.word(slot), words.madewords.at(slot));
+        EXPECT_EQ(gamerec.word(slot).substr(2), words.slotend[slot]);
     }
 
     // Clicks after the game are ignored.
     clickBlock(0);
-    EXPECT_EQ(frame.state, State::kIdle);
+    EXPECT_EQ(shell.gamestate, State::kIdle);
 }
 
 // Paused, nothing moves, the clock stands still and a click, right or wrong, is no answer;
@@ -690,24 +691,24 @@ TEST_F(TrekkanTest, APausedGameTakesNoClickAndItsClockStandsStill) {
         g.runOpening();
         g.play();
         if (c.pausedIn == State::kWaiting) g.tickWhile(State::kWalkIn);
-        ASSERT_EQ(g.frame.state, c.pausedIn);
+        ASSERT_EQ(g.shell.gamestate, c.pausedIn);
         const std::int64_t clock = g.game.clock;
-        g.frame.state = State::kPaused;  // what Pause does
+        g.shell.gamestate = code(State::kPaused);  // what Pause does
 
         g.stage.clear();
-        g.frame.sounds.clear();
+        g.sounds.clear();
         g.tick(20);
         EXPECT_TRUE(g.stage.calls.empty()) << "paused: nothing moves";
         g.clickBlock(g.wrongBlock());
         g.clickBlock(g.rightBlock());
-        EXPECT_EQ(g.frame.state, State::kPaused);
+        EXPECT_EQ(g.shell.gamestate, State::kPaused);
         EXPECT_EQ(g.game.active, -1);
-        EXPECT_TRUE(g.frame.sounds.empty());
+        EXPECT_TRUE(g.sounds.empty());
         EXPECT_EQ(g.game.clock, clock);
 
-        g.frame.state = c.pausedIn;  // Play restores the saved state
+        g.shell.gamestate = code(c.pausedIn);  // Play restores the saved state
         g.clickBlock(g.rightBlock());
-        EXPECT_EQ(g.frame.state, State::kWalkToBlock);
+        EXPECT_EQ(g.shell.gamestate, State::kWalkToBlock);
     }
 }
 
@@ -717,15 +718,15 @@ TEST_F(TrekkanTest, ALongPauseDropsNoClimber) {
     for (const short skill : {0, 4}) {
         SCOPED_TRACE("skill " + std::to_string(skill));
         LoadedTrekkan g;
-        g.frame.skillValue = skill;
         g.load();
+        g.shell.skill = skill;
         g.runOpening();
         g.play();
         g.tickWhile(State::kWalkIn);
         g.tick(100);
-        g.frame.state = State::kPaused;
+        g.shell.gamestate = code(State::kPaused);
         g.tick(164 * 25);
-        g.frame.state = State::kWaiting;
+        g.shell.gamestate = code(State::kWaiting);
         g.tick(g.game.timelimit - 130);
         ASSERT_EQ(g.game.clock, g.game.timelimit);
         EXPECT_FALSE(g.game.losing);
@@ -739,18 +740,18 @@ TEST_F(TrekkanTest, ClickDuringTheWalkInTakesTheAnswer) {
     runOpening();
     play();
     tick(10);
-    ASSERT_EQ(frame.state, State::kWalkIn);
+    ASSERT_EQ(shell.gamestate, State::kWalkIn);
     ASSERT_EQ(game.boyx, 698);
     const short j = rightBlock();
     clickBlock(j);
-    ASSERT_EQ(frame.state, State::kWalkToBlock);
+    ASSERT_EQ(shell.gamestate, State::kWalkToBlock);
     stage.clear();
     tickWhile(State::kWalkToBlock);
     const Calls boyA = stage.callsStartingWith("MoveSprite 18 ");
     ASSERT_FALSE(boyA.empty());
     EXPECT_EQ(fieldsOf(boyA.front())[1], 694 + 20) << "on from where they were";
     EXPECT_EQ(game.boyx, game.homex[j] - 20);
-    EXPECT_EQ(frame.state, State::kLift);
+    EXPECT_EQ(shell.gamestate, State::kLift);
 }
 
 TEST_F(TrekkanTest, PauseInTheSlideFinishesWhereItStopped) {
@@ -760,13 +761,13 @@ TEST_F(TrekkanTest, PauseInTheSlideFinishesWhereItStopped) {
     tickWhile(State::kWalkIn);
     const short j = rightBlock();
     clickBlock(j);
-    for (int t = 0; t < 5000 && frame.state != State::kIntoSlot; ++t) tick();
+    for (int t = 0; t < 5000 && shell.gamestate != State::kIntoSlot; ++t) tick();
     tick(5);
     const short x = game.blocks[j].x;
-    frame.state = State::kPaused;
+    shell.gamestate = code(State::kPaused);
     tick(100);
     EXPECT_EQ(game.blocks[j].x, x);
-    frame.state = State::kIntoSlot;  // Play restores the saved state
+    shell.gamestate = code(State::kIntoSlot);  // Play restores the saved state
     tickWhile(State::kIntoSlot);
     EXPECT_EQ(stage.countOf("PasteSprite " + std::to_string(kFirstBlock + j) + " 140 319 0"), 1);
 }

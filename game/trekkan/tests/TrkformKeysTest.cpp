@@ -14,22 +14,11 @@
 namespace lexova::trekkan::testing {
 namespace {
 
-// The window, noting every stage press its handler is given.
-class PressedTrkform : public Trkform {
-  public:
-    using Trkform::Trkform;
-    std::vector<QPoint> presses;  // in stage pixels
-    void clickStage(QPoint stagePixel) override {
-        presses.push_back(stagePixel);
-        Trkform::clickStage(stagePixel);
-    }
-};
-
 // The window loaded in a program folder of its own, its opening played.
 struct KeyedTrkform {
     ProgramFolder folder{QStringLiteral("Kim"), 1};
     lexova::testing::RecordingStage* stage = nullptr;
-    PressedTrkform w{lexova::testing::recordingStageSite(&stage)};
+    Trkform w{lexova::testing::recordingStageSite(&stage)};
     GameScript script{w, [this] { w.Kinemo1_Timer(); }, {}};
 
     KeyedTrkform() {
@@ -47,19 +36,17 @@ TEST(TrkformKeys, EachBlockKeyIsTheClickOnItsBlock) {
     for (const auto& row : rows) {
         SCOPED_TRACE(static_cast<int>(row.key));
         KeyedTrkform t;
-        PressedTrkform& w = t.w;
+        Trkform& w = t.w;
         GameScript& s = t.script;
         QTest::keyClick(&w, Qt::Key_Space);  // Play
         s.runWhile(State::kWalkIn);
         ASSERT_EQ(w.gamestate(), State::kWaiting);
         const bool right = w.words().accepts(row.block, w.game().wordno);
-        const QPoint centre = s.blockCentre(row.block);
         const int clock = w.game().clock;
         t.stage->clear();
 
+        // The key is a press on the block's middle: the game takes that block.
         QTest::keyClick(&w, row.key);
-        ASSERT_EQ(w.presses.size(), 1u);
-        EXPECT_EQ(w.presses[0], centre);
         EXPECT_EQ(w.game().clicked, row.block);
         if (right) {
             EXPECT_EQ(w.gamestate(), State::kWalkToBlock);
@@ -76,9 +63,12 @@ TEST(TrkformKeys, EachBlockKeyIsTheClickOnItsBlock) {
 
 TEST(TrkformKeys, BlockKeysAreNoAnswerBetweenGames) {
     KeyedTrkform t;
+    const short clicked = t.w.game().clicked;
+    t.stage->clear();
     for (const Qt::Key k : {Qt::Key_T, Qt::Key_C, Qt::Key_S, Qt::Key_W, Qt::Key_1, Qt::Key_4})
         QTest::keyClick(&t.w, k);
-    EXPECT_TRUE(t.w.presses.empty());
+    EXPECT_EQ(t.w.game().clicked, clicked);
+    EXPECT_TRUE(t.stage->calls.empty());
     EXPECT_EQ(t.w.gamestate(), State::kIdle);
 }
 

@@ -1,16 +1,15 @@
 #pragma once
-// Trkform: the Trekkan game window. It ties the word model and the game's state machine to the
-// shell's window frame: the frame owns Kinemo1, the panels, the roster and the records; the game
-// reaches them through a TrekkanFrame that forwards to this window.
+// Trkform: the Trekkan game window. The game runs in its host (hosting/TrekkanHost.h) over the
+// shell's game variables and record; the window is the host's view (the shell's frame: Kinemo1,
+// the panels, the roster and the records) with the word option's two buttons, and hands the
+// host the stage's events.
 
 #include <memory>
-#include <optional>
 #include <string_view>
 
 #include "common/RandomSource.h"
 #include "frame/GameWindow.h"
-#include "game/TrekkanGame.h"
-#include "words/TrekkanWords.h"
+#include "hosting/TrekkanHost.h"
 
 namespace lexova {
 
@@ -19,53 +18,31 @@ class Trkform : public GameWindow {
     explicit Trkform(StageSiteFactory site = makeLiveStageSite);
 
     void Form_Load() override;
-    void startgame(short again) override;
-    void newgame() override;
-    void startboy() override;
-    void setvars() override;
-    void Kinemo1_Timer() override;
+    void startgame(short again) override { host_.startgame(again); }
+    void newgame() override { host_.newgame(); }
+    void startboy() override { host_.startboy(); }
+    void Kinemo1_Timer() override { host_.tick(); }
     void clickStage(QPoint stagePixel) override;
-    std::string_view wordtext() const override;
-    short wordcount() const override;
-    short wordoption() const override;
-    short pausedCode() const override;
-    short noGameCode() const override;
-    // T, C, S, W or 1 to 4: the block "th", "ch", "sh" or "wh", as a click on it.
-    bool gameKey(int key) override;
+    std::string_view wordtext() const override { return host_.wordtext(); }
+    short wordcount() const override { return host_.wordcount(); }
+    short wordoption() const override { return host_.endingLevel(); }
+    short pausedCode() const override { return trekkan::TrekkanHost::pausedCode(); }
+    short noGameCode() const override { return trekkan::TrekkanHost::noGameCode(); }
+    // T, C, S, W or 1 to 4: the block "th", "ch", "sh" or "wh", as a click on it (Qt's codes of
+    // letters and digits are their characters' codes).
+    bool gameKey(int key) override { return host_.pressKey(key); }
 
-    void diffopt_Click(int Index);
+    void diffopt_Click(int Index) { host_.chooseEndingLevel(static_cast<short>(Index)); }
 
-    trekkan::TrekkanWords& words() { return words_; }
-    trekkan::TrekkanGame& game() { return game_; }
+    trekkan::TrekkanWords& words() { return host_.words(); }
+    trekkan::TrekkanGame& game() { return host_.game(); }
 
   private:
-    class FrameLink : public trekkan::TrekkanFrame {
-      public:
-        explicit FrameLink(Trkform& w) : w_(w) {}
-        trekkan::State gamestate() const override { return trekkan::stateOf(w_.gamestate()); }
-        void setgamestate(trekkan::State s) override { w_.setgamestate(trekkan::code(s)); }
-        short running() const override { return w_.running(); }
-        void setrunning(short value) override { w_.setrunning(value); }
-        short skill() const override { return w_.skill(); }
-        ChoiceLog& choicelog() override { return w_.choicelog(); }
-        void noise(const std::string& n) override;
-        std::optional<int> soundMillis(const std::string& n) const override {
-            return w_.soundMillis(n);
-        }
-        int doubleClickMillis() const override { return GameWindow::doubleClickMillis(); }
-        void playtune(short t) override { w_.playtune(t); }
-        void showpanels() override;
-        void storeword(short slot, const std::string& word) override;
-        void endofgame(short reas) override { w_.endofgame(reas); }
-
-      private:
-        Trkform& w_;
-    };
+    // HostView: the options panel's defaults, the first word option among them.
+    void showDefaults() override;
 
     RandomSource random_;  // seeded from the clock once, when the window opens
-    trekkan::TrekkanWords words_;
-    FrameLink link_;
-    trekkan::TrekkanGame game_;
+    trekkan::TrekkanHost host_;
 };
 
 // The menu's factory of the Trekkan window (registered in main.cpp).

@@ -1,8 +1,9 @@
 #pragma once
 // A game window in the browser, without its widgets. Play, Pause and Stop, the shell's game
 // variables and the end of a game are the desktop window's own (play/PlayControl.h), and so is
-// its configuration (play/GameConfig.h); the panels are plain state the page shows.
-// TrekkanSession and DabbitSession add their game. The page calls it; every call is followed by a
+// its configuration (play/GameConfig.h); the panels are plain state the page shows. The session
+// is its game host's view (play/HostView.h): TrekkanSession and DabbitSession run their game
+// through the host the desktop window uses. The page calls it; every call is followed by a
 // look at the state it left (the panels, the sounds asked for, a game record to save).
 
 #include <array>
@@ -17,6 +18,7 @@
 #include "common/RandomSource.h"
 #include "host/WebStage.h"
 #include "play/GameConfig.h"
+#include "play/HostView.h"
 #include "play/PlayControl.h"
 #include "records/GameRecord.h"
 
@@ -30,7 +32,7 @@ struct FinishedGame {
     records::GameDetail detail;
 };
 
-class GameSession : private PlayControl::Window {
+class GameSession : protected HostView, private PlayControl::Window {
   public:
     GameSession(GameConfig config, RandomSource::SeedSource seeds, std::string programDir);
     ~GameSession() override = default;
@@ -88,14 +90,17 @@ class GameSession : private PlayControl::Window {
     short noGameCode() const override = 0;
     short ticked(int /*k*/) const override { return 0; }
 
-    // What the games ask of the frame.
-    void endofgame(short reas) { play_.endofgame(reas); }
-    void noise(const std::string& name);
-    void playtune(short t);
+    // HostView: the sounds, and the panels as plain state.
+    void noise(const std::string& name) override;
+    void playtune(short t) override;
     // The length of a sound of the game's folder, once the page has told it.
-    std::optional<int> soundMillis(const std::string& name) const;
+    std::optional<int> soundMillis(const std::string& name) const override;
     // Browsers tell no double-click interval: the one most systems have.
-    static int doubleClickMillis() { return 500; }
+    int doubleClickMillis() const override { return 500; }
+    void showPanels(bool shown) override {
+        optionsShown_ = shown;
+        playBarShown_ = shown;
+    }
 
     GameConfig config_;
     std::string programDir_;

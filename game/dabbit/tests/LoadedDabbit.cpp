@@ -1,4 +1,4 @@
-#include "FakeDabbitFrame.h"
+#include "LoadedDabbit.h"
 
 #include <algorithm>
 
@@ -6,40 +6,29 @@
 
 namespace lexova::dabbit::testing {
 
-int FakeDabbitFrame::redCount() const {
+int PlainWindow::redCount() const {
     return static_cast<int>(std::count(red.begin(), red.end(), true));
 }
 
-void FakeDabbitFrame::endofgame(short reas) {
-    ends.push_back(reas);
-    storedState = code(kNoGame);
-    stage_.setFps(1);
-    storedRunning = 0;
+void PlainWindow::noise(const std::string& name) {
+    if (shell.soundon != 0) stage_.PlaySoundFile(std::string(programDir) + "/sounds/" + name);
 }
 
-void FakeDabbitFrame::noise(const std::string& name) {
-    if (soundon != 0) stage_.PlaySoundFile(std::string(programDir) + "/sounds/" + name);
-}
-
-std::optional<int> FakeDabbitFrame::soundMillis(const std::string& name) const {
+std::optional<int> PlainWindow::soundMillis(const std::string& name) const {
     const auto known = soundLengths.find(name);
     return known == soundLengths.end() ? 0 : known->second;
 }
 
 // The load as the window runs it.
 LoadedGame::LoadedGame(std::uint32_t seed) : nextSeed(seed) {
-    game.Form_Load(programDir);
-    game.setvars();
-    game.testwords();
-    host.shellSets(kNoGame);
+    window.host = &host;
+    host.load(programDir);
 }
 
 void LoadedGame::play(const std::vector<int>& pairs) {
-    host.diffopt.fill(0);
-    for (int d : pairs) host.diffopt.at(d) = 1;
-    host.recordWords.fill("");
-    game.startgame(0);
-    host.storedRunning = 1;
+    window.diffopt.fill(0);
+    for (int d : pairs) window.diffopt.at(d) = 1;
+    window.shell.press(PlayControl::Play);
 }
 
 void LoadedGame::tick(int n) {
