@@ -17,8 +17,8 @@
 #include "Players.h"
 #include "ProgramUnderTest.h"
 #include "Progress.h"
-#include "game/TrekkanStates.h"
-#include "window/Trkform.h"
+#include "trekkan/game/TrekkanStates.h"
+#include "trekkan/window/Trkform.h"
 
 namespace lexova::programtest {
 namespace {

@@ -25,9 +25,9 @@
 #include "ProgramUnderTest.h"
 #include "ScriptedGame.h"
 #include "dabbit/window/Dabform.h"
-#include "game/TrekkanStates.h"
+#include "trekkan/game/TrekkanStates.h"
 #include "menu/GameRegistry.h"
-#include "window/Trkform.h"
+#include "trekkan/window/Trkform.h"
 
 LEXOVA_GAME_WINDOW(0, makeTrkform)
 LEXOVA_GAME_WINDOW(1, makeDabform)

@@ -20,7 +20,7 @@
 #include "Players.h"
 #include "ProgramUnderTest.h"
 #include "Progress.h"
-#include "game/TrekkanStates.h"
+#include "trekkan/game/TrekkanStates.h"
 #include "menu/EndOnSignal.h"
 #include "records/ProgressFile.h"
 #include "roster/Roster.h"

@@ -18,10 +18,10 @@
 #include "ProgramUnderTest.h"
 #include "Progress.h"
 #include "dabbit/window/Dabform.h"
-#include "game/TrekkanStates.h"
+#include "trekkan/game/TrekkanStates.h"
 #include "roster/Roster.h"
 #include "runtime/Files.h"
-#include "window/Trkform.h"
+#include "trekkan/window/Trkform.h"
 
 namespace lexova::programtest {
 namespace {

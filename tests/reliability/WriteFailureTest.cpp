@@ -29,7 +29,7 @@
 #include "ProgramUnderTest.h"
 #include "Progress.h"
 #include "SharedProgram.h"
-#include "game/TrekkanStates.h"
+#include "trekkan/game/TrekkanStates.h"
 #include "records/ProgressFile.h"
 #include "roster/Roster.h"
 #include "runtime/Files.h"

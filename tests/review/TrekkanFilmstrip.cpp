@@ -15,8 +15,8 @@
 #include "ModalAnswers.h"
 #include "Players.h"
 #include "ProgramDirectory.h"
-#include "game/TrekkanStates.h"
-#include "window/Trkform.h"
+#include "trekkan/game/TrekkanStates.h"
+#include "trekkan/window/Trkform.h"
 
 namespace {
 

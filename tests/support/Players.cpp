@@ -10,8 +10,8 @@
 #include "GameScript.h"
 #include "ScriptedGame.h"
 #include "dabbit/window/Dabform.h"
-#include "game/TrekkanStates.h"
-#include "window/Trkform.h"
+#include "trekkan/game/TrekkanStates.h"
+#include "trekkan/window/Trkform.h"
 
 namespace lexova::programtest {
 

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "kinemo_core/Dib.h"
-#include "scene/TrekkanLayout.h"
+#include "trekkan/scene/TrekkanLayout.h"
 #include "trekkan/art_palette.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <numbers>
 
-#include "scene/TrekkanLayout.h"
+#include "trekkan/scene/TrekkanLayout.h"
 #include "shapes.h"
 #include "trekkan/art_palette.h"
 

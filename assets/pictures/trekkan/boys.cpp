@@ -6,7 +6,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "scene/TrekkanLayout.h"
+#include "trekkan/scene/TrekkanLayout.h"
 #include "trekkan/art_palette.h"
 #include "trekkan/boy_rig.h"
 

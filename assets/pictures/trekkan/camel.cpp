@@ -6,7 +6,7 @@
 #include <string>
 
 #include "rig.h"
-#include "scene/TrekkanLayout.h"
+#include "trekkan/scene/TrekkanLayout.h"
 #include "shapes.h"
 #include "trekkan/art_palette.h"
 

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <numbers>
 
-#include "scene/TrekkanLayout.h"
+#include "trekkan/scene/TrekkanLayout.h"
 #include "trekkan/art_palette.h"
 #include "trekkan/boy_rig.h"
 

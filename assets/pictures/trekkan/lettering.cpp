@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <string>
 
-#include "scene/TrekkanLayout.h"
+#include "trekkan/scene/TrekkanLayout.h"
 #include "shapes.h"
 #include "text.h"
 #include "trekkan/art_palette.h"
-#include "words/LetterTables.h"
+#include "trekkan/words/LetterTables.h"
 
 namespace trekkan {
 

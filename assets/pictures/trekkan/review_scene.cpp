@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "review.h"
-#include "scene/TrekkanLayout.h"
+#include "trekkan/scene/TrekkanLayout.h"
 #include "trekkan/art_palette.h"
-#include "words/LetterTables.h"
+#include "trekkan/words/LetterTables.h"
 
 namespace trekkan {
 

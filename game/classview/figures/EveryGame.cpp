@@ -1,7 +1,7 @@
 // The pack's games, each as its own library describes it.
 #include "ClassFigures.h"
 #include "dabbit/words/DabbitDescription.h"
-#include "words/TrekkanDescription.h"
+#include "trekkan/words/TrekkanDescription.h"
 
 namespace lexova::figures {
 

@@ -1,8 +1,8 @@
 // The two boys: their walk cycle, drawing them (with the block they carry), the walk-in of a new
 // game and the dance of a won one.
 
-#include "game/TrekkanGame.h"
-#include "game/TrekkanTuning.h"
+#include "trekkan/game/TrekkanGame.h"
+#include "trekkan/game/TrekkanTuning.h"
 
 namespace lexova::trekkan {
 

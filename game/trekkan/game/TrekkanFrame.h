@@ -6,7 +6,7 @@
 #include <optional>
 #include <string>
 
-#include "game/TrekkanStates.h"
+#include "trekkan/game/TrekkanStates.h"
 #include "play/ChoiceLog.h"
 
 namespace lexova::trekkan {

@@ -1,9 +1,9 @@
 // The Trekkan state machine: entering a state, and one tick of the stage timer per call of
 // Kinemo1_Timer, handed to the tick function of the current state.
 
-#include "game/TrekkanGame.h"
+#include "trekkan/game/TrekkanGame.h"
 
-#include "game/TrekkanTuning.h"
+#include "trekkan/game/TrekkanTuning.h"
 
 namespace lexova::trekkan {
 

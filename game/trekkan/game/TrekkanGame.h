@@ -15,12 +15,12 @@
 
 #include "common/DoubleTap.h"
 #include "common/SoundGuard.h"
-#include "game/TrekkanFrame.h"
-#include "game/TrekkanStates.h"
-#include "game/TrekkanTuning.h"
+#include "trekkan/game/TrekkanFrame.h"
+#include "trekkan/game/TrekkanStates.h"
+#include "trekkan/game/TrekkanTuning.h"
 #include "host/KinemoStage.h"
-#include "scene/TrekkanLayout.h"
-#include "words/TrekkanWords.h"
+#include "trekkan/scene/TrekkanLayout.h"
+#include "trekkan/words/TrekkanWords.h"
 
 namespace lexova::trekkan {
 

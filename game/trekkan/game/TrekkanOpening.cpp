@@ -1,7 +1,7 @@
 // The opening: one camel after another walks in from the right with its block and is pasted at
 // its place, and the panels come up.
 
-#include "game/TrekkanGame.h"
+#include "trekkan/game/TrekkanGame.h"
 
 namespace lexova::trekkan {
 

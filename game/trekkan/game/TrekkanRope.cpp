@@ -1,8 +1,8 @@
 // The winch and its climbers: winding and unwinding the rope, the wait for a click while the time
 // runs, a climber's fall when it runs out, and the game-over banner after the last fall.
 
-#include "game/TrekkanGame.h"
-#include "game/TrekkanTuning.h"
+#include "trekkan/game/TrekkanGame.h"
+#include "trekkan/game/TrekkanTuning.h"
 
 namespace lexova::trekkan {
 

@@ -1,7 +1,7 @@
 // Setting up the Trekkan scene, starting a game, putting up the question and reading the clicks.
 
-#include "game/TrekkanGame.h"
-#include "game/TrekkanTuning.h"
+#include "trekkan/game/TrekkanGame.h"
+#include "trekkan/game/TrekkanTuning.h"
 
 namespace lexova::trekkan {
 

@@ -2,8 +2,8 @@
 // the scene and set it on the rope; the winch hoists it into its slot; the boys rest and walk
 // back while the rope unwinds.
 
-#include "game/TrekkanGame.h"
-#include "game/TrekkanTuning.h"
+#include "trekkan/game/TrekkanGame.h"
+#include "trekkan/game/TrekkanTuning.h"
 
 namespace lexova::trekkan {
 

@@ -1,4 +1,4 @@
-#include "hosting/TrekkanHost.h"
+#include "trekkan/hosting/TrekkanHost.h"
 
 namespace lexova::trekkan {
 

@@ -9,11 +9,11 @@
 #include <string_view>
 
 #include "common/RandomSource.h"
-#include "game/TrekkanFrame.h"
-#include "game/TrekkanGame.h"
+#include "trekkan/game/TrekkanFrame.h"
+#include "trekkan/game/TrekkanGame.h"
 #include "play/HostView.h"
 #include "play/PlayControl.h"
-#include "words/TrekkanWords.h"
+#include "trekkan/words/TrekkanWords.h"
 
 namespace lexova::trekkan {
 

@@ -1,6 +1,6 @@
 #include "GameScript.h"
 
-#include "game/TrekkanStates.h"
+#include "trekkan/game/TrekkanStates.h"
 
 namespace lexova::trekkan::testing {
 

@@ -7,7 +7,7 @@
 #include <QPoint>
 #include <functional>
 
-#include "window/Trkform.h"
+#include "trekkan/window/Trkform.h"
 
 namespace lexova::trekkan::testing {
 

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "hosting/TrekkanHost.h"
+#include "trekkan/hosting/TrekkanHost.h"
 #include "play/GameConfig.h"
 #include "play/HostView.h"
 #include "play/PlayControl.h"

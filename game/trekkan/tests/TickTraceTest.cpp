@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "TrekkanFixture.h"
-#include "game/TrekkanStates.h"
+#include "trekkan/game/TrekkanStates.h"
 
 namespace lexova::trekkan::testing {
 namespace {

@@ -6,10 +6,10 @@
 
 #include "GameScript.h"
 #include "ProgramFolder.h"
-#include "game/TrekkanStates.h"
+#include "trekkan/game/TrekkanStates.h"
 #include "runtime/Twips.h"
 #include "testing/RecordingStageSite.h"
-#include "window/Trkform.h"
+#include "trekkan/window/Trkform.h"
 
 namespace lexova::trekkan::testing {
 namespace {

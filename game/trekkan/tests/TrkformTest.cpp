@@ -11,12 +11,12 @@
 #include "GameScript.h"
 #include "ProgramFolder.h"
 #include "frame/PictureButton.h"
-#include "game/TrekkanStates.h"
+#include "trekkan/game/TrekkanStates.h"
 #include "runtime/Messages.h"
 #include "runtime/Twips.h"
 #include "testing/RecordingStageSite.h"
 #include "testing/TicksWhileModalWaits.h"
-#include "window/Trkform.h"
+#include "trekkan/window/Trkform.h"
 
 namespace lexova::trekkan::testing {
 namespace {

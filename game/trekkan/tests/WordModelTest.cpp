@@ -9,7 +9,7 @@
 #include <sstream>
 #include <vector>
 
-#include "words/TrekkanWords.h"
+#include "trekkan/words/TrekkanWords.h"
 
 namespace lexova::trekkan {
 namespace {

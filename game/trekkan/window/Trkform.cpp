@@ -1,4 +1,4 @@
-#include "window/Trkform.h"
+#include "trekkan/window/Trkform.h"
 
 #include <QGroupBox>
 #include <QRadioButton>

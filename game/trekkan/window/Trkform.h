@@ -9,7 +9,7 @@
 
 #include "common/RandomSource.h"
 #include "frame/GameWindow.h"
-#include "hosting/TrekkanHost.h"
+#include "trekkan/hosting/TrekkanHost.h"
 
 namespace lexova {
 

@@ -1,7 +1,7 @@
-#include "words/TrekkanDescription.h"
+#include "trekkan/words/TrekkanDescription.h"
 
 #include "common/RandomSource.h"
-#include "words/TrekkanWords.h"
+#include "trekkan/words/TrekkanWords.h"
 
 namespace lexova::trekkan {
 

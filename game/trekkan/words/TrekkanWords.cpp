@@ -1,4 +1,4 @@
-#include "words/TrekkanWords.h"
+#include "trekkan/words/TrekkanWords.h"
 
 #include <algorithm>
 

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "common/RandomSource.h"
-#include "words/LetterTables.h"
+#include "trekkan/words/LetterTables.h"
 
 namespace lexova::trekkan {
 

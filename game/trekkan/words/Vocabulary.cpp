@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "words/TrekkanWords.h"
+#include "trekkan/words/TrekkanWords.h"
 
 namespace lexova::trekkan {
 

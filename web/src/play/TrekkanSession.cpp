@@ -1,6 +1,6 @@
 // Trekkan in the browser: the game's host (the desktop window's) on the web stage, with the
 // session as its view.
-#include "hosting/TrekkanHost.h"
+#include "trekkan/hosting/TrekkanHost.h"
 #include "play/GameSession.h"
 #include "play/Sessions.h"
 
