@@ -8,6 +8,13 @@ namespace lexova {
 inline constexpr int kStageWidth = 800;
 inline constexpr int kStageHeight = 600;
 
+// A place on the stage, in pixels: both games' scenes, their presses and keys.
+struct StagePoint {
+    int x = 0;
+    int y = 0;
+    bool operator==(const StagePoint&) const = default;
+};
+
 // An animated sheet holds its rows of frames side by side: frame = row * 16 + step.
 inline constexpr int kFramesPerRow = 16;
 

@@ -278,7 +278,7 @@ TEST_F(DabbitGames, TilesAndRungsAnswerWhereTheyAreDrawnOnBigScreens) {
         stage->tickWhile([&g] { return g.state() != State::kWaitTile; }, 5000);
         ASSERT_EQ(g.state(), State::kWaitTile);
     };
-    const auto pixel = [](std::array<int, 2> at) { return QPoint(at[0], at[1]); };
+    const auto pixel = [](StagePoint at) { return QPoint(at.x, at.y); };
     for (const ScreenCase& c : kBigScreens) {
         SCOPED_TRACE(::testing::Message() << c.client.width() << "x" << c.client.height());
         w->resize(c.client);

@@ -33,10 +33,10 @@ class WordReplay {
   private:
     void walkinc() { step_ = step_ + 1 > scene::kLastStep ? 0 : step_ + 1; }
     Placement boyAt() const {
-        const scene::Spot at = scene::boyDrawn(boyx_, boyy_, row_);
+        const lexova::StagePoint at = scene::boyDrawn(boyx_, boyy_, row_);
         return {scene::boyFrame(row_, step_), at.x, at.y};
     }
-    static Placement placed(int frame, scene::Spot at) { return {frame, at.x, at.y}; }
+    static Placement placed(int frame, lexova::StagePoint at) { return {frame, at.x, at.y}; }
     void splashStep() {
         if (sprayFrame_ >= scene::kSplashLastFrame) return;
         if (++sprayTick_ % 2 == 0) return;
@@ -75,7 +75,7 @@ class WordReplay {
             walk(false, "to tile");
             if (boyx_ * scene::kBoyXScale >= walkTo) break;
         }
-        const scene::Spot holding = scene::pickUpPlace(boyx_, boyy_);
+        const lexova::StagePoint holding = scene::pickUpPlace(boyx_, boyy_);
         boyx_ = holding.x, boyy_ = holding.y;
         ticks_count_ = scene::carryStartTicks(slot_);
         tile_.reset();

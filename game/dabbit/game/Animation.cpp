@@ -61,7 +61,7 @@ void DabbitGame::carryToLadder() {
             spriterec& tile = tiles[seltile];
             tile.scale = fullScale;
             Kinemo1.ScaleSprite(tile.spr, fullScale);
-            const scene::Spot at = scene::liftedTile(boyx, boyy, step);
+            const StagePoint at = scene::liftedTile(boyx, boyy, step);
             Kinemo1.MoveSprite(tile.spr, at.x, at.y, tile.frame);
         }
         walk(firstSheet);
@@ -80,7 +80,7 @@ void DabbitGame::blinkQuestionMarks() {
     for (int r = 0; r < rungCount; ++r) {
         quests[r].frame = blinkphase;
         if (rungword[r].empty()) {
-            const scene::Spot gap = scene::gapOf(rungx[r], rungy[r]);
+            const StagePoint gap = scene::gapOf(rungx[r], rungy[r]);
             Kinemo1.MoveSprite(quests[r].spr, gap.x, gap.y, blinkphase);
         }
     }
@@ -94,7 +94,7 @@ void DabbitGame::climbToRung() {
         row = scene::boyrow::climb;
         walkinc();
         const spriterec& tile = tiles[seltile];
-        const scene::Spot at = scene::climbingTile(boyx, boyy);
+        const StagePoint at = scene::climbingTile(boyx, boyy);
         Kinemo1.MoveSprite(tile.spr, at.x, at.y, tile.frame);
         walk(firstSheet);
     } else {
@@ -215,7 +215,7 @@ void DabbitGame::cheerTheWin() {
     if (cheercount >= endTuneFrom) dosound("endtunec.wav");
     if (cheercount > cheerLastTick) enter(State::kDolphinSwim);
     if (cheercount < cheerFrames) {
-        const scene::Spot at = scene::cheeringBoy(boyx, boyy, row);
+        const StagePoint at = scene::cheeringBoy(boyx, boyy, row);
         Kinemo1.MoveSprite(boysp1, at.x, at.y,
                            static_cast<short>(scene::kCheerFirstFrame + cheercount));
         Kinemo1.UpdateStage();
@@ -235,7 +235,7 @@ void DabbitGame::walkinc() {
 void DabbitGame::walk(short mode) {
     ++ticks;
     dosplash();
-    const scene::Spot at = scene::boyDrawn(boyx, boyy, row);
+    const StagePoint at = scene::boyDrawn(boyx, boyy, row);
     if (mode == firstSheet) {
         Kinemo1.MoveSprite(boysp1, at.x, at.y, frameOf(row, step));
         // The remainder keeps the sign of step, so step -1 sounds nothing.
@@ -252,7 +252,7 @@ void DabbitGame::walk(short mode) {
     Kinemo1.UpdateStage();
 }
 
-void DabbitGame::hidesprite(short s, scene::Spot where, short frame) {
+void DabbitGame::hidesprite(short s, StagePoint where, short frame) {
     Kinemo1.MoveSprite(s, where.x, where.y, frame);
 }
 
@@ -268,7 +268,7 @@ void DabbitGame::dosplash() {
 void DabbitGame::dolphwalk() {
     Kinemo1.setFps(playFps);
     dolphin.advance();
-    const scene::Spot at = dolphin.at();
+    const StagePoint at = dolphin.at();
     Kinemo1.MoveSprite(dolphsp, at.x, at.y, dolphin.frame);
     Kinemo1.UpdateStage();
     ++dolphtotal;
@@ -280,7 +280,7 @@ void DabbitGame::showQuestionMarks() {
     for (int r = 0; r < rungCount; ++r) {
         quests[r].frame = 0;
         if (rungword[r].empty()) {
-            const scene::Spot gap = scene::gapOf(rungx[r], rungy[r]);
+            const StagePoint gap = scene::gapOf(rungx[r], rungy[r]);
             Kinemo1.MoveSprite(quests[r].spr, gap.x, gap.y, 0);
         } else {
             hidesprite(quests[r].spr, scene::kParked);
@@ -292,7 +292,7 @@ void DabbitGame::showQuestionMarks() {
 // The carried pair is pasted into the word's gap and the tile goes back to its row.
 void DabbitGame::setPairIntoWord() {
     const spriterec& tile = tiles[seltile];
-    const scene::Spot gap = scene::gapOf(rungx[clickrung], rungy[clickrung]);
+    const StagePoint gap = scene::gapOf(rungx[clickrung], rungy[clickrung]);
     Kinemo1.MoveSprite(tiles[7].spr, gap.x, gap.y, tile.frame);
     Kinemo1.PasteSprite(tiles[7].spr, gap.x, gap.y, tile.frame);
     Kinemo1.MoveSprite(tile.spr, tile.x, tile.y, tile.frame);

@@ -58,7 +58,7 @@ class DabbitGame : public DabbitVars {
     void walk(short mode);
     void walkinc();
     // Moves sprite s off the stage, to one of the scene's parking places.
-    void hidesprite(short s, scene::Spot where = scene::kBelowStage, short frame = 0);
+    void hidesprite(short s, StagePoint where = scene::kBelowStage, short frame = 0);
     void dosplash();
     void dolphwalk();
     // Plays a sound if sound is on; it cuts off whatever plays. (A word and the wrong sound are

@@ -18,7 +18,7 @@ void DabbitGame::enter(State next) {
             break;
         case State::kCarry: {
             // He stands where the tile lay, holding it; it leaves the row.
-            const scene::Spot holding = scene::pickUpPlace(boyx, boyy);
+            const StagePoint holding = scene::pickUpPlace(boyx, boyy);
             boyx = static_cast<short>(holding.x);
             boyy = static_cast<short>(holding.y);
             ticks = static_cast<short>(scene::carryStartTicks(seltile));

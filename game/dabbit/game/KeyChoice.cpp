@@ -16,12 +16,12 @@ int digitPlace(KeyChoice::Key key, int digit, int count) {
 }
 }  // namespace
 
-std::array<int, 2> tileMiddle(const DabbitGame& game, int slot) {
+StagePoint tileMiddle(const DabbitGame& game, int slot) {
     const spriterec& tile = game.tiles[static_cast<size_t>(slot)];
     return {tile.x + tilewidth / 2, tile.y + tileheight / 2};
 }
 
-std::array<int, 2> rungMiddle(const DabbitGame& game, int rung) {
+StagePoint rungMiddle(const DabbitGame& game, int rung) {
     const auto r = static_cast<size_t>(rung);
     return {game.rungx[r] + tilewidth / 2, game.rungy[r] + tileheight / 2};
 }
@@ -106,9 +106,9 @@ std::vector<KeyChoice::Box> KeyChoice::rings(State pausedFrom) const {
         case State::kToTile:
             return {pieceAt(tile.x, tile.y)};
         case State::kWaitRung: {
-            const scene::Spot held = scene::liftedTile(game_.boyx, game_.boyy, game_.step);
+            const StagePoint held = scene::liftedTile(game_.boyx, game_.boyy, game_.step);
             const short r = rungsFromTop()[static_cast<size_t>(cursor_)];
-            const scene::Spot gap = scene::gapOf(game_.rungx[r], game_.rungy[r]);
+            const StagePoint gap = scene::gapOf(game_.rungx[r], game_.rungy[r]);
             return {pieceAt(held.x, held.y), pieceAt(gap.x, gap.y)};
         }
         default:

@@ -18,8 +18,8 @@
 namespace lexova::dabbit {
 
 // Where a click takes a piece: the stage pixel in the middle of a tile slot, or of a rung's gap.
-std::array<int, 2> tileMiddle(const DabbitGame& game, int slot);
-std::array<int, 2> rungMiddle(const DabbitGame& game, int rung);
+StagePoint tileMiddle(const DabbitGame& game, int slot);
+StagePoint rungMiddle(const DabbitGame& game, int rung);
 
 class KeyChoice {
   public:

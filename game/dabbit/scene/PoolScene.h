@@ -10,25 +10,19 @@
 
 namespace lexova::dabbit::scene {
 
-// A place on the stage, in pixels.
-struct Spot {
-    int x, y;
-    bool operator==(const Spot&) const = default;
-};
-
 // Off the stage. Three parking places, each pinned by what the game has always drawn: a piece
 // put aside (tiles, question marks, splash, dolphin), the glyph sheet once the words are pasted,
 // and the boy's sheet he is not drawn on.
-inline constexpr Spot kParked{800, 800};
-inline constexpr Spot kLettersAway{800, 600};
-inline constexpr Spot kBelowStage{0, 1200};
+inline constexpr StagePoint kParked{800, 800};
+inline constexpr StagePoint kLettersAway{800, 600};
+inline constexpr StagePoint kBelowStage{0, 1200};
 
 // The word rungs: consonant glyphs either side of a 43 x 30 gap at (rungX - 4, rungY + 2).
 inline constexpr int kRungX = 670;
 inline constexpr std::array<int, 4> kRungY{408, 296, 183, 63};
 inline constexpr int kGapWidth = 43;
 inline constexpr int kGapHeight = 30;
-constexpr Spot gapOf(int rungX, int rungY) { return {rungX - 4, rungY + 2}; }
+constexpr StagePoint gapOf(int rungX, int rungY) { return {rungX - 4, rungY + 2}; }
 inline constexpr int kGapX = gapOf(kRungX, 0).x;
 inline constexpr int kGlyphWidth = 26;
 inline constexpr int kGlyphHeight = 39;
@@ -119,7 +113,7 @@ inline constexpr std::array<short, 19> kRowDx{-72, -72, -72, 0,   0,   -16, -16,
                                               -10, -30, -30, -30, -30, -30, -48, -64, -72};
 inline constexpr std::array<short, 19> kRowDy{-57, -69, -74, 0,   0,   0,   0, 0,   0,  0,
                                               0,   -10, -10, -10, -10, -10, 2, -37, -67};
-constexpr Spot boyDrawn(int boyx, int boyy, int row) {
+constexpr StagePoint boyDrawn(int boyx, int boyy, int row) {
     return {boyx * kBoyXScale + kRowDx[row], boyy + kRowDy[row]};
 }
 // The frame of `row` at `step` on whichever sheet holds the row.
@@ -128,8 +122,8 @@ constexpr short boyFrame(int row, int step) {
 }
 
 // Where the window's load leaves him, and where he waits for a tile from the start of a game.
-inline constexpr Spot kLoadedBoy{100, 422};
-inline constexpr Spot kWaitingBoy{kRowDx[0] + 184, 466 - kRowDy[0]};
+inline constexpr StagePoint kLoadedBoy{100, 422};
+inline constexpr StagePoint kWaitingBoy{kRowDx[0] + 184, 466 - kRowDy[0]};
 
 // The carry from the tile to the ladder, counted in ticks: he walks along the deck, walks up
 // the step, then lifts the tile at the ladder's foot and waits there on the last tick. The count
@@ -140,14 +134,14 @@ inline constexpr int kLiftEnd = 56;
 inline constexpr int kLiftShowsAfterStep = 7;  // the tile rises into his hands from step 8
 constexpr int carryStartTicks(int slot) { return 18 - (6 - slot) * 16; }
 // His place once he holds the tile: the carrying rows are drawn without the offset of row 0.
-constexpr Spot pickUpPlace(int boyx, int boyy) {
+constexpr StagePoint pickUpPlace(int boyx, int boyy) {
     return {boyx + kRowDx[0] / kBoyXScale, boyy + kRowDy[0] - 20};
 }
 // The tile in his hands while he lifts it, and while he climbs; the boy's x here is his place.
-constexpr Spot liftedTile(int boyx, int boyy, int step) {
+constexpr StagePoint liftedTile(int boyx, int boyy, int step) {
     return {boyx * kBoyXScale - 4 * step + 8, boyy + 51 - step};
 }
-constexpr Spot climbingTile(int boyx, int boyy) { return {boyx * kBoyXScale - 54, boyy + 39}; }
+constexpr StagePoint climbingTile(int boyx, int boyy) { return {boyx * kBoyXScale - 54, boyy + 39}; }
 // He climbs until his place is within 4 px of this height above the chosen rung.
 constexpr int climbTarget(int rungY) { return rungY - 42; }
 
@@ -164,8 +158,8 @@ inline constexpr int kWalkBackLastStep = 45, kWalkBackDownSteps = 32, kWalkBackT
 
 // The cheer after the last word: frames 176 to 191 of the first sheet, 4 px left of his place.
 inline constexpr short kCheerFirstFrame = frameOf(11, 0);
-constexpr Spot cheeringBoy(int boyx, int boyy, int row) {
-    const Spot at = boyDrawn(boyx, boyy, row);
+constexpr StagePoint cheeringBoy(int boyx, int boyy, int row) {
+    const StagePoint at = boyDrawn(boyx, boyy, row);
     return {at.x - 4, at.y};
 }
 
@@ -196,7 +190,7 @@ struct DolphinSwim {
         }
         ++step;
     }
-    constexpr Spot at() const { return {kDolphinX + dx, kDolphinY + dy}; }
+    constexpr StagePoint at() const { return {kDolphinX + dx, kDolphinY + dy}; }
 };
 // The game ends after this many steps of the dolphin.
 inline constexpr int kDolphinSteps = 205;

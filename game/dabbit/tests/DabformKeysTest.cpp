@@ -70,7 +70,7 @@ QPoint middleOfRung(const DabbitGame& g, int r) {
     const auto [x, y] = dabbit::rungMiddle(g, r);
     return QPoint(x, y);
 }
-QRect pieceAt(scene::Spot at) { return QRect(at.x, at.y, tilewidth, tileheight); }
+QRect pieceAt(StagePoint at) { return QRect(at.x, at.y, tilewidth, tileheight); }
 
 bool anyRungTakes(const DabbitGame& g, int slot) {
     for (int r = 0; r < rungCount; ++r)
@@ -145,7 +145,7 @@ TEST(DabformKeys, RungKeysAreClicksOnTheRungsCountedFromTheTop) {
 TEST(DabformKeys, RingsShowTheTileAndTheRungUnderTheArrowKeys) {
     KeyedDabform t;
     t.carryARightTile();
-    const scene::Spot held = scene::liftedTile(t.g().boyx, t.g().boyy, t.g().step);
+    const StagePoint held = scene::liftedTile(t.g().boyx, t.g().boyy, t.g().step);
     const auto rungAt = [&](int place) {
         int r = 0;
         while (rungPlace(t.g(), r) != place) ++r;

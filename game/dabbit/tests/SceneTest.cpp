@@ -8,14 +8,14 @@
 namespace lexova::dabbit::scene {
 namespace {
 
-bool wholeOnStage(Spot at, int width, int height) {
+bool wholeOnStage(StagePoint at, int width, int height) {
     return at.x >= 0 && at.y >= 0 && at.x + width <= kStageWidth && at.y + height <= kStageHeight;
 }
 
 TEST(DabbitScene, ParkedSpritesAreOutOfSightWhateverTheirSize) {
     const struct {
         const char* name;
-        Spot at;
+        StagePoint at;
     } places[] = {{"parked", kParked}, {"letters away", kLettersAway}, {"below", kBelowStage}};
     for (const auto& p : places)
         EXPECT_TRUE(p.at.x >= kStageWidth || p.at.y >= kStageHeight) << p.name;

@@ -55,7 +55,7 @@ class TrekkanGame {
     // A press on the stage at stage pixel (x, y).
     void clickstage(short x, short y);
     // The stage pixel in the middle of block j as it stands on its camel: where a press takes it.
-    scene::Point blockCentre(short j) const;
+    StagePoint blockCentre(short j) const;
     // The block a key stands for, left to right: the beginning's first letter (T, C, S, W, either
     // case) or its place (1 to 4), as a character code; -1 for any other key.
     static short blockOfKey(int key);
@@ -170,7 +170,7 @@ class TrekkanGame {
     void nextcamel();
     void losedo();
     // Takes a sprite off the stage to its parking place.
-    void hidesprite(short sprite, scene::Point parked, short frame);
+    void hidesprite(short sprite, StagePoint parked, short frame);
 
     Block& activeblock() { return blocks[active]; }
     void bothrows(short row) { boyrowa = boyrowb = row; }

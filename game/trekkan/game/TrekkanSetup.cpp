@@ -193,7 +193,7 @@ short TrekkanGame::blockOfKey(int key) {
     return -1;
 }
 
-Point TrekkanGame::blockCentre(short j) const {
+StagePoint TrekkanGame::blockCentre(short j) const {
     const HitBox box = hitBox(j);
     return {box.left + box.width / 2, box.top + box.height / 2};
 }
@@ -233,7 +233,7 @@ void TrekkanGame::donewrong() {
     clock += tuning::kPenaltyPerSkill * (frame_.skill() + 1);
 }
 
-void TrekkanGame::hidesprite(short sprite, Point parked, short frame) {
+void TrekkanGame::hidesprite(short sprite, StagePoint parked, short frame) {
     Kinemo1.MoveSprite(sprite, static_cast<short>(parked.x), static_cast<short>(parked.y), frame);
 }
 

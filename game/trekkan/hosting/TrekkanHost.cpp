@@ -24,15 +24,14 @@ void TrekkanHost::clickStage(int x, int y) {
 bool TrekkanHost::pressKey(int key) {
     const short j = TrekkanGame::blockOfKey(key);
     if (j < 0) return false;
-    const scene::Point centre = game_.blockCentre(j);
+    const StagePoint centre = game_.blockCentre(j);
     clickStage(centre.x, centre.y);
     return true;
 }
 
-std::array<int, 2> TrekkanHost::blockMiddle(int j) const {
+StagePoint TrekkanHost::blockMiddle(int j) const {
     if (j < 0 || j > 3) return {-1, -1};
-    const scene::Point centre = game_.blockCentre(static_cast<short>(j));
-    return {centre.x, centre.y};
+    return game_.blockCentre(static_cast<short>(j));
 }
 
 }  // namespace lexova::trekkan

@@ -34,7 +34,7 @@ class TrekkanHost final : private TrekkanFrame {
     // any other key.
     bool pressKey(int key);
     // The middle of block j (0..3) on its camel, in stage pixels; {-1, -1} for no block.
-    std::array<int, 2> blockMiddle(int j) const;
+    StagePoint blockMiddle(int j) const;
 
     // The word option: the easy (0) or hard (1) endings.
     void chooseEndingLevel(short level) { words_.diffopt_Click(level); }

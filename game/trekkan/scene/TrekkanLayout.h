@@ -7,11 +7,6 @@
 
 namespace lexova::trekkan::scene {
 
-struct Point {
-    int x = 0;
-    int y = 0;
-};
-
 // Sprite frames in pixels, besides those named with their places below.
 inline constexpr int kBannerW = 303, kBannerH = 47;                    // gover.gif
 inline constexpr int kEndingW = 50, kLongEndingW = 70, kEndingH = 35;  // lets1b.gif, lets2b.gif
@@ -126,11 +121,11 @@ inline constexpr int kHoistX = 14, kHoistY = 369;
 inline constexpr int kTreesX = 254, kTreesY = 310, kTreesW = 472, kTreesH = 218, kTreesScale = 90;
 
 // Sprites leave the scene by moving off the stage's right edge, each to its own height.
-inline constexpr Point kTreesParked{kStageWidth, 238};
-inline constexpr Point kLettersParked{kStageWidth, kStageHeight};
-inline constexpr Point kBannerParked{kStageWidth, 0};  // where the banner's crossing ends
-inline constexpr Point kQuestParked{kStageWidth, 150};
-inline constexpr Point kBannerStart{0, 0};
+inline constexpr StagePoint kTreesParked{kStageWidth, 238};
+inline constexpr StagePoint kLettersParked{kStageWidth, kStageHeight};
+inline constexpr StagePoint kBannerParked{kStageWidth, 0};  // where the banner's crossing ends
+inline constexpr StagePoint kQuestParked{kStageWidth, 150};
+inline constexpr StagePoint kBannerStart{0, 0};
 
 // Ground lines: the camels' feet, the boys' feet at the front, the top of the slope.
 inline constexpr int kCamelFeetY = 565;

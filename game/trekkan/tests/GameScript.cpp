@@ -15,7 +15,7 @@ int GameScript::runWhile(State s, int limit) {
 }
 
 QPoint GameScript::blockCentre(short j) const {
-    const scene::Point centre = w_.game().blockCentre(j);
+    const StagePoint centre = w_.game().blockCentre(j);
     return QPoint(centre.x, centre.y);
 }
 

@@ -63,11 +63,12 @@ class DabbitSession final : public GameSession, private dabbit::DabbitHost::Pane
         return shown;
     }
     std::array<int, 2> pieceMiddle(int kind, int index) const override {
+        StagePoint middle{-1, -1};
         if (kind == 0 && index >= 0 && index < dabbit::pairCount)
-            return dabbit::tileMiddle(game_, index);
+            middle = dabbit::tileMiddle(game_, index);
         if (kind == 1 && index >= 0 && index < dabbit::rungCount)
-            return dabbit::rungMiddle(game_, index);
-        return {-1, -1};
+            middle = dabbit::rungMiddle(game_, index);
+        return {middle.x, middle.y};
     }
     std::string stateName() const override {
         switch (game_.state()) {

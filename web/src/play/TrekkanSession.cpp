@@ -34,7 +34,8 @@ class TrekkanSession final : public GameSession {
     std::string_view wordtext() const override { return host_.wordtext(); }
     short wordcount() const override { return host_.wordcount(); }
     std::array<int, 2> pieceMiddle(int /*kind*/, int index) const override {
-        return host_.blockMiddle(index);
+        const StagePoint middle = host_.blockMiddle(index);
+        return {middle.x, middle.y};
     }
     std::string stateName() const override { return stateNames(play_.gamestate); }
 
