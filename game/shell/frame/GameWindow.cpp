@@ -10,6 +10,7 @@
 #include <cmath>
 
 #include "art/Art.h"
+#include "common/StageGeometry.h"
 #include "frame/KeyboardPlay.h"
 #include "frame/StageScaling.h"
 #include "play/WaveLength.h"
@@ -17,11 +18,6 @@
 #include "runtime/Twips.h"
 
 namespace lexova {
-
-namespace {
-constexpr int kStageWidth = 800;
-constexpr int kStageHeight = 600;
-}  // namespace
 
 GameWindow::GameWindow(GameConfig config, StageSiteFactory site)
     : QWidget(nullptr), config_(std::move(config)), site_(site(this, this)) {

@@ -2,14 +2,13 @@
 
 #include <QWidget>
 
+#include "common/StageGeometry.h"
 #include "frame/NullStage.h"
 #include "runtime/Twips.h"
 
 namespace lexova {
 
 namespace {
-constexpr int kStageWidth = 800;
-constexpr int kStageHeight = 600;
 
 // An empty black area where the stage goes; Left and Top move it like the control's extender.
 class PlaceholderSite : public StageSite {

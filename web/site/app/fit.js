@@ -1,4 +1,4 @@
-// Scales a board of fixed size (the menu's 792 x 546, a game's 800 x 600) to fit the room left for
+// Scales a board of fixed size (the menu's 792 x 546, a game's stage) to fit the room left for
 // it in the window, keeping its shape, as the desktop program scales its windows.
 
 export function fitBoard(board, width, height, reserved = 0) {

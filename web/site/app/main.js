@@ -29,7 +29,17 @@ let window_ = null; // the open game window
 
 function fit() {
   if (!menu.hidden) fitBoard(document.getElementById('menu-board'), 792, 546);
-  if (!gameScreen.hidden) fitBoard(document.getElementById('game-board'), 800, 600, 28);
+  if (!gameScreen.hidden)
+    fitBoard(document.getElementById('game-board'), engine.stageWidth, engine.stageHeight, 28);
+}
+
+// The stage's size is the engine's: the canvas, and the board its panels stand on.
+function sizeTheStage() {
+  const canvas = document.getElementById('stage');
+  canvas.width = engine.stageWidth;
+  canvas.height = engine.stageHeight;
+  document.documentElement.style.setProperty('--stage-width', `${engine.stageWidth}px`);
+  document.documentElement.style.setProperty('--stage-height', `${engine.stageHeight}px`);
 }
 
 function showMenu() {
@@ -207,6 +217,7 @@ async function start() {
   onChangedElsewhere(() => window_ && window_.rosterChangedElsewhere());
   fit();
   await loadEngine();
+  sizeTheStage();
   if (clock) engine.fixClock(clock);
   engine.setDateNames(dateNames(navigator.language));
   keepPersistently();

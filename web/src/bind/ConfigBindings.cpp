@@ -3,12 +3,16 @@
 #include <emscripten/bind.h>
 
 #include "bind/ArrayBindings.h"
+#include "common/StageGeometry.h"
 #include "play/PageConfig.h"
 
 namespace lexova::web {
 
 EMSCRIPTEN_BINDINGS(lexova_config) {
     using namespace emscripten;
+    // The stage's size in pixels: the canvas and the board the page scales.
+    constant("stageWidth", kStageWidth);
+    constant("stageHeight", kStageHeight);
     value_array<TwipsRect>("TwipsRect")
         .element(&TwipsRect::left)
         .element(&TwipsRect::top)

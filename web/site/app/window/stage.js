@@ -1,9 +1,8 @@
 // The stage in its canvas, as the desktop's frame/StageSite and StageHighlight: the engine's
-// 800 x 600 pixels drawn when they changed, the rings of a choice made with the keys, and where
-// a press on the scaled canvas lands in stage pixels.
+// stage pixels drawn when they changed, the rings of a choice made with the keys, and where a
+// press on the scaled canvas lands in stage pixels.
 
-const WIDTH = 800;
-const HEIGHT = 600;
+import { engine } from '../engine.js';
 
 export class StageView {
   constructor() {
@@ -20,7 +19,7 @@ export class StageView {
     const pixels = session.stagePixels();
     if (!pixels) return;
     const rgba = new Uint8ClampedArray(pixels.buffer, pixels.byteOffset, pixels.length);
-    this.context.putImageData(new ImageData(rgba, WIDTH, HEIGHT), 0, 0);
+    this.context.putImageData(new ImageData(rgba, engine.stageWidth, engine.stageHeight), 0, 0);
     this.drawn = updates;
   }
 
@@ -49,8 +48,8 @@ export class StageView {
         e.preventDefault();
         const rect = this.canvas.getBoundingClientRect();
         onPress(
-          Math.floor(((e.clientX - rect.left) * WIDTH) / rect.width),
-          Math.floor(((e.clientY - rect.top) * HEIGHT) / rect.height),
+          Math.floor(((e.clientX - rect.left) * engine.stageWidth) / rect.width),
+          Math.floor(((e.clientY - rect.top) * engine.stageHeight) / rect.height),
         );
       });
   }
