@@ -304,6 +304,29 @@ try {
     "the class's CSV file holds the desktop's export, byte for byte",
     csv.join(', '),
   );
+  // A names file that is not clean text keeps its readable players, as the desktop's reader
+  // keeps them: the engine reads the shared fixture's class through the same reader.
+  const unclean = path.join(fixtures, 'class-unclean');
+  const uncleanFiles = [];
+  for (const entry of await readdir(unclean, { recursive: true, withFileTypes: true }))
+    if (entry.isFile()) {
+      const full = path.join(entry.parentPath ?? entry.path, entry.name);
+      uncleanFiles.push({
+        path: `/${path.relative(unclean, full)}`,
+        bytes: [...(await readFile(full))],
+      });
+    }
+  const uncleanCsv = await page.evaluate(async (files) => {
+    const { engine } = await import('./app/engine.js');
+    return [
+      ...engine.classCsv(files.map((f) => ({ path: f.path, bytes: new Uint8Array(f.bytes) }))),
+    ];
+  }, uncleanFiles);
+  check(
+    Buffer.from(uncleanCsv).equals(await readFile(path.join(fixtures, 'class-unclean.csv'))),
+    "a class whose names file is not clean text exports as the desktop's does, byte for byte",
+    `${uncleanFiles.length} files`,
+  );
   await page.click('#class-save');
   const saved = await downloaded('.zip');
   check(saved.length === 1, 'the class file is saved', saved.join(', '));

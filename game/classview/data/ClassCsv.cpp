@@ -3,18 +3,11 @@
 #include "report/ClassCsv.h"
 
 #include "ClassData.h"
+#include "ClassReader.h"
 
 namespace lexova::classview {
 
-namespace {
-std::vector<report::CsvPlayer> csvPlayers(const ClassRoster& roster) {
-    std::vector<report::CsvPlayer> players;
-    players.reserve(roster.players.size());
-    for (const PlayerGames& p : roster.players)
-        players.push_back({p.name, p.number, p.games, p.details});
-    return players;
-}
-}  // namespace
+using figures::csvPlayers;
 
 QByteArray exportCsv(const ClassRoster& trekkan, const ClassRoster& dabbit) {
     return QByteArray::fromStdString(report::classCsv(csvPlayers(trekkan), csvPlayers(dabbit)));

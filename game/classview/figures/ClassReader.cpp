@@ -75,6 +75,13 @@ Pupil readPupil(const std::string& entry, const GameConfig& config, const FileSo
 }
 }  // namespace
 
+std::vector<report::CsvPlayer> csvPlayers(const ClassGames& games) {
+    std::vector<report::CsvPlayer> players;
+    players.reserve(games.players.size());
+    for (const Pupil& p : games.players) players.push_back({p.name, p.number, p.games, p.details});
+    return players;
+}
+
 ClassGames readClass(const GameDescription& game, const FileSource& files,
                      const std::string& folder) {
     ClassGames read;

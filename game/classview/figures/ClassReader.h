@@ -9,6 +9,7 @@
 #include <string>
 
 #include "ClassFigures.h"
+#include "report/ClassCsv.h"
 
 namespace lexova::figures {
 
@@ -26,5 +27,8 @@ using FileSource = std::function<SourceFile(const std::string& path)>;
 // One game's class. The notes name each file as `folder` followed by its path in the folder.
 ClassGames readClass(const GameDescription& game, const FileSource& files,
                      const std::string& folder);
+
+// A class's players and games as the CSV exports take them (report/ClassCsv.h).
+std::vector<report::CsvPlayer> csvPlayers(const ClassGames& games);
 
 }  // namespace lexova::figures

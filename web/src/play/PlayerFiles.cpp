@@ -4,6 +4,7 @@
 #include <map>
 #include <set>
 
+#include "ClassReader.h"
 #include "bind/JsValues.h"
 #include "play/GameConfig.h"
 #include "records/ProgressBytes.h"
@@ -116,31 +117,16 @@ ProgressAppend progressAppend(const emscripten::val& progress, int reclen,
 }
 
 namespace {
-// The players of one game's folder with the games their progress files hold, as the desktop's
-// class reader finds them (an entry whose number names no file has no games).
-std::vector<report::CsvPlayer> csvPlayers(const GameConfig& config,
+// One game's players and games from the page's files, through the class reader the desktop's
+// class view and `--export-csv` read their folder with.
+std::vector<report::CsvPlayer> csvPlayers(GameKind kind,
                                           const std::map<std::string, std::string>& files) {
-    std::vector<report::CsvPlayer> players;
-    const auto names = files.find(config.namesFile);
-    if (names == files.end() || !plain::isText(names->second)) return players;
-    for (const std::string& entry : roster::namesFileEntries(names->second)) {
-        report::CsvPlayer player{roster::namePart(entry), roster::numberPart(entry), {}, {}};
-        const std::string path = config.pupilPrefix + player.number;
-        const auto progress = files.find(path);
-        if (roster::isPlayerNumber(player.number) && progress != files.end())
-            player.games = records::parseProgress(progress->second, config.reclen).games;
-        const auto detailFile = files.find(records::detailPath(path));
-        const records::DetailContents details = detailFile == files.end()
-                                                    ? records::DetailContents{}
-                                                    : records::parseDetails(detailFile->second);
-        for (size_t i = 0; i < player.games.size(); ++i) {
-            const records::GameDetail* d =
-                records::detailOf(details, static_cast<long long>(i) + 1, player.games[i].started);
-            player.details.push_back(d ? std::optional(*d) : std::nullopt);
-        }
-        players.push_back(std::move(player));
-    }
-    return players;
+    const auto file = [&files](const std::string& path) {
+        const auto found = files.find(path);
+        if (found == files.end()) return figures::SourceFile{};
+        return figures::SourceFile{figures::SourceFile::State::Read, found->second, {}};
+    };
+    return figures::csvPlayers(figures::readClass(figures::describe(kind), file, ""));
 }
 }  // namespace
 
@@ -148,8 +134,8 @@ emscripten::val classCsv(const emscripten::val& files) {
     std::map<std::string, std::string> bytes;
     for (const StoredFile& file : emscripten::vecFromJSArray<StoredFile>(files))
         bytes[file.path] = bytesOf(file.bytes).value_or(std::string());
-    return jsBytes(report::classCsv(csvPlayers(GameConfig::trekkan(), bytes),
-                                    csvPlayers(GameConfig::dabbit(), bytes)));
+    return jsBytes(report::classCsv(csvPlayers(GameKind::Trekkan, bytes),
+                                    csvPlayers(GameKind::Dabbit, bytes)));
 }
 
 void setDateNames(const plain::DateNames& names) { g_dateNames = names; }

@@ -63,5 +63,16 @@ TEST(SeededClass, ExportIsTheFixture) {
     EXPECT_EQ(csv.toStdString(), traceFixture("class-seeded.csv"));
 }
 
+// A Trekkan names file that is not clean text (a line with a NUL in it, a name in Latin-1): the
+// players that can be read are exported, with the reason on the roster's note. The browser build
+// exports the same fixture class to the same bytes.
+TEST(UncleanClass, ExportIsTheFixture) {
+    const QString root = QStringLiteral(LEXOVA_TRACE_FIXTURES) + QStringLiteral("/class-unclean");
+    const ClassRoster trekkan = readClass(GameKind::Trekkan, root);
+    EXPECT_NE(trekkan.note.find("could not be read whole"), std::string::npos);
+    EXPECT_EQ(exportCsv(trekkan, readClass(GameKind::Dabbit, root)).toStdString(),
+              traceFixture("class-unclean.csv"));
+}
+
 }  // namespace
 }  // namespace lexova::classview
