@@ -145,7 +145,7 @@ bool CKinemoStage::DeleteSprite(short index) {
     if (m_stage && m_background) {
         const DirtyRect r = unlinked->ErasureRect();
         RestoreFromBackground(r);
-        m_dirtyRects.push_back(r);
+        m_pending.Changed(r);
     }
     return true;
 }
@@ -236,7 +236,7 @@ bool CKinemoStage::PasteSprite(short index, short, short, short frame) {
         sprite->DrawInto(*m_background, m_stretchScratch);
         InvalidateView();
         const DirtyRect r = sprite->ErasureRect();
-        m_dirtyRects.push_back(r);
+        m_pending.Changed(r);
         RestoreFromBackground(r);
     }
     return true;
@@ -286,7 +286,7 @@ bool CKinemoStage::LoadScrollingBackground(const std::string& bgName, bool keepS
     const int colors = std::min(m_background->NumColors(), CDIB::kColorEntries);
     std::copy_n(m_background->ColorTable(), colors, m_stage->ColorTable());
     m_background->CopyTo(*m_stage, 0, 0, m_width, m_height, 0, 0, -1);
-    m_viewReplaced = true;
+    m_pending.NewView();
     if (!keepSprites) {
         DeleteAllSprites();
     } else if (DisplayHas8Bits()) {
@@ -338,7 +338,7 @@ void CKinemoStage::RebuildView() {
         m_view.y = m_scrollY;
         m_view.width = m_width;
         m_view.height = m_height;
-        m_viewReplaced = true;
+        m_pending.NewView();
     } else {
         // Everything outside the damaged areas already shows this view: restoring those areas
         // gives the very pixels a whole copy would, and only they need painting.
@@ -348,7 +348,7 @@ void CKinemoStage::RebuildView() {
             if (!r.Empty()) {
                 m_background->CopyTo(*m_stage, r.x, r.y, r.width, r.height, m_scrollX + r.x,
                                      m_scrollY + r.y, -1);
-                m_dirtyRects.push_back(r);
+                m_pending.Changed(r);
             }
         }
     }
@@ -366,7 +366,7 @@ bool CKinemoStage::UpdateStage() {
             if (sprite->HasPixels()) {
                 const DirtyRect r = sprite->ErasureRect();
                 RestoreFromBackground(r);
-                m_dirtyRects.push_back(r);
+                m_pending.Changed(r);
             }
         }
     }
@@ -375,7 +375,7 @@ bool CKinemoStage::UpdateStage() {
             continue;
         }
         NoteViewDamage(sprite->DrawInto(*m_stage, m_stretchScratch));
-        m_dirtyRects.push_back(sprite->PlacedRect());
+        m_pending.Changed(sprite->PlacedRect());
         sprite->MarkDrawn();
     }
     Invalidate();
@@ -383,31 +383,20 @@ bool CKinemoStage::UpdateStage() {
 }
 
 bool CKinemoStage::DrawFullStage() {
-    m_fullRedraw = true;
+    m_pending.WholeStage();
     Invalidate();
     return true;
 }
 
 PaintPlan CKinemoStage::TakePaintPlan(const DirtyRect& invalid) {
     if (!invalid.Empty()) {
-        m_dirtyRects.push_back(invalid);
+        m_pending.Changed(invalid);
     }
     m_display->Realize(m_palette);
-    PaintPlan plan;
     if (!m_backgroundLoaded) {
-        plan.kind = PaintKind::Placeholder;
-        return plan;
+        return PaintPlan{};  // the placeholder; the changes wait for a loaded stage
     }
-    if (WholeStagePending()) {
-        plan.kind = PaintKind::WholeStage;
-        m_fullRedraw = false;
-    } else {
-        plan.kind = PaintKind::Rectangles;
-        plan.rects = m_dirtyRects;
-    }
-    m_dirtyRects.clear();
-    m_viewReplaced = false;
-    return plan;
+    return m_pending.Take(m_scrolling);
 }
 
 void CKinemoStage::OnWindowDestroyed() {

@@ -1,8 +1,8 @@
 #pragma once
 // CKinemoStage: the stage behind the kinemo control, without any window: the four property
 // values, the background picture, the off-screen 8-bit stage buffer, the sprite table, the scroll
-// state, the changed-rectangle list and the palette. The control forwards each dispatch method
-// to the method of the same name here and gives back its result unchanged.
+// state, what the window must repaint (PendingPaint.h) and the palette. The control forwards each
+// dispatch method to the method of the same name here and gives back its result unchanged.
 //
 // How a paint uses it (the control's paint handler, once per paint event):
 //   1. plan = stage.TakePaintPlan(invalidRect)   -- queues the invalid rectangle, realizes the
@@ -30,18 +30,12 @@
 #include "kinemo_core/Dib.h"
 #include "kinemo_core/Geometry.h"
 #include "kinemo_core/Palette.h"
+#include "kinemo_core/PendingPaint.h"
 #include "kinemo_core/Sprite.h"
 #include "kinemo_core/StageHost.h"
 #include "kinemo_core/StretchScratch.h"
 
 namespace kinemo {
-
-enum class PaintKind { Placeholder, WholeStage, Rectangles };
-
-struct PaintPlan {
-    PaintKind kind = PaintKind::Placeholder;
-    std::vector<DirtyRect> rects;  // for Rectangles, in list order
-};
 
 class CKinemoStage {
   public:
@@ -89,13 +83,10 @@ class CKinemoStage {
     // queued.
     PaintPlan TakePaintPlan(const DirtyRect& invalid);
     // Whether the next paint of a loaded stage draws the whole stage (WholeStage above).
-    bool WholeStagePending() const { return m_fullRedraw || (m_scrolling && m_viewReplaced); }
+    bool WholeStagePending() const { return m_pending.WholeStagePending(m_scrolling); }
     // The window already shows the stage buffer as it is now: empties the list and forgets a new
     // view, as a paint would.
-    void ForgetChangedRects() {
-        m_dirtyRects.clear();
-        m_viewReplaced = false;
-    }
+    void ForgetChangedRects() { m_pending.Forget(); }
     // The control window is being destroyed: the background counts as not loaded and the timer
     // stops.
     void OnWindowDestroyed();
@@ -105,12 +96,12 @@ class CKinemoStage {
     bool Scrolling() const { return m_scrolling; }
     int ScrollX() const { return m_scrollX; }
     int ScrollY() const { return m_scrollY; }
-    bool FullRedraw() const { return m_fullRedraw; }
+    bool FullRedraw() const { return m_pending.WholeStageAsked(); }
     int ScreenBits() const { return m_screenBits; }
     const CDIB* StageBuffer() const { return m_stage.get(); }
     const CDIB* Background() const { return m_background.get(); }
     const Palette& StagePalette() const { return m_palette; }
-    const std::vector<DirtyRect>& DirtyRects() const { return m_dirtyRects; }
+    const std::vector<DirtyRect>& DirtyRects() const { return m_pending.Rects(); }
     // The sprite an index designates (lookup rule above), nullptr for none.
     const CSprite* FindSprite(short index) const;
 
@@ -137,13 +128,11 @@ class CKinemoStage {
     std::unique_ptr<CDIB> m_stage;
     std::unique_ptr<CDIB> m_background;
     Palette m_palette;
-    std::vector<DirtyRect> m_dirtyRects;
-    int m_screenBits = 0;  // 0 until the first background load
-    bool m_fullRedraw = true;
+    PendingPaint m_pending;  // what the window must repaint
+    int m_screenBits = 0;    // 0 until the first background load
     int m_scrollX = 0;
     int m_scrollY = 0;
     bool m_scrolling = false;
-    bool m_viewReplaced = false;  // the stage buffer got another view since the last paint
 
     // Scrolling mode rebuilds the view at each update, from this record of what the stage buffer
     // shows. Invariant: while `valid` holds, the stage buffer equals the background's rectangle
