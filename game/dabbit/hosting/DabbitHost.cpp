@@ -4,7 +4,7 @@ namespace lexova::dabbit {
 
 DabbitHost::DabbitHost(KinemoStage& stage, PlayControl& play, GameRecord& gamerec, HostView& view,
                        Panels& panels, RandomSource& random)
-    : play_(play), gamerec_(gamerec), view_(view), panels_(panels), game_(stage, *this, random) {}
+    : ShellFrame(play, gamerec, view), panels_(panels), game_(stage, *this, random) {}
 
 void DabbitHost::load(const std::string& programDir) {
     game_.Form_Load(programDir);

@@ -13,10 +13,11 @@
 #include "dabbit/game/DabbitGame.h"
 #include "play/HostView.h"
 #include "play/PlayControl.h"
+#include "play/ShellFrame.h"
 
 namespace lexova::dabbit {
 
-class DabbitHost final : private DabbitFrame {
+class DabbitHost final : private ShellFrame<DabbitFrame, State> {
   public:
     // What a front end shows of Dabbit beyond the shell's panels.
     class Panels {
@@ -61,21 +62,10 @@ class DabbitHost final : private DabbitFrame {
     const DabbitGame& game() const { return game_; }
 
   private:
-    // DabbitFrame, over the shell's game variables, the record, the view and the panels.
-    State gamestate() const override { return stateOf(play_.gamestate); }
-    void setgamestate(State s) override { play_.gamestate = code(s); }
-    short running() const override { return play_.running; }
-    void setrunning(short value) override { play_.running = value; }
-    short skill() const override { return play_.skill; }
+    // The rest of DabbitFrame (ShellFrame answers the shell's variables and the sounds): the
+    // clock, the panels and the record's words.
     bool clockon() const override { return play_.clockon; }
     void setclockon(bool on) override { play_.clockon = on; }
-    ChoiceLog& choicelog() override { return play_.choicelog; }
-    void endofgame(short reas) override { play_.endofgame(reas); }
-    void noise(const std::string& name) override { view_.noise(name); }
-    std::optional<int> soundMillis(const std::string& name) const override {
-        return view_.soundMillis(name);
-    }
-    int doubleClickMillis() const override { return view_.doubleClickMillis(); }
     void setLabel1(const std::string& caption) override { panels_.setLabel1(caption); }
     void setTimeBoxRed(int box, bool red) override { panels_.setTimeBoxRed(box, red); }
     short diffoptValue(int pair) const override { return panels_.pairTicked(pair); }
@@ -83,9 +73,6 @@ class DabbitHost final : private DabbitFrame {
     void setRecordWord(int slot, const std::string& word) override { gamerec_.setWord(slot, word); }
     std::string recordWord(int slot) const override { return gamerec_.word(slot); }
 
-    PlayControl& play_;
-    GameRecord& gamerec_;
-    HostView& view_;
     Panels& panels_;
     DabbitGame game_;
 };

@@ -4,7 +4,7 @@ namespace lexova::trekkan {
 
 TrekkanHost::TrekkanHost(KinemoStage& stage, PlayControl& play, GameRecord& gamerec, HostView& view,
                          RandomSource& random)
-    : play_(play), gamerec_(gamerec), view_(view), words_(random), game_(stage, *this, words_) {}
+    : ShellFrame(play, gamerec, view), words_(random), game_(stage, *this, words_) {}
 
 void TrekkanHost::load(const std::string& programDir) {
     play_.soundon = 1;

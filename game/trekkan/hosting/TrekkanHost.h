@@ -9,15 +9,16 @@
 #include <string_view>
 
 #include "common/RandomSource.h"
-#include "trekkan/game/TrekkanFrame.h"
-#include "trekkan/game/TrekkanGame.h"
 #include "play/HostView.h"
 #include "play/PlayControl.h"
+#include "play/ShellFrame.h"
+#include "trekkan/game/TrekkanFrame.h"
+#include "trekkan/game/TrekkanGame.h"
 #include "trekkan/words/TrekkanWords.h"
 
 namespace lexova::trekkan {
 
-class TrekkanHost final : private TrekkanFrame {
+class TrekkanHost final : private ShellFrame<TrekkanFrame, State> {
   public:
     TrekkanHost(KinemoStage& stage, PlayControl& play, GameRecord& gamerec, HostView& view,
                 RandomSource& random);
@@ -56,26 +57,11 @@ class TrekkanHost final : private TrekkanFrame {
     const TrekkanWords& words() const { return words_; }
 
   private:
-    // TrekkanFrame, over the shell's game variables, the record and the view.
-    State gamestate() const override { return stateOf(play_.gamestate); }
-    void setgamestate(State s) override { play_.gamestate = code(s); }
-    short running() const override { return play_.running; }
-    void setrunning(short value) override { play_.running = value; }
-    short skill() const override { return play_.skill; }
-    ChoiceLog& choicelog() override { return play_.choicelog; }
-    void noise(const std::string& n) override { view_.noise(n); }
-    std::optional<int> soundMillis(const std::string& n) const override {
-        return view_.soundMillis(n);
-    }
-    int doubleClickMillis() const override { return view_.doubleClickMillis(); }
+    // The rest of TrekkanFrame (ShellFrame answers the shell's variables and the sounds).
     void playtune(short t) override { view_.playtune(t); }
     void showpanels() override { view_.showPanels(true); }
     void storeword(short slot, const std::string& word) override { gamerec_.setWord(slot, word); }
-    void endofgame(short reas) override { play_.endofgame(reas); }
 
-    PlayControl& play_;
-    GameRecord& gamerec_;
-    HostView& view_;
     TrekkanWords words_;
     TrekkanGame game_;
 };
