@@ -49,8 +49,9 @@ try {
     if (shots) {
       const tab = await browser.newPage();
       await tab.setViewport({ width: 1024, height: 808 });
-      await tab.goto(`${origin}/stage.html?game=${game}`);
-      await new Promise((resolve) => setTimeout(resolve, 2000));
+      // The stage as it stands after its first 50 updates (two seconds of play).
+      await tab.goto(`${origin}/stage.html?game=${game}&upto=50`);
+      await tab.waitForFunction(() => window.stageShown === true, { timeout: 120000 });
       await tab.screenshot({ path: path.join(shots, `stage-${game}.png`) });
       await tab.close();
     }
