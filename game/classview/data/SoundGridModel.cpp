@@ -7,23 +7,18 @@
 
 namespace lexova::classview {
 
-namespace {
-constexpr double kGood = 0.8;
-
-// The child's weakest sound, for the order of the rows; 2 (above any share) when none was asked.
-double weakest(const std::vector<figures::SoundCell>& cells) {
-    double low = 2;
-    for (const figures::SoundCell& c : cells)
-        if (const auto a = c.accuracy()) low = std::min(low, *a);
-    return low;
-}
-}  // namespace
-
-QColor accuracyColour(const std::optional<double>& accuracy) {
-    if (!accuracy) return QColor(0xee, 0xee, 0xee);
-    if (*accuracy < figures::kLowAccuracy) return QColor(0xf4, 0x9a, 0x8a);
-    if (*accuracy < kGood) return QColor(0xf8, 0xd8, 0x8a);
-    return QColor(0xa8, 0xdc, 0xa0);
+QColor standingColour(figures::Standing standing) {
+    switch (standing) {
+        case figures::Standing::Weak:
+            return QColor(0xf4, 0x9a, 0x8a);
+        case figures::Standing::Middling:
+            return QColor(0xf8, 0xd8, 0x8a);
+        case figures::Standing::Good:
+            return QColor(0xa8, 0xdc, 0xa0);
+        case figures::Standing::None:
+            break;
+    }
+    return QColor(0xee, 0xee, 0xee);
 }
 
 SoundGridModel::SoundGridModel(QObject* parent) : QAbstractTableModel(parent) {}
@@ -33,20 +28,19 @@ void SoundGridModel::setClass(const ClassTableModel& table) {
     const Vocabulary& words = vocabulary(table.roster().kind);
     sounds_.clear();
     for (const std::string& g : words.groups) sounds_.push_back(QString::fromStdString(g));
-    rows_.clear();
-    for (int r = 0; r < table.rowCount(); ++r) {
-        rows_.push_back({r, QString::fromStdString(table.player(r).name),
-                         figures::soundRow(words, table.player(r)),
-                         static_cast<int>(table.attention(r).size())});
-    }
+    std::vector<figures::GridLine> lines;
+    for (int r = 0; r < table.rowCount(); ++r)
+        lines.push_back({table.player(r).name, static_cast<int>(table.attention(r).size()),
+                         figures::soundRow(words, table.player(r))});
     const QCollator collator = nameCollator();
-    std::stable_sort(rows_.begin(), rows_.end(), [&](const Row& a, const Row& b) {
-        if (a.reasons != b.reasons) return a.reasons > b.reasons;
-        const double wa = weakest(a.cells);
-        const double wb = weakest(b.cells);
-        if (wa != wb) return wa < wb;
-        return collator.compare(a.name, b.name) < 0;
-    });
+    rows_.clear();
+    for (const size_t r :
+         figures::neediestFirst(lines, [&](const std::string&a, const std::string&b) {
+             return collator.compare(QString::fromStdString(a), QString::fromStdString(b)) < 0;
+         })) {
+        rows_.push_back({static_cast<int>(r), QString::fromStdString(lines[r].name), lines[r].cells,
+                         lines[r].reasons});
+    }
     endResetModel();
 }
 
@@ -82,7 +76,7 @@ QVariant SoundGridModel::data(const QModelIndex& index, int role) const {
         case Qt::DisplayRole:
             return cellText(index.row(), index.column());
         case Qt::BackgroundRole:
-            return c.offered == 0 ? QVariant() : QVariant(accuracyColour(c.accuracy()));
+            return c.offered == 0 ? QVariant() : QVariant(standingColour(figures::standingOf(c)));
         case Qt::TextAlignmentRole:
             return Qt::AlignCenter;
         case Qt::ToolTipRole:

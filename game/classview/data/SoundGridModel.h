@@ -13,8 +13,8 @@
 
 namespace lexova::classview {
 
-// The colour of a cell: weak (under half) stands out, middling, good; none for no answer.
-QColor accuracyColour(const std::optional<double>& accuracy);
+// The colour of a cell by its standing (figures::standingOf): weak stands out.
+QColor standingColour(figures::Standing standing);
 
 class SoundGridModel : public QAbstractTableModel {
   public:

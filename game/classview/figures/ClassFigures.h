@@ -10,6 +10,7 @@
 // errors not at all. No figure guesses them.
 
 #include <array>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -161,6 +162,25 @@ struct SoundCell {
 
 // A cell per sound of the vocabulary, in its order.
 std::vector<SoundCell> soundRow(const Vocabulary& vocabulary, const Pupil& pupil);
+
+// How a cell stands: weak (right first time under half) stands out, then middling (under four
+// in five), then good; a sound asked but never answered has no standing.
+enum class Standing { None, Weak, Middling, Good };
+inline constexpr double kGoodAccuracy = 0.8;
+Standing standingOf(const SoundCell& cell);
+
+// The order the grid shows a class in, neediest first: the children with more reasons for
+// attention first, then the one whose weakest sound is weaker (a child with no answered sound
+// last), then by name as `nameBefore` orders names (the reader's language). Gives the indices
+// of `children` in that order.
+struct GridLine {
+    std::string name;
+    int reasons = 0;
+    std::vector<SoundCell> cells;
+};
+std::vector<size_t> neediestFirst(
+    const std::vector<GridLine>& children,
+    const std::function<bool(const std::string&, const std::string&)>& nameBefore);
 
 // ---- Confusions ------------------------------------------------------------------------------
 

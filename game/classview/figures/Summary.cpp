@@ -65,6 +65,40 @@ std::optional<double> SoundCell::accuracy() const {
     return double(firstTryRight) / tried;
 }
 
+Standing standingOf(const SoundCell& cell) {
+    const auto a = cell.accuracy();
+    if (!a) return Standing::None;
+    if (*a < kLowAccuracy) return Standing::Weak;
+    return *a < kGoodAccuracy ? Standing::Middling : Standing::Good;
+}
+
+namespace {
+// The child's weakest sound, for the grid's order; 2 (above any share) when none was answered.
+double weakest(const std::vector<SoundCell>& cells) {
+    double low = 2;
+    for (const SoundCell& c : cells)
+        if (const auto a = c.accuracy()) low = std::min(low, *a);
+    return low;
+}
+}  // namespace
+
+std::vector<size_t> neediestFirst(
+    const std::vector<GridLine>& children,
+    const std::function<bool(const std::string&, const std::string&)>& nameBefore) {
+    std::vector<size_t> order(children.size());
+    for (size_t i = 0; i < order.size(); ++i) order[i] = i;
+    std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) {
+        const GridLine& x = children[a];
+        const GridLine& y = children[b];
+        if (x.reasons != y.reasons) return x.reasons > y.reasons;
+        const double wx = weakest(x.cells);
+        const double wy = weakest(y.cells);
+        if (wx != wy) return wx < wy;
+        return nameBefore(x.name, y.name);
+    });
+    return order;
+}
+
 std::vector<SoundCell> soundRow(const Vocabulary& vocabulary, const Pupil& pupil) {
     std::vector<SoundCell> row(vocabulary.groups.size());
     for (const auto& detail : pupil.details) {

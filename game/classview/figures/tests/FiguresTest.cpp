@@ -95,6 +95,28 @@ TEST(ClassFigures, TheSoundGridCellsAreFirstTriesOfEachSoundsQuestions) {
     for (const SoundCell& c : ben) EXPECT_FALSE(c.accuracy());
 }
 
+// Children with reasons for attention first, then the weakest sound first (no answered sound
+// last), then by name; and how a cell stands.
+TEST(ClassFigures, TheGridShowsTheNeediestFirst) {
+    const SoundCell half{4, 4, 2}, weak{5, 5, 1}, good{5, 5, 5}, unanswered{2, 0, 0};
+    const std::vector<GridLine> children = {{"Eve", 0, {good, half}}, {"Al", 0, {unanswered}},
+                                            {"Cy", 1, {good}},        {"Bo", 0, {weak, good}},
+                                            {"Di", 0, {half}},        {"Ann", 0, {half}}};
+    const auto byName = [](const std::string& a, const std::string& b) { return a < b; };
+    std::vector<std::string> order;
+    for (const size_t i : neediestFirst(children, byName)) order.push_back(children[i].name);
+    EXPECT_EQ(order, (std::vector<std::string>{"Cy", "Bo", "Ann", "Di", "Eve", "Al"}));
+    const struct {
+        SoundCell cell;
+        Standing standing;
+    } cases[] = {{weak, Standing::Weak},
+                 {half, Standing::Middling},
+                 {SoundCell{5, 5, 4}, Standing::Good},
+                 {good, Standing::Good},
+                 {unanswered, Standing::None}};
+    for (const auto& c : cases) EXPECT_EQ(standingOf(c.cell), c.standing) << c.cell.firstTryRight;
+}
+
 TEST(ClassFigures, ConfusionsAreTheWrongChoicesMostFrequentFirst) {
     const std::vector<Confusion> list = confusions(trekkan(), smallClass());
     ASSERT_EQ(list.size(), 2u);

@@ -238,7 +238,8 @@ TEST_F(SmallClass, TheClassAtAGlanceIsChildrenBySoundsNeediestFirst) {
     for (int r = 0; r < grid.rowCount(); ++r)
         for (int c = 0; c < grid.columnCount(); ++c)
             EXPECT_EQ(grid.index(r, c).data().toString(), rows[size_t(r)][c]) << r << "," << c;
-    EXPECT_EQ(grid.index(1, 2).data(Qt::BackgroundRole).value<QColor>(), accuracyColour(0.0));
+    EXPECT_EQ(grid.index(1, 2).data(Qt::BackgroundRole).value<QColor>(),
+              standingColour(figures::Standing::Weak));
     EXPECT_FALSE(grid.index(0, 1).data(Qt::BackgroundRole).isValid());
     // Choosing a row of the grid selects the child below.
     ClassTab& tab = opened->tab(GameKind::Trekkan);
