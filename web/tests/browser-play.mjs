@@ -304,6 +304,40 @@ try {
     "the class's CSV file holds the desktop's export, byte for byte",
     csv.join(', '),
   );
+  // The teachers' view of the class: Ann's and Ben's seeded Trekkan game, won with every first
+  // choice right ("that" made where "what" was drawn counts for th), and Dabbit's Ann. Each
+  // child has one reason for attention (Ann's and Ben's games are old, "?" has played none), so the weakest
+  // sound orders them, and "?", with no sound answered, comes last.
+  const classView = await page.$$eval('#class-view section', (sections) =>
+    sections.map((s) => ({
+      table: [...s.querySelectorAll('.class-table tr')].map((tr) =>
+        [...tr.children].map((td) => td.textContent),
+      ),
+      grid: [...s.querySelectorAll('.class-grid tr')].map((tr) =>
+        [...tr.children].map((td) => td.textContent),
+      ),
+    })),
+  );
+  const [trekkanView, dabbitView] = classView;
+  await shot('teachers-class');
+  const annsLine = trekkanView?.table.find((cells) => cells[0] === 'Ann') ?? [];
+  check(
+    JSON.stringify([annsLine[2], annsLine[5], annsLine[6], annsLine[7], annsLine[8]]) ===
+      JSON.stringify(['1', '100%', '1', '0', '0']),
+    "the teachers' view shows Ann's Trekkan game: 1 game, 100% right first time, won",
+    JSON.stringify(annsLine),
+  );
+  check(
+    JSON.stringify(trekkanView?.grid) ===
+      JSON.stringify([
+        ['Child', 'th', 'ch', 'sh', 'wh'],
+        ['Ann', '100% 2×', '100% 1×', '100% 1×', ''],
+        ['Ben', '100% 2×', '100% 1×', '100% 1×', ''],
+        ['?', '', '', '', ''],
+      ]) && dabbitView?.grid.length === 3,
+    "the teachers' view's children × sounds grid holds each child's first tries, neediest first",
+    JSON.stringify(trekkanView?.grid),
+  );
   // A names file that is not clean text keeps its readable players, as the desktop's reader
   // keeps them: the engine reads the shared fixture's class through the same reader.
   const unclean = path.join(fixtures, 'class-unclean');

@@ -4,6 +4,7 @@
 // ?manual, which leaves the ticks to the test.
 
 import { zipFiles, unzipFiles } from './classfile.js';
+import { showClassView } from './classview.js';
 import { alertBox, confirmBox } from './dialogs.js';
 import { engine, loadEngine } from './engine.js';
 import { fitBoard } from './fit.js';
@@ -196,6 +197,7 @@ async function start() {
   const teachers = document.getElementById('teachers-window');
   document.getElementById('teachers').addEventListener('click', async () => {
     await describeClass();
+    showClassView(await classFiles());
     teachers.showModal();
   });
   document.getElementById('class-save').addEventListener('click', saveClass);

@@ -1,11 +1,11 @@
 #include "play/PlayerFiles.h"
 
 #include <charconv>
-#include <map>
 #include <set>
 
 #include "ClassReader.h"
 #include "bind/JsValues.h"
+#include "play/PageClass.h"
 #include "play/GameConfig.h"
 #include "records/ProgressBytes.h"
 #include "report/ClassCsv.h"
@@ -116,26 +116,9 @@ ProgressAppend progressAppend(const emscripten::val& progress, int reclen,
     return {SaveOutcome::Saved, jsBytes(bytes), jsBytes(detailBytes)};
 }
 
-namespace {
-// One game's players and games from the page's files, through the class reader the desktop's
-// class view and `--export-csv` read their folder with.
-std::vector<report::CsvPlayer> csvPlayers(GameKind kind,
-                                          const std::map<std::string, std::string>& files) {
-    const auto file = [&files](const std::string& path) {
-        const auto found = files.find(path);
-        if (found == files.end()) return figures::SourceFile{};
-        return figures::SourceFile{figures::SourceFile::State::Read, found->second, {}};
-    };
-    return figures::csvPlayers(figures::readClass(figures::describe(kind), file, ""));
-}
-}  // namespace
-
 emscripten::val classCsv(const emscripten::val& files) {
-    std::map<std::string, std::string> bytes;
-    for (const StoredFile& file : emscripten::vecFromJSArray<StoredFile>(files))
-        bytes[file.path] = bytesOf(file.bytes).value_or(std::string());
-    return jsBytes(report::classCsv(csvPlayers(GameKind::Trekkan, bytes),
-                                    csvPlayers(GameKind::Dabbit, bytes)));
+    return jsBytes(report::classCsv(figures::csvPlayers(pageClass(GameKind::Trekkan, files)),
+                                    figures::csvPlayers(pageClass(GameKind::Dabbit, files))));
 }
 
 void setDateNames(const plain::DateNames& names) { g_dateNames = names; }
