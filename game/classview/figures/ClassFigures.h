@@ -197,6 +197,8 @@ struct Confusion {
 std::vector<Confusion> confusions(const Vocabulary& vocabulary, const Pupil& pupil);
 std::vector<Confusion> confusions(const Vocabulary& vocabulary, const ClassGames& games);
 std::string confusionText(const Confusion& confusion);
+// How many of the class's confusions the teacher's view lists.
+inline constexpr int kClassConfusionLines = 12;
 
 // ---- Trends by school week -------------------------------------------------------------------
 

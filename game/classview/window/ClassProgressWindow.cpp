@@ -34,7 +34,6 @@ long long dayOf(const QDate& date) {
     return figures::dayOf(rt::toOleDate(QDateTime(date, QTime(12, 0))));
 }
 
-QDate dateOf(long long day) { return QDate(1899, 12, 30).addDays(day); }
 }  // namespace
 
 ClassProgressWindow::ClassProgressWindow(QString playerDir, QWidget* parent)
@@ -137,8 +136,8 @@ void ClassProgressWindow::showSpan() {
         dates == Dates::All ? figures::lastFourWeeks(today_) : dateRange();
     const QSignalBlocker quietFrom(from_);
     const QSignalBlocker quietTo(to_);
-    from_->setDate(dateOf(span.firstDay));
-    to_->setDate(dateOf(span.lastDay));
+    from_->setDate(rt::fromOleDate(double(span.firstDay)).date());
+    to_->setDate(rt::fromOleDate(double(span.lastDay)).date());
 }
 
 figures::DateRange ClassProgressWindow::dateRange() const {

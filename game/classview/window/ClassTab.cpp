@@ -2,11 +2,11 @@
 
 #include <QEvent>
 #include <QHeaderView>
-#include <QScrollBar>
-#include <algorithm>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QSplitter>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "window/ChildFacts.h"
 #include "window/ClassCharts.h"
@@ -14,8 +14,6 @@
 namespace lexova::classview {
 
 namespace {
-constexpr int kClassConfusionLines = 12;
-
 void tableLook(QTableView& view) {
     view.setSelectionBehavior(QAbstractItemView::SelectRows);
     view.setSelectionMode(QAbstractItemView::SingleSelection);
@@ -42,8 +40,8 @@ void fitColumns(QTableView& view, const std::vector<int>& cut, bool markedNames)
              model.headerData(column, Qt::Horizontal).toString().split(QLatin1Char('\n')))
             widest = std::max(widest, headerMetrics.horizontalAdvance(line));
         for (int row = 0; row < model.rowCount(); ++row)
-            widest = std::max(widest,
-                              metrics.horizontalAdvance(model.index(row, column).data().toString()));
+            widest = std::max(
+                widest, metrics.horizontalAdvance(model.index(row, column).data().toString()));
         const bool decorated = column == 0 && markedNames;
         int width = widest + kPadding + (decorated ? metrics.height() + 4 : 0);
         if (std::find(cut.begin(), cut.end(), column) != cut.end())
@@ -173,7 +171,7 @@ void ClassTab::setRoster(ClassRoster roster, figures::DateRange range, long long
     for (int row = 0; row < model_->rowCount(); ++row)
         recorded += model_->summary(row).recordedGames;
     classConfusions_->setText(
-        confusionLines(figures::confusions(words, shown), recorded, kClassConfusionLines)
+        confusionLines(figures::confusions(words, shown), recorded, figures::kClassConfusionLines)
             .join(QLatin1Char('\n')));
     const std::vector<figures::WeekFigures> weeks = figures::weeklyTrend(words, shown);
     replaceChart(*classSkill_, makeSkillTrendChart(weeks, QStringLiteral("The class, how well")));
@@ -204,8 +202,8 @@ void ClassTab::fitGridNames() {
     for (int column = 1; column < soundGrid_->columnCount(); ++column)
         cells += soundView_->columnWidth(column);
     const int room = soundView_->viewport()->width() - cells;
-    soundView_->setColumnWidth(0, std::clamp(room, std::min(kShortest, gridNamesWidth_),
-                                             gridNamesWidth_));
+    soundView_->setColumnWidth(
+        0, std::clamp(room, std::min(kShortest, gridNamesWidth_), gridNamesWidth_));
 }
 
 bool ClassTab::eventFilter(QObject* watched, QEvent* event) {

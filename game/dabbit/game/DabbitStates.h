@@ -27,6 +27,5 @@ enum class State : short {
 };
 
 constexpr short code(State s) { return static_cast<short>(s); }
-constexpr State stateOf(short stored) { return static_cast<State>(stored); }
 
 }  // namespace lexova::dabbit

@@ -7,7 +7,6 @@ TrekkanHost::TrekkanHost(KinemoStage& stage, PlayControl& play, GameRecord& game
     : ShellFrame(play, gamerec, view), words_(random), game_(stage, *this, words_) {}
 
 void TrekkanHost::load(const std::string& programDir) {
-    play_.soundon = 1;
     view_.showPanels(false);
     game_.loadscene(programDir + "/trk/pics/");
     play_.gamestate = noGameCode();

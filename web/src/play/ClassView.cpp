@@ -9,8 +9,6 @@
 namespace lexova::web {
 
 namespace {
-constexpr size_t kClassConfusionLines = 12;
-
 std::string standingName(figures::Standing standing) {
     switch (standing) {
         case figures::Standing::Weak:
@@ -79,7 +77,7 @@ ClassView classView(GameKind game, const emscripten::val& files, double today) {
 
     std::vector<std::string> confusions;
     for (const figures::Confusion& c : figures::confusions(words, read)) {
-        if (confusions.size() == kClassConfusionLines) break;
+        if (confusions.size() == size_t(figures::kClassConfusionLines)) break;
         confusions.push_back(figures::confusionText(c));
     }
 
