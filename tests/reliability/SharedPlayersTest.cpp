@@ -29,6 +29,7 @@
 #include "Progress.h"
 #include "SharedProgram.h"
 #include "trekkan/game/TrekkanStates.h"
+#include "records/GameDetail.h"
 #include "records/ProgressFile.h"
 #include "roster/NamesFile.h"
 #include "roster/Roster.h"
@@ -248,6 +249,17 @@ TEST(SharedPlayerFolders, CopiesAtOnceLoseNoPlayerAndNoGame) {
         EXPECT_EQ(recorded, errors);
         EXPECT_EQ(fileSize(file), static_cast<qint64>(errors.size() + 1) * kDabbit.reclen);
         EXPECT_EQ(records::readProgress(file, kDabbit.reclen).games.size(), errors.size());
+        // The detail file beside it holds one whole line for each of those games, in place.
+        const std::vector<GameRecord> games = gamesIn(file, kDabbit.reclen);
+        const QByteArray detailBytes = fileBytes(file + QStringLiteral(".games"));
+        const records::DetailContents details = records::parseDetails(
+            std::string_view(detailBytes.constData(), size_t(detailBytes.size())));
+        EXPECT_TRUE(details.damagedLines.empty());
+        EXPECT_EQ(details.games.size(), games.size());
+        for (size_t i = 0; i < games.size(); ++i)
+            EXPECT_NE(records::detailOf(details, static_cast<long long>(i) + 1, games[i].started),
+                      nullptr)
+                << "game " << i + 1;
     }
     EXPECT_FALSE(QFile::exists(names + ".lock")) << "the lock file goes with the lock";
 }
