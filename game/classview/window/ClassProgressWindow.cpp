@@ -113,8 +113,13 @@ ClassProgressWindow::ClassProgressWindow(QString playerDir, QWidget* parent)
     // The class table beside the class as a whole and the child below want the room a screen
     // has: the window takes most of it.
     QSize size(1480, 820);
-    if (const QScreen* screen = QGuiApplication::primaryScreen())
-        size = screen->availableSize() * 0.95;
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        // On a laptop's screen the table and every sound of the grid need its whole width.
+        constexpr int kRoomyWidth = 1600;
+        const QSize room = screen->availableSize();
+        size = QSize(room.width() < kRoomyWidth ? room.width() : int(room.width() * 0.95),
+                     int(room.height() * 0.95));
+    }
     resize(size);
     refresh();
 }
