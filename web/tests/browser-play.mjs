@@ -11,6 +11,7 @@
 import { mkdtemp, readFile, readdir } from 'node:fs/promises';
 import os from 'node:os';
 import path from 'node:path';
+import { PageDriver } from './PageDriver.mjs';
 import { launchChromium, serveSite } from './SiteServer.mjs';
 
 const [site, fixtures, shots] = process.argv.slice(2);
@@ -35,147 +36,23 @@ const page = await browser.newPage();
 page.on('pageerror', (error) => check(false, 'the page runs without errors', error.message));
 page.on('dialog', (dialog) => dialog.accept());
 await page.setViewport({ width: 1366, height: 768 });
+const {
+  openGame,
+  tickUntil,
+  tick,
+  pagePoint,
+  addPlayer,
+  players,
+  storedFile,
+  fixture,
+  choices,
+  followTrace,
+  backToMenu,
+} = new PageDriver(page, fixtures).steps();
 
 async function openSite(seed) {
   await page.goto(`${origin}/?seed=${seed}&clock=${CLOCK}&manual`);
   await page.waitForSelector('body[data-ready="true"]', { timeout: 60000 });
-}
-
-async function openGame(name) {
-  await page.click(`#open-${name}`);
-  await page.waitForFunction(() => window.lexovaWindow && window.lexovaWindow.state);
-}
-
-// Ticks until `done(state)` holds in the page, at most `limit` ticks.
-async function tickUntil(done, limit = 5000) {
-  return page.evaluate(
-    (doneText, max) => {
-      const test = new Function('s', `return ${doneText};`);
-      let s = window.lexovaWindow.state;
-      for (let i = 0; i < max && !test(s); i += 1) s = window.lexovaWindow.tick();
-      return s;
-    },
-    done,
-    limit,
-  );
-}
-
-async function tick(n) {
-  await page.evaluate((count) => {
-    for (let i = 0; i < count; i += 1) window.lexovaWindow.tick();
-  }, n);
-}
-
-// Where stage pixel [x, y] is on the page, wherever the scaled canvas is.
-async function pagePoint([x, y]) {
-  const box = await (await page.$('#stage')).boundingBox();
-  return [box.x + ((x + 0.5) * box.width) / 800, box.y + ((y + 0.5) * box.height) / 600];
-}
-
-// Presses the stage at stage pixel [x, y] with the mouse.
-async function clickStage(stagePixel) {
-  await page.mouse.click(...(await pagePoint(stagePixel)));
-}
-
-async function addPlayer(name) {
-  await page.click('#add-player');
-  await page.type('#name-box', name);
-  await page.keyboard.press('Enter');
-  await page.waitForFunction(
-    (n) => {
-      const list = document.getElementById('players');
-      return list.options[list.selectedIndex] && list.options[list.selectedIndex].text === n;
-    },
-    {},
-    name,
-  );
-}
-
-async function players() {
-  return page.$$eval('#players option', (options) => options.map((o) => o.text));
-}
-
-async function storedFile(filePath) {
-  return page.evaluate(async (p) => {
-    if (!(await indexedDB.databases()).some((d) => d.name === 'lexova')) return null;
-    return new Promise((resolve, reject) => {
-      const open = indexedDB.open('lexova');
-      open.onsuccess = () => {
-        if (!open.result.objectStoreNames.contains('files')) {
-          open.result.close();
-          resolve(null);
-          return;
-        }
-        const get = open.result.transaction('files').objectStore('files').get(p);
-        get.onsuccess = () => {
-          open.result.close();
-          resolve(
-            get.result
-              ? Array.from(new Uint8Array(get.result), (b) => b.toString(16).padStart(2, '0')).join(
-                  '',
-                )
-              : null,
-          );
-        };
-        get.onerror = () => reject(get.error);
-      };
-      open.onerror = () => reject(open.error);
-    });
-  }, filePath);
-}
-
-async function fixture(name) {
-  return readFile(path.join(fixtures, name), 'utf8');
-}
-
-// The seeded trace's steps after Play: how many ticks come before each choice, and the choice.
-async function choices(game) {
-  const lines = (await fixture(`${game}-seeded.trace`)).split('\n');
-  const steps = [];
-  let ticks = 0;
-  let playing = false;
-  for (const line of lines) {
-    if (line.startsWith('play')) playing = true;
-    else if (playing && line.startsWith('tick ')) ticks += 1;
-    else if (playing && line.startsWith('click ')) {
-      const [, what, index] = line.split(' ');
-      steps.push({ ticks, what, index: Number(index) });
-      ticks = 0;
-    }
-  }
-  return steps;
-}
-
-// Plays the trace's choices in the page: by mouse clicks, or by the keys that stand for them.
-async function followTrace(game, byKeys) {
-  for (const step of await choices(game)) {
-    await tick(step.ticks);
-    const kind = step.what === 'rung' ? 1 : 0;
-    if (!byKeys) {
-      await clickStage(
-        await page.evaluate((k, i) => window.lexovaWindow.piece(k, i), kind, step.index),
-      );
-      continue;
-    }
-    // Trekkan's blocks by their place (1-4); Dabbit's tiles by their place from the left among
-    // those shown (1-7), its rungs from the top (1-4).
-    let digit = step.index + 1;
-    if (game === 'dabbit') {
-      const count = kind === 0 ? 7 : 4;
-      const spots = await page.evaluate(
-        (k, n) => Array.from({ length: n }, (_, i) => window.lexovaWindow.piece(k, i)),
-        kind,
-        count,
-      );
-      const order = spots
-        .map((s, i) => ({ s, i }))
-        .filter(({ s }) => kind === 1 || (s[0] < 800 && s[1] < 600))
-        .sort((a, b) => (kind === 0 ? a.s[0] - b.s[0] : a.s[1] - b.s[1]));
-      digit = order.findIndex(({ i }) => i === step.index) + 1;
-    }
-    await page.keyboard.press(String(digit));
-  }
-  return tickUntil('s.running === 0', 20000);
 }
 
 async function playSeededGame(game, player, byKeys) {
@@ -224,11 +101,6 @@ async function shot(name) {
   // Every picture of the panels drawn first.
   await page.waitForFunction(() => Array.from(document.images).every((i) => i.complete));
   await page.screenshot({ path: path.join(shots, `${name}.png`) });
-}
-
-async function backToMenu() {
-  await page.click('#back');
-  await page.waitForSelector('#menu:not([hidden])');
 }
 
 try {

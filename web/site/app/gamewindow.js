@@ -48,7 +48,7 @@ export class GameWindow {
       report: () => this.showReport(),
       help: () => showHelp(this.game),
     });
-    this.folder = new PlayerFolder(this.game);
+    this.folder = new PlayerFolder(this.game, this.name);
     this.roster = new RosterPanel(this.options.frame4, this.game, this.folder, {
       gameRuns: () => this.state.running === 1,
       onSelected: (name) => this.playBar.showPlayer(name),

@@ -4,6 +4,13 @@
 // ?manual, which leaves the ticks to the test.
 
 import { zipFiles, unzipFiles } from './classfile.js';
+import {
+  isConnected,
+  startLink,
+  takeOnlyWhen,
+  changed as classChanged,
+} from './classfolder/link.js';
+import { freshen, startClassPanel } from './classfolder/panel.js';
 import { showClassView } from './classview.js';
 import { alertBox, confirmBox } from './dialogs.js';
 import { engine, loadEngine } from './engine.js';
@@ -45,6 +52,7 @@ function sizeTheStage() {
 
 function showMenu() {
   window_ = null;
+  classChanged(); // the class folder's files may come in now
   gameScreen.hidden = true;
   menu.hidden = false;
   document.title = 'Quillon Software - "Vellumy" Lexova';
@@ -124,6 +132,13 @@ async function saveCsv() {
 }
 
 async function openClass(file) {
+  if (isConnected()) {
+    await alertBox(
+      'This device keeps its class in the class folder. Disconnect it from the class folder ' +
+        'first to open a class file here.',
+    );
+    return;
+  }
   let files;
   try {
     files = (await unzipFiles(await file.arrayBuffer()))
@@ -196,6 +211,8 @@ async function start() {
   document.getElementById('back').addEventListener('click', () => window_ && window_.close());
   const teachers = document.getElementById('teachers-window');
   document.getElementById('teachers').addEventListener('click', async () => {
+    // Connected, the window shows the class folder as it is now (or says why it cannot).
+    if (isConnected()) await freshen();
     await describeClass();
     showClassView(await classFiles());
     teachers.showModal();
@@ -223,6 +240,9 @@ async function start() {
   if (clock) engine.fixClock(clock);
   engine.setDateNames(dateNames(navigator.language));
   keepPersistently();
+  takeOnlyWhen(() => !window_);
+  startClassPanel();
+  startLink();
   document.body.dataset.ready = 'true';
   if ('serviceWorker' in navigator && location.protocol !== 'file:')
     navigator.serviceWorker.register('sw.js').catch(() => {});

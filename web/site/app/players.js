@@ -3,13 +3,27 @@
 // desktop program's, run by the engine; this module reads and writes the files, each change
 // under the folders' lock with the file read again first.
 
+import { connectedFolder } from './classfolder/address.js';
+import { changed } from './classfolder/link.js';
+import { queue } from './classfolder/outbox.js';
 import { engine } from './engine.js';
 import { detailPathOf, playerNumberOf } from './games.js';
 import { listFiles, readFile, whileLocked, writeFiles } from './store.js';
 
+const EDITS = ['First', 'Add', 'Rename', 'Remove'];
+
+// The outbox's record of a change, stored in the same step as the files, when the device is
+// connected to a class folder.
+function queued(change) {
+  const folder = connectedFolder();
+  if (!folder) return null;
+  return (stores) => queue(stores, { ...change, folder });
+}
+
 export class PlayerFolder {
-  constructor(game) {
+  constructor(game, name) {
     this.game = game; // its configuration (games.js)
+    this.name = name; // "trekkan" or "dabbit"
   }
 
   // The progress file of the player with `number`.
@@ -43,13 +57,34 @@ export class PlayerFolder {
       const numbers = await this.numbersWithFiles();
       const result = engine.namesChange(names, edit, a, b, numbers);
       if (result.outcome !== engine.ChangeOutcome.Saved) return result;
+      // The player the change is about: the one renamed or removed as it was, or the one added.
+      const before = engine.namesRead(names);
+      const at = before.entries ? before.entries.indexOf(a) : -1;
+      const added = engine.namesRead(result.bytes);
+      const made = added.entries.indexOf(result.entry);
+      const player =
+        edit === engine.NamesEdit.Rename || edit === engine.NamesEdit.Remove
+          ? { name: before.names[at], number: before.numbers[at] }
+          : { name: added.names[made], number: added.numbers[made] };
       const removes = [];
       // The history goes with the name, in the same step: never one without the other.
       if (edit === engine.NamesEdit.Remove && result.number) {
         const progress = this.progressPath(result.number);
         removes.push(progress, detailPathOf(progress));
       }
-      await writeFiles([[this.game.namesFile, result.bytes]], removes);
+      await writeFiles(
+        [[this.game.namesFile, result.bytes]],
+        removes,
+        queued({
+          type: 'roster',
+          game: this.name,
+          edit: EDITS.find((e) => engine.NamesEdit[e] === edit),
+          ...player,
+          a,
+          b,
+        }),
+      );
+      changed();
       return result;
     });
   }
@@ -68,10 +103,24 @@ export class PlayerFolder {
         finished.detail,
       );
       if (result.outcome === engine.SaveOutcome.Saved) {
-        await writeFiles([
-          [path, result.progress],
-          [details, result.details],
-        ]);
+        const roster = engine.namesRead(await readFile(this.game.namesFile));
+        const name = roster.names ? roster.names[roster.numbers.indexOf(finished.number)] : '';
+        await writeFiles(
+          [
+            [path, result.progress],
+            [details, result.details],
+          ].filter(([, bytes]) => bytes),
+          [],
+          queued({
+            type: 'game',
+            game: this.name,
+            name: name ?? '',
+            number: finished.number,
+            record: finished.record,
+            detail: finished.detail,
+          }),
+        );
+        changed();
       }
       return result.outcome;
     });

@@ -10,6 +10,9 @@
 
 const DB_NAME = 'lexova';
 const FILES = 'files';
+// The class folder's outbox (classfolder/outbox.js) lives beside the files, so that a change
+// and its place in the outbox are stored in one step.
+export const STORES = [FILES, 'outbox', 'held', 'renumbered', 'etags'];
 const LOCK = 'lexova-player-folders';
 
 let opened = null;
@@ -21,15 +24,19 @@ function request(r) {
   });
 }
 
-// Opens the database, making its store of files when it has none (a first visit, or a database
-// that something else created empty).
-async function openWithFiles(version) {
+// Opens the database, making the stores it lacks (a first visit, a database of an older version
+// of the site, or one that something else created empty).
+async function openWithStores(version) {
   const open = indexedDB.open(DB_NAME, version);
   open.onupgradeneeded = () => {
-    if (!open.result.objectStoreNames.contains(FILES)) open.result.createObjectStore(FILES);
+    for (const name of STORES) {
+      if (open.result.objectStoreNames.contains(name)) continue;
+      if (name === 'outbox') open.result.createObjectStore(name, { autoIncrement: true });
+      else open.result.createObjectStore(name);
+    }
   };
   const db = await request(open);
-  if (db.objectStoreNames.contains(FILES)) {
+  if (STORES.every((name) => db.objectStoreNames.contains(name))) {
     // Another tab that needs a newer version asks this one to let go.
     db.onversionchange = () => {
       db.close();
@@ -39,25 +46,34 @@ async function openWithFiles(version) {
   }
   const next = db.version + 1;
   db.close();
-  return openWithFiles(next);
+  return openWithStores(next);
 }
 
 function database() {
-  if (!opened) opened = openWithFiles(undefined);
+  if (!opened) opened = openWithStores(undefined);
   return opened;
 }
 
-async function transaction(mode, work) {
+// Runs `work` with the named stores (an object of IDBObjectStores) in one transaction, and
+// resolves to its result once the transaction is complete.
+export async function inStores(names, mode, work) {
   const db = await database();
-  const tx = db.transaction(FILES, mode);
+  const tx = db.transaction(names, mode);
   const done = new Promise((resolve, reject) => {
     tx.oncomplete = resolve;
     tx.onerror = () => reject(tx.error);
     tx.onabort = () => reject(tx.error || new Error('the change was not saved'));
   });
-  const result = await work(tx.objectStore(FILES));
+  const stores = Object.fromEntries(names.map((name) => [name, tx.objectStore(name)]));
+  const result = await work(stores);
   await done;
   return result;
+}
+
+export { request };
+
+function transaction(mode, work) {
+  return inStores([FILES], mode, (stores) => work(stores[FILES]));
 }
 
 // The bytes of a file, or null when there is none.
@@ -71,13 +87,16 @@ export async function listFiles() {
   return transaction('readonly', (files) => request(files.getAllKeys()));
 }
 
-// Writes and removes files at once: all of them or none.
-export async function writeFiles(writes, removes = []) {
-  await transaction('readwrite', (files) => {
-    for (const [path, bytes] of writes) files.put(bytes, path);
-    for (const path of removes) files.delete(path);
+// Writes and removes files at once: all of them or none. `alongside(stores)`, when given, makes
+// more changes in the same step (the class folder's outbox); the other tabs hear of it unless
+// `changed` is false (no file changed).
+export async function writeFiles(writes, removes = [], alongside = null, changed = true) {
+  await inStores(STORES, 'readwrite', (stores) => {
+    for (const [path, bytes] of writes) stores[FILES].put(bytes, path);
+    for (const path of removes) stores[FILES].delete(path);
+    if (alongside) alongside(stores);
   });
-  announce();
+  if (changed) announce();
 }
 
 // Runs `change` while no other tab changes the player folders.

@@ -7,6 +7,7 @@
 #include "bind/JsValues.h"
 #include "play/PageClass.h"
 #include "play/GameConfig.h"
+#include "records/AppendOnce.h"
 #include "records/ProgressBytes.h"
 #include "report/ClassCsv.h"
 #include "report/ReportText.h"
@@ -97,23 +98,22 @@ ProgressAppend progressAppend(const emscripten::val& progress, int reclen,
                               const emscripten::val& record, const emscripten::val& details,
                               const emscripten::val& detailLine) {
     const emscripten::val none = emscripten::val::null();
-    std::string bytes = bytesOf(progress).value_or(std::string());
-    const std::string game = bytesOf(record).value_or(std::string());
     const records::DetailContents sent =
         records::parseDetails(bytesOf(detailLine).value_or(std::string()));
-    if (static_cast<int>(game.size()) != reclen || sent.games.size() != 1)
-        return {SaveOutcome::Failed, none, none};
-    const GameRecord decoded =
-        GameRecord::decode(reinterpret_cast<const uint8_t*>(game.data()), reclen);
-    if (records::appendedProgress(bytes, reclen, decoded) == records::AppendOutcome::Full)
-        return {SaveOutcome::Full, none, none};
-    records::GameDetail detail = sent.games.front();
-    detail.game = static_cast<long long>(records::parseProgress(bytes, reclen).games.size());
-    std::string detailBytes = bytesOf(details).value_or(std::string());
-    const std::string_view lastByte =
-        std::string_view(detailBytes).substr(detailBytes.empty() ? 0 : detailBytes.size() - 1);
-    detailBytes += records::detailAddition(lastByte, detail);
-    return {SaveOutcome::Saved, jsBytes(bytes), jsBytes(detailBytes)};
+    if (sent.games.size() != 1) return {SaveOutcome::Failed, none, none};
+    const records::AppendOnce append = records::appendOnce(
+        bytesOf(progress).value_or(std::string()), bytesOf(details).value_or(std::string()),
+        reclen, bytesOf(record).value_or(std::string()), sent.games.front());
+    switch (append.outcome) {
+        case records::AppendOnceOutcome::Added:
+            return {SaveOutcome::Saved, append.progress ? jsBytes(*append.progress) : none,
+                    append.details ? jsBytes(*append.details) : none};
+        case records::AppendOnceOutcome::Full:
+            return {SaveOutcome::Full, none, none};
+        case records::AppendOnceOutcome::Invalid:
+            break;
+    }
+    return {SaveOutcome::Failed, none, none};
 }
 
 emscripten::val classCsv(const emscripten::val& files) {

@@ -50,8 +50,8 @@ std::string cleanedName(const std::string& typed);
 
 enum class SaveOutcome { Saved, Full, Failed };
 
-// The progress file and its detail file after one more game, as the desktop appends them
-// (Uint8Arrays when saved, else null).
+// The progress file and its detail file after one more game, as the desktop appends them: each a
+// Uint8Array to write, or null when it already holds the game (a game sent again is added once).
 struct ProgressAppend {
     SaveOutcome outcome = SaveOutcome::Failed;
     emscripten::val progress = emscripten::val::null();
@@ -59,7 +59,7 @@ struct ProgressAppend {
 };
 
 // Adds a game's record and its detail line (whose place the append sets) to the player's
-// progress file and detail file (either null when it is not there yet).
+// progress file and detail file (either null when it is not there yet), unless they hold it.
 ProgressAppend progressAppend(const emscripten::val& progress, int reclen,
                               const emscripten::val& record, const emscripten::val& details,
                               const emscripten::val& detailLine);

@@ -1,0 +1,174 @@
+// The class folder's files over WebDAV: read a file with its ETag, write it only if nobody
+// changed it meanwhile (If-Match with the ETag it was read with, If-None-Match: * for a new
+// file, or the lock token on a server that does without ETags), list a folder, lock a file.
+// Every failure is a ServerError whose message a teacher can act on.
+
+export class ServerError extends Error {
+  // kind: 'offline', 'login', 'forbidden', 'missing', 'full', 'damaged', 'busy', 'refused' or
+  // 'server'
+  constructor(kind, message) {
+    super(message);
+    this.kind = kind;
+  }
+}
+
+const MESSAGES = {
+  401: ['login', 'the server asks for a login: sign in to the class folder (reload the page)'],
+  403: ['forbidden', 'the server does not let this login change the class folder'],
+  404: ['missing', 'the class folder is not on the server at that address'],
+  409: ['missing', 'the class folder is not on the server at that address'],
+  423: ['busy', 'another device is changing the same file'],
+  507: ['full', 'the server has no room left for the class folder'],
+};
+
+function failure(response, what) {
+  const [kind, message] = MESSAGES[response.status] ?? [
+    'server',
+    `the server could not ${what} (it answered ${response.status} ${response.statusText})`.trim(),
+  ];
+  return new ServerError(kind, message);
+}
+
+async function send(method, url, headers = {}, body = undefined) {
+  try {
+    return await fetch(url, {
+      method,
+      headers,
+      body,
+      credentials: 'same-origin',
+      cache: 'no-store',
+      redirect: 'error', // an answer is never followed elsewhere
+    });
+  } catch {
+    throw new ServerError('offline', 'the server cannot be reached');
+  }
+}
+
+// A strong ETag, which If-Match can match; a weak one (W/"...", which Apache gives a file
+// changed within the last second) or none cannot be written against.
+export const isStrong = (etag) => Boolean(etag) && !etag.startsWith('W/');
+
+// {bytes, etag} of a file; bytes null when there is no such file.
+export async function readFile(url) {
+  const response = await send('GET', url);
+  if (response.status === 404) return { bytes: null, etag: null };
+  if (!response.ok) throw failure(response, 'read a file');
+  return {
+    bytes: new Uint8Array(await response.arrayBuffer()),
+    etag: response.headers.get('ETag'),
+  };
+}
+
+// Writes a file only as it was read: `etag` when it was there, a lock `token` on a server
+// without ETags, else only if it is still not there. False when it changed meanwhile.
+export async function writeFile(url, bytes, { etag = null, token = null } = {}) {
+  const headers = { 'Content-Type': 'application/octet-stream' };
+  if (token) headers.If = `(<${token}>)`;
+  else if (etag) headers['If-Match'] = etag;
+  else headers['If-None-Match'] = '*';
+  const response = await send('PUT', url, headers, bytes);
+  if (response.status === 412) return false;
+  if (!response.ok) throw failure(response, 'save a file');
+  return true;
+}
+
+// Removes a file (one that is not there is no failure).
+export async function removeFile(url, { token = null } = {}) {
+  const response = await send('DELETE', url, token ? { If: `(<${token}>)` } : {});
+  if (!response.ok && response.status !== 404) throw failure(response, 'remove a file');
+}
+
+export async function makeFolder(url) {
+  const response = await send('MKCOL', url);
+  // 405: it is there already.
+  if (!response.ok && response.status !== 405) throw failure(response, 'make a folder');
+}
+
+const PROPFIND_ETAGS =
+  '<?xml version="1.0" encoding="utf-8"?>' +
+  '<D:propfind xmlns:D="DAV:"><D:prop><D:getetag/><D:resourcetype/></D:prop></D:propfind>';
+
+// The files directly in a folder: a Map of name → ETag (null when the server gives none), or
+// null when there is no such folder. Only an entry that names a file right inside the folder is
+// taken: whatever else a listing holds (other folders, addresses elsewhere) is passed over.
+export async function listFolder(url) {
+  const response = await send(
+    'PROPFIND',
+    url,
+    { Depth: '1', 'Content-Type': 'application/xml; charset=utf-8' },
+    PROPFIND_ETAGS,
+  );
+  if (response.status === 404) return null;
+  if (response.status !== 207) throw failure(response, 'list the class folder');
+  const folder = new URL(url);
+  const xml = new DOMParser().parseFromString(await response.text(), 'application/xml');
+  if (xml.getElementsByTagName('parsererror').length)
+    throw new ServerError('server', 'the server answered a listing that is not one');
+  const files = new Map();
+  for (const entry of xml.getElementsByTagNameNS('DAV:', 'response')) {
+    const href = entry.getElementsByTagNameNS('DAV:', 'href')[0];
+    if (!href || entry.getElementsByTagNameNS('DAV:', 'collection').length) continue;
+    let at;
+    try {
+      at = new URL(href.textContent.trim(), folder);
+    } catch {
+      continue;
+    }
+    if (at.origin !== folder.origin || !at.pathname.startsWith(folder.pathname)) continue;
+    let name;
+    try {
+      name = decodeURIComponent(at.pathname.slice(folder.pathname.length));
+    } catch {
+      continue;
+    }
+    if (!name || name.includes('/') || name.includes('\\')) continue;
+    const etag = entry.getElementsByTagNameNS('DAV:', 'getetag')[0];
+    files.set(name, etag ? etag.textContent.trim() || null : null);
+  }
+  return files;
+}
+
+const LOCK_INFO =
+  '<?xml version="1.0" encoding="utf-8"?><D:lockinfo xmlns:D="DAV:">' +
+  '<D:lockscope><D:exclusive/></D:lockscope><D:locktype><D:write/></D:locktype>' +
+  '<D:owner>Lexova</D:owner></D:lockinfo>';
+
+// Locks a file for writing (30 seconds at most); resolves to its token, or null while another
+// device holds it.
+export async function lockFile(url) {
+  const response = await send(
+    'LOCK',
+    url,
+    { Timeout: 'Second-30', 'Content-Type': 'application/xml; charset=utf-8' },
+    LOCK_INFO,
+  );
+  if (response.status === 423) return null;
+  if (!response.ok) throw failure(response, 'lock a file');
+  const token = (response.headers.get('Lock-Token') ?? '').replace(/^<|>$/g, '');
+  if (!token) throw new ServerError('refused', 'the server locked a file without a lock token');
+  return token;
+}
+
+export async function unlockFile(url, token) {
+  await send('UNLOCK', url, { 'Lock-Token': `<${token}>` });
+}
+
+// How the server keeps two devices from writing over each other's change: 'etags' when it
+// refuses a write whose If-Match does not hold, else 'locks' when it has WebDAV locks. Refuses a
+// server that has neither: Lexova never writes blind. The check writes nothing on a server that
+// checks ETags, and removes the empty file it made on one that does not.
+export async function writeCheck(folderUrl) {
+  const probe = new URL('lexova-write-check', folderUrl).href;
+  const put = await send('PUT', probe, { 'If-Match': '*' }, new Uint8Array());
+  if (put.status === 412) return 'etags';
+  if (!put.ok) throw failure(put, 'be written to');
+  await removeFile(probe);
+  const options = await send('OPTIONS', folderUrl);
+  const classes = (options.headers.get('DAV') ?? '').split(',').map((c) => c.trim());
+  if (classes.includes('2')) return 'locks';
+  throw new ServerError(
+    'refused',
+    'this server neither checks that a file is unchanged before it is written (ETags) nor ' +
+      'locks files, so two devices could write over each other: Lexova does not use it',
+  );
+}
