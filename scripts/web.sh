@@ -4,7 +4,8 @@
 #   --test    then lints the page's script and the checks (ESLint, Prettier's --check), runs the
 #             browser checks in Debian's headless Chromium (driven by npm's puppeteer-core; no
 #             browser is downloaded) and keeps screenshots in build-web/review/ and plays Lexova
-#             there as a class would (web/tests/browser-play.mjs)
+#             there as a class would (web/tests/browser-play.mjs), after checking the WebDAV servers
+#             a class folder is tried on (Apache with the package's configuration, rclone)
 #   --measure then prints the site's size, its time to the menu and a game's tick period
 #   --serve   then serves the site on http://127.0.0.1:PORT/ (8080 unless given)
 set -euo pipefail
@@ -30,6 +31,9 @@ case ${1:-} in
     # The page's script and the checks are linted (ESLint) and formatted (Prettier) first.
     npm run --prefix "$root/web" --silent lint
     npm run --prefix "$root/web" --silent format:check
+    # The class folder's WebDAV servers the checks use: Apache with the lexova-web package's own
+    # configuration, and rclone.
+    node "$root/web/tests/dav-servers-check.mjs" "$out/site"
     mkdir -p "$out/review"
     node "$root/web/tests/seeded-games.mjs" "$out/site" "$root/game/trace/fixtures" "$out/review"
     node "$root/web/tests/browser-play.mjs" "$out/site" "$root/game/trace/fixtures" "$out/review"
