@@ -16,7 +16,7 @@
 // parent folders must let www-data through (a folder made by mkdtemp directly in os.tmpdir() does).
 import { execFile, spawn } from 'node:child_process';
 import { chmod, mkdir, mkdtemp, readFile, readdir, rm, symlink, writeFile } from 'node:fs/promises';
-import { readFileSync, readdirSync } from 'node:fs';
+import { readFileSync, readdirSync, rmSync } from 'node:fs';
 import net from 'node:net';
 import os from 'node:os';
 import path from 'node:path';
@@ -56,16 +56,25 @@ const modules = [
 const debianDeflate = '/etc/apache2/mods-available/deflate.conf';
 
 const running = new Set();
-// A check that ends early leaves no server behind.
-process.on('exit', () => {
+function endAll() {
   for (const server of running) {
     try {
       process.kill(-server.pid, 'SIGKILL');
     } catch {
       // already gone
     }
+    rmSync(server.folder, { recursive: true, force: true });
   }
-});
+}
+// A check that ends early, or is interrupted (the servers have process groups of their own, so
+// Ctrl+C does not reach them), leaves no server and no temporary folder behind.
+process.on('exit', endAll);
+for (const signal of ['SIGINT', 'SIGTERM', 'SIGHUP']) {
+  process.once(signal, () => {
+    endAll();
+    process.kill(process.pid, signal);
+  });
+}
 
 async function freePort() {
   const probe = net.createServer();
