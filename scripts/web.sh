@@ -5,7 +5,9 @@
 #             browser checks in Debian's headless Chromium (driven by npm's puppeteer-core; no
 #             browser is downloaded) and keeps screenshots in build-web/review/ and plays Lexova
 #             there as a class would (web/tests/browser-play.mjs), after checking the WebDAV servers
-#             a class folder is tried on (Apache with the package's configuration, rclone)
+#             a class folder is tried on (Apache with the package's configuration, rclone), and
+#             then keeps one class on several devices in a class folder on them
+#             (web/tests/class-folder.mjs)
 #   --measure then prints the site's size, its time to the menu and a game's tick period
 #   --serve   then serves the site on http://127.0.0.1:PORT/ (8080 unless given)
 set -euo pipefail
@@ -37,6 +39,7 @@ case ${1:-} in
     mkdir -p "$out/review"
     node "$root/web/tests/seeded-games.mjs" "$out/site" "$root/game/trace/fixtures" "$out/review"
     node "$root/web/tests/browser-play.mjs" "$out/site" "$root/game/trace/fixtures" "$out/review"
+    node "$root/web/tests/class-folder.mjs" "$out/site" "$root/game/trace/fixtures" "$out/review"
     ;;
   --measure)
     npm ci --prefix "$root/web" --no-audit --no-fund --loglevel=error

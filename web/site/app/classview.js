@@ -57,8 +57,41 @@ function row(tag, texts) {
   return tr;
 }
 
-function tableLine(c) {
-  const name = cell('td', c.name);
+// One child's games week by week, as the desktop's window shows a child's trend.
+function childWeeks(c) {
+  const place = cell('div', '', 'child-weeks');
+  place.append(cell('h4', `${c.name}, week by week`));
+  if (!c.weeks.length) {
+    place.append(cell('p', 'No games yet.'));
+    return place;
+  }
+  const table = cell('table', '', 'class-weeks');
+  table.append(
+    row('th', ['Week of', 'Games', 'Minutes', 'Words per game', 'Right first time', 'Skill']),
+  );
+  for (const w of c.weeks) {
+    table.append(
+      row('td', [
+        shortDate(w.monday),
+        String(w.games),
+        w.minutes.toFixed(0),
+        w.wordsPerGame.toFixed(1),
+        known(w.firstTry, percent),
+        known(w.averageSkill, (k) => k.toFixed(1)),
+      ]),
+    );
+  }
+  place.append(table);
+  return place;
+}
+
+function tableLine(c, showChild) {
+  const name = cell('td', '');
+  const button = cell('button', c.name, 'child-name');
+  button.type = 'button';
+  button.title = `${c.name}'s games week by week`;
+  button.addEventListener('click', () => showChild(c));
+  name.append(button);
   if (c.note) name.className = 'damaged';
   return row('td', [
     name,
@@ -100,7 +133,9 @@ function showGame(place, view) {
     if (tip) th.title = tip;
     head.append(th);
   }
-  table.append(head, ...view.children.map(tableLine));
+  const weeks = cell('div', '');
+  const showChild = (c) => weeks.replaceChildren(childWeeks(c));
+  table.append(head, ...view.children.map((c) => tableLine(c, showChild)));
 
   const grid = cell('table', '', 'class-grid');
   grid.append(row('th', ['Child', ...view.sounds]));
@@ -117,6 +152,7 @@ function showGame(place, view) {
     cell('h3', view.title),
     ...(view.note ? [cell('p', view.note, 'class-note')] : []),
     table,
+    weeks,
     cell('h4', `Children × ${view.soundsName}`),
     grid,
     cell('h4', 'Wrong choices, most frequent first'),

@@ -213,6 +213,9 @@ async function start() {
   document.getElementById('teachers').addEventListener('click', async () => {
     // Connected, the window shows the class folder as it is now (or says why it cannot).
     if (isConnected()) await freshen();
+    teachers.querySelector('h2').textContent = isConnected()
+      ? 'The class in the class folder'
+      : 'The class in this browser';
     await describeClass();
     showClassView(await classFiles());
     teachers.showModal();

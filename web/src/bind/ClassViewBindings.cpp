@@ -12,6 +12,13 @@ EMSCRIPTEN_BINDINGS(lexova_class_view) {
         .field("tried", &SoundCellView::tried)
         .field("firstTryRight", &SoundCellView::firstTryRight)
         .field("standing", &SoundCellView::standing);
+    value_object<WeekView>("WeekView")
+        .field("monday", &WeekView::monday)
+        .field("games", &WeekView::games)
+        .field("minutes", &WeekView::minutes)
+        .field("wordsPerGame", &WeekView::wordsPerGame)
+        .field("firstTry", &WeekView::firstTry)
+        .field("averageSkill", &WeekView::averageSkill);
     value_object<ChildView>("ChildView")
         .field("name", &ChildView::name)
         .field("number", &ChildView::number)
@@ -29,7 +36,8 @@ EMSCRIPTEN_BINDINGS(lexova_class_view) {
         .field("notWon", &ChildView::notWon)
         .field("errorsPerGame", &ChildView::errorsPerGame)
         .field("usualSkill", &ChildView::usualSkill)
-        .field("cells", &ChildView::cells);
+        .field("cells", &ChildView::cells)
+        .field("weeks", &ChildView::weeks);
     value_object<ClassView>("ClassView")
         .field("title", &ClassView::title)
         .field("soundsName", &ClassView::soundsName)

@@ -23,9 +23,18 @@ std::string standingName(figures::Standing standing) {
     return {};
 }
 
+emscripten::val weeksOf(const std::vector<figures::WeekFigures>& trend) {
+    std::vector<WeekView> weeks;
+    for (const figures::WeekFigures& w : trend)
+        weeks.push_back({static_cast<double>(w.monday), w.games, w.minutes, w.wordsPerGame,
+                         w.firstTryAccuracy.value_or(-1), w.averageSkill.value_or(-1)});
+    return jsList(weeks);
+}
+
 ChildView childView(const figures::Pupil& pupil, const figures::Summary& s,
                     const std::vector<std::string>& reasons,
-                    const std::vector<figures::SoundCell>& cells) {
+                    const std::vector<figures::SoundCell>& cells,
+                    const std::vector<figures::WeekFigures>& trend) {
     ChildView c;
     c.name = pupil.name;
     c.number = pupil.number;
@@ -48,6 +57,7 @@ ChildView childView(const figures::Pupil& pupil, const figures::Summary& s,
         shown.push_back({cell.offered, cell.tried, cell.firstTryRight,
                          standingName(figures::standingOf(cell))});
     c.cells = jsList(shown);
+    c.weeks = weeksOf(trend);
     return c;
 }
 }  // namespace
@@ -64,7 +74,8 @@ ClassView classView(GameKind game, const emscripten::val& files, double today) {
         const std::vector<std::string> reasons = figures::attentionReasons(words, pupil, day);
         const std::vector<figures::SoundCell> cells = figures::soundRow(words, pupil);
         lines.push_back({pupil.name, static_cast<int>(reasons.size()), cells});
-        children.push_back(childView(pupil, figures::summarize(words, pupil), reasons, cells));
+        children.push_back(childView(pupil, figures::summarize(words, pupil), reasons, cells,
+                                     figures::weeklyTrend(words, pupil)));
     }
     // Names as the reader's language orders them.
     const emscripten::val collator =

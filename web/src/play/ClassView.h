@@ -21,6 +21,16 @@ struct SoundCellView {
     std::string standing;
 };
 
+// One school week of one child's games (-1 where the week's files hold no such figure).
+struct WeekView {
+    double monday = 0;  // the week's Monday, an OLE day number
+    int games = 0;
+    double minutes = 0;
+    double wordsPerGame = 0;
+    double firstTry = -1;
+    double averageSkill = -1;
+};
+
 struct ChildView {
     std::string name;
     std::string number;
@@ -39,6 +49,7 @@ struct ChildView {
     double errorsPerGame = -1;
     int usualSkill = 0;
     emscripten::val cells = emscripten::val::null();  // SoundCellView, one a sound
+    emscripten::val weeks = emscripten::val::null();  // WeekView, oldest first
 };
 
 struct ClassView {

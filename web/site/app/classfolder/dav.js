@@ -21,6 +21,9 @@ const MESSAGES = {
   507: ['full', 'the server has no room left for the class folder'],
 };
 
+// The class folder, or one of its player folders, is not where it was.
+export const folderMissing = () => new ServerError(...MESSAGES[404]);
+
 function failure(response, what) {
   const [kind, message] = MESSAGES[response.status] ?? [
     'server',

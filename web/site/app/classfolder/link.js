@@ -49,8 +49,14 @@ async function tell() {
 async function prepare(url) {
   const mode = await dav.writeCheck(url);
   for (const folder of classFolders()) {
-    if ((await dav.listFolder(folderUrl(url, folder))) === null)
-      await dav.makeFolder(folderUrl(url, folder));
+    const at = folderUrl(url, folder);
+    if ((await dav.listFolder(at)) !== null) continue;
+    try {
+      await dav.makeFolder(at);
+    } catch (error) {
+      // Another device may have made it a moment ago (Apache then refuses with 403).
+      if ((await dav.listFolder(at)) === null) throw error;
+    }
   }
   return mode;
 }
@@ -107,6 +113,7 @@ export function syncNow() {
 // A change was made on this device.
 export function changed() {
   if (!state.url) return;
+  tell(); // the menu says at once that it waits
   clearTimeout(retry);
   retry = setTimeout(() => {
     retry = null;

@@ -13,7 +13,9 @@ async function listed(server) {
   const files = new Map();
   for (const folder of new Set(playerFolders().map((f) => folderOf(f.names)))) {
     const listing = await dav.listFolder(folderUrl(server.url, folder));
-    for (const [name, etag] of listing ?? []) {
+    // Never taken for an empty class: the folder may come back.
+    if (listing === null) throw dav.folderMissing();
+    for (const [name, etag] of listing) {
       if (isClassPath(folder + name)) files.set(folder + name, etag);
     }
   }

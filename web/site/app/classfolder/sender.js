@@ -149,7 +149,11 @@ async function removeFiles(server, key, change, number, roster) {
 async function sendGame(server, key, change) {
   const config = gameConfig(change.game);
   const number = await outbox.finalNumber(change.game, change.number);
-  const roster = readRoster(change.game, await dav.readFile(fileUrl(server.url, config.namesFile)));
+  const names = await dav.readFile(fileUrl(server.url, config.namesFile));
+  // A class folder without the list its games were played from is not the class any more (a
+  // share that is not mounted, a folder moved away): the game waits.
+  if (names.bytes === null) throw dav.folderMissing();
+  const roster = readRoster(change.game, names);
   if (!entryOf(roster, change.name, number)) {
     const i = roster.numbers.indexOf(number);
     return outbox.hold(

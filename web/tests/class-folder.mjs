@@ -1,0 +1,446 @@
+// node tests/class-folder.mjs SITE FIXTURES [SHOTS]: one class kept by many devices in a class
+// folder on real WebDAV servers (DavServers.mjs), each device a browser context of its own in
+// Debian's headless Chromium. On Apache with the server package's own configuration: four
+// devices add players and play at the same time; a device offline adds a player and plays two
+// games while another adds one; the server killed in the middle of a game's two writes and a
+// reply lost after a write; the server's refusals (401, 403, 507), a class folder that is not
+// there, a damaged player list; and a new device showing the whole class to the teacher. On
+// rclone, which has no usable ETags, the same adds and games through WebDAV locks. Afterwards
+// every player is in the folder once with a number of its own and every game once. Prints one
+// line per check and `N passed, N failed` last; exits 1 when one failed.
+import { mkdtemp, readFile, readdir, rm, writeFile } from 'node:fs/promises';
+import os from 'node:os';
+import path from 'node:path';
+import { startApache, startRclone } from './DavServers.mjs';
+import { PageDriver } from './PageDriver.mjs';
+import { launchChromium } from './SiteServer.mjs';
+
+const [site, fixtures, shots] = process.argv.slice(2).map((p) => p && path.resolve(p));
+const login = { username: 'teacher', password: 'chalk and cheese' };
+const users = [{ name: login.username, password: login.password }];
+const TREKKAN_RECLEN = 46;
+let passed = 0;
+let failed = 0;
+
+function check(ok, what, detail = '') {
+  if (ok) passed += 1;
+  else failed += 1;
+  console.log(`${ok ? 'ok' : 'FAILED'}: ${what}${ok || !detail ? '' : `: ${detail}`}`);
+}
+
+// ---- The class folder on disk, as the server keeps it ----
+
+// The entries of a names file: [{name, number}].
+async function roster(classDir, file = 'trk/pupils/trknames.txt') {
+  let text;
+  try {
+    text = await readFile(path.join(classDir, file), 'latin1');
+  } catch {
+    return [];
+  }
+  return text
+    .split('\r\n')
+    .slice(1)
+    .filter((line) => line)
+    .map((line) => {
+      const m = line.match(/^(.*?) {72}(\d+)$/);
+      return m ? { name: m[1].trim(), number: m[2] } : { name: line, number: null };
+    });
+}
+
+// How many games a player's progress file and detail file hold: [records, detail lines].
+async function gamesOf(classDir, number) {
+  const read = (name) => readFile(path.join(classDir, 'trk/pupils', name)).catch(() => null);
+  const progress = await read(`trk${number}`);
+  const details = await read(`trk${number}.games`);
+  return [
+    progress ? progress.length / TREKKAN_RECLEN - 1 : 0,
+    details
+      ? details
+          .toString('latin1')
+          .split('\r\n')
+          .filter((l) => l).length
+      : 0,
+  ];
+}
+
+// Every player's name once, with a number of its own, and each given number of games, each once
+// in both files.
+async function checkClass(server, classDir, want) {
+  const entries = await roster(classDir);
+  const numbers = entries.map((e) => e.number);
+  check(
+    new Set(numbers).size === numbers.length && numbers.every((n) => n),
+    `${server}: every player in the class folder has a number of its own`,
+    JSON.stringify(entries),
+  );
+  for (const [name, games] of Object.entries(want)) {
+    const found = entries.filter((e) => e.name === name);
+    const held = found.length === 1 ? await gamesOf(classDir, found[0].number) : null;
+    check(
+      found.length === 1 && held[0] === games && held[1] === games,
+      `${server}: ${name} is in the class once, with ${games} game${games === 1 ? '' : 's'} ` +
+        'in the progress file and as many detail lines',
+      JSON.stringify({ found, held }),
+    );
+  }
+}
+
+// ---- A device: a browser context of its own, with the site open ----
+
+class Device {
+  constructor(browser, base, name) {
+    Object.assign(this, { browser, base, name });
+  }
+
+  async open() {
+    this.context = await this.browser.createBrowserContext();
+    this.page = await this.context.newPage();
+    this.page.on('pageerror', (error) =>
+      check(false, `${this.name}: the page runs without errors`, error.message),
+    );
+    await this.page.authenticate(login);
+    await this.page.setViewport({ width: 1366, height: 768 });
+    this.steps = new PageDriver(this.page, fixtures).steps();
+    await this.page.goto(`${this.base}?seed=20240611&manual`);
+    await this.page.waitForSelector('body[data-ready="true"]', { timeout: 60000 });
+    return this;
+  }
+
+  // Closes the message box; resolves to its text.
+  async answer(button = '#message-ok') {
+    await this.page.waitForSelector('#message-box[open]');
+    const text = await this.page.$eval('#message-text', (p) => p.textContent);
+    await this.page.click(button);
+    return text;
+  }
+
+  async connect() {
+    await this.page.click('#teachers');
+    await this.page.click('#class-connect');
+    let text = await this.answer();
+    // A browser with players of its own is asked first.
+    if (text.startsWith('Put ')) text = await this.answer();
+    await this.page.click('#teachers-window button[value="close"]');
+    return text;
+  }
+
+  // Plays the seeded Trekkan game for `player` (added first when `add`), then goes back to the
+  // menu.
+  async play(player, add = true) {
+    const s = this.steps;
+    await s.openGame('trekkan');
+    await s.tickUntil('s.playBar && s.options', 5000);
+    if (add) await s.addPlayer(player);
+    else await this.page.select('#players', player);
+    await this.page.click('#skill-3');
+    await this.page.click('#play-button');
+    await s.followTrace('trekkan', false);
+    await this.page.evaluate(() => window.lexovaWindow.saving);
+    await s.backToMenu();
+  }
+
+  async addPlayer(player) {
+    await this.steps.openGame('trekkan');
+    await this.steps.tickUntil('s.playBar && s.options', 5000);
+    await this.steps.addPlayer(player);
+    await this.steps.backToMenu();
+  }
+
+  line() {
+    return this.page.$eval('#class-link', (p) => p.textContent);
+  }
+
+  // Waits until the menu's line says `text` (the link tries again on the focus event).
+  async waitForLine(test, seconds = 30) {
+    const until = Date.now() + seconds * 1000;
+    for (;;) {
+      const line = await this.line();
+      if (await test(line)) return line;
+      if (Date.now() > until) return line;
+      await this.page.evaluate(() => window.dispatchEvent(new Event('focus')));
+      await new Promise((resolve) => setTimeout(resolve, 250));
+    }
+  }
+
+  // Waits until nothing waits on the device and it says it is in step.
+  inStep(seconds) {
+    return this.waitForLine(
+      async (l) => l === 'Class folder: in step' && !(await this.waiting()),
+      seconds,
+    );
+  }
+
+  // How many changes wait in the device's outbox.
+  waiting() {
+    return this.page.evaluate(
+      () =>
+        new Promise((resolve, reject) => {
+          const open = indexedDB.open('lexova');
+          open.onsuccess = () => {
+            const count = open.result.transaction('outbox').objectStore('outbox').count();
+            count.onsuccess = () => {
+              open.result.close();
+              resolve(count.result);
+            };
+            count.onerror = () => reject(count.error);
+          };
+          open.onerror = () => reject(open.error);
+        }),
+    );
+  }
+
+  close() {
+    return this.context.close();
+  }
+}
+
+async function devices(browser, base, names) {
+  return Promise.all(names.map((n) => new Device(browser, base, n).open()));
+}
+
+// ---- Apache ----
+
+async function onApache(browser) {
+  const classDir = await mkdtemp(path.join(os.tmpdir(), 'lexova-class-'));
+  const server = await startApache({ site, classDir, users });
+  try {
+    // Four devices at once: each connects, adds a player and plays.
+    const four = await devices(browser, server.base, ['A', 'B', 'C', 'D']);
+    const said = await Promise.all(four.map((d) => d.connect()));
+    check(
+      said.every((t) => t === 'This device now keeps its players and games in the class folder.'),
+      'apache: four devices connect to the empty class folder',
+      JSON.stringify(said),
+    );
+    await Promise.all(four.map((d, i) => d.play(['Ann', 'Ben', 'Cara', 'Dan'][i])));
+    const lines = await Promise.all(four.map((d) => d.inStep()));
+    check(
+      lines.every((l) => l === 'Class folder: in step'),
+      'apache: the four devices are in step with the class folder',
+      JSON.stringify(lines),
+    );
+    await checkClass('apache', classDir, { '?': 0, Ann: 1, Ben: 1, Cara: 1, Dan: 1 });
+
+    // C offline adds Eve and plays two games while D adds Finn.
+    const [, , c, d] = four;
+    await c.page.setOfflineMode(true);
+    await c.play('Eve');
+    await c.play('Eve', false);
+    await d.addPlayer('Finn');
+    const offline = await c.waitForLine((l) => l.startsWith('Offline: 2 games'), 10);
+    check(
+      offline === 'Offline: 2 games and 1 change of a player list are waiting on this device',
+      'apache: offline, the device says so and how much waits on it',
+      offline,
+    );
+    await shot(c.page, 'class-offline');
+    await d.inStep();
+    await c.page.setOfflineMode(false);
+    await c.inStep();
+    await checkClass('apache', classDir, { Eve: 2, Finn: 0, Cara: 1 });
+    const eve = (await roster(classDir)).find((e) => e.name === 'Eve');
+    const cPlayers = await c.page.evaluate(() => localStorage.getItem('lexova-class-folder'));
+    check(Boolean(eve && cPlayers), "apache: back online, Eve's games are hers in the folder");
+
+    // The server killed between a game's two writes: its record is in the progress file, its
+    // detail line is not. Then a reply lost after the write (the server wrote the detail line;
+    // the page hears nothing).
+    await c.page.setRequestInterception(true);
+    let killed = false;
+    const killer = (request) => {
+      if (!killed && request.method() === 'PUT' && request.url().endsWith('.games')) {
+        killed = true;
+        server.kill();
+      }
+      request.continue();
+    };
+    c.page.on('request', killer);
+    await c.play('Eve', false);
+    const down = await c.waitForLine((l) => l.startsWith('Offline'), 10);
+    c.page.off('request', killer);
+    await c.page.setRequestInterception(false);
+    await server.restart();
+    await c.inStep(60);
+    check(
+      killed && down.startsWith('Offline: 1 game'),
+      'apache: the server killed mid-append: the game waits',
+      down,
+    );
+    await checkClass('apache', classDir, { Eve: 3 });
+
+    const cdp = await c.page.createCDPSession();
+    let lost = 0;
+    await cdp.send('Fetch.enable', {
+      patterns: [{ urlPattern: '*/class/*', requestStage: 'Response' }],
+    });
+    cdp.on('Fetch.requestPaused', ({ requestId, request }) => {
+      if (request.method === 'PUT' && lost < 2) {
+        lost += 1; // the progress file's write, then the detail file's
+        return cdp.send('Fetch.failRequest', { requestId, errorReason: 'ConnectionReset' });
+      }
+      return cdp.send('Fetch.continueRequest', { requestId });
+    });
+    await c.play('Eve', false);
+    await c.inStep(60);
+    await cdp.send('Fetch.disable');
+    check(lost === 2, 'apache: two replies lost after their writes', `${lost}`);
+    await checkClass('apache', classDir, { Eve: 4 });
+
+    await refusals(server, classDir, d);
+    await teacherSees(browser, server, classDir);
+    await Promise.all(four.map((device) => device.close()));
+  } finally {
+    await server.stop();
+    await rm(classDir, { recursive: true, force: true });
+  }
+}
+
+// The server's refusals and a damaged file: a clear message each time, the game kept on the
+// device, and sent once the server takes it.
+async function refusals(server, classDir, device) {
+  const page = device.page;
+  const cases = [
+    [
+      401,
+      'Class folder: the server asks for a login: sign in to the class folder (reload the page)',
+    ],
+    [403, 'Class folder: the server does not let this login change the class folder'],
+    [507, 'Class folder: the server has no room left for the class folder'],
+  ];
+  await page.setRequestInterception(true);
+  let status = 0;
+  const refuse = (request) =>
+    status && request.url().includes('/class/')
+      ? request.respond({ status, body: '' })
+      : request.continue();
+  page.on('request', refuse);
+  for (const [answer, message] of cases) {
+    status = answer;
+    await device.play('Dan', false);
+    const line = await device.waitForLine((l) => l === message, 15);
+    check(line === message, `apache: the server answers ${answer}: the device says so`, line);
+  }
+  status = 0;
+  page.off('request', refuse);
+  await page.setRequestInterception(false);
+  await device.inStep(60);
+  await checkClass('apache', classDir, { Dan: 4 });
+
+  // A damaged player list on the server: said, and the game waits until it is mended.
+  const names = path.join(classDir, 'trk/pupils/trknames.txt');
+  const good = await readFile(names);
+  await writeFile(names, Buffer.from([0, 1, 2, 0xff, 0xfe]));
+  await device.play('Dan', false);
+  const damaged = await device.waitForLine((l) => l.includes('damaged'), 10);
+  check(
+    damaged ===
+      "Class folder: Trekkan's player list on the server is damaged; the changes wait here",
+    'apache: a damaged player list in the class folder: the device says so and keeps the game',
+    damaged,
+  );
+  await writeFile(names, good);
+  await device.inStep(60);
+  await checkClass('apache', classDir, { Dan: 5 });
+
+  // The class folder gone from the server.
+  await rm(path.join(classDir, 'trk'), { recursive: true, force: true });
+  await device.play('Dan', false);
+  const missing = await device.waitForLine((l) => l.includes('not on the server'), 10);
+  check(
+    missing === 'Class folder: the class folder is not on the server at that address',
+    'apache: a class folder that is not there any more: the device says so',
+    missing,
+  );
+}
+
+// A new device shows the whole class to the teacher, from the class folder.
+async function teacherSees(browser, server, classDir) {
+  // An empty class folder for a new class.
+  for (const folder of await readdir(classDir))
+    await rm(path.join(classDir, folder), { recursive: true, force: true });
+  const [writer] = await devices(browser, server.base, ['writer']);
+  check((await writer.connect()).startsWith('This device'), 'apache: a device starts a new class');
+  await writer.play('Gus');
+  await writer.play('Gus', false);
+  await writer.play('Hana');
+  await writer.inStep();
+  const [teacher] = await devices(browser, server.base, ['teacher']);
+  await teacher.connect();
+  await teacher.page.click('#teachers');
+  await teacher.page.waitForSelector('#class-view section:first-child table.class-table td', {
+    timeout: 20000,
+  });
+  const rows = await teacher.page.$$eval(
+    '#class-view section:first-child table.class-table tr',
+    (trs) =>
+      trs
+        .filter((tr) => tr.cells[0].tagName === 'TD')
+        .map((tr) => [...tr.cells].map((td) => td.textContent)),
+  );
+  check(
+    JSON.stringify(rows.map((r) => [r[0], r[2]])) ===
+      JSON.stringify([
+        ['?', '0'],
+        ['Gus', '2'],
+        ['Hana', '1'],
+      ]),
+    "apache: the teacher's device shows the class folder's children and their games",
+    JSON.stringify(rows),
+  );
+  // Gus's weeks: both games in this week.
+  const gus = await teacher.page.$$('#class-view section:first-child .child-name');
+  await gus[1].click();
+  const weeks = await teacher.page.$$eval(
+    '#class-view section:first-child .class-weeks tr',
+    (trs) => trs.slice(1).map((tr) => tr.cells[1].textContent),
+  );
+  check(
+    JSON.stringify(weeks) === '["2"]',
+    "apache: Gus's week shows his two games",
+    JSON.stringify(weeks),
+  );
+  await shot(teacher.page, 'class-teacher');
+  await writer.close();
+  await teacher.close();
+}
+
+// ---- rclone: no usable ETags, so WebDAV locks ----
+
+async function onRclone(browser) {
+  const classDir = await mkdtemp(path.join(os.tmpdir(), 'lexova-class-'));
+  const server = await startRclone({ site, classDir, users });
+  try {
+    const two = await devices(browser, server.base, ['A', 'B']);
+    await Promise.all(two.map((d) => d.connect()));
+    await Promise.all(two.map((d, i) => d.play(['Ivy', 'Jon'][i])));
+    await Promise.all(two.map((d) => d.inStep()));
+    await checkClass('rclone', classDir, { Ivy: 1, Jon: 1 });
+    const left = (await readdir(classDir)).filter((n) => n.startsWith('lexova'));
+    check(
+      left.length === 0,
+      'rclone: the write check leaves nothing in the class folder',
+      `${left}`,
+    );
+    await Promise.all(two.map((d) => d.close()));
+  } finally {
+    await server.stop();
+    await rm(classDir, { recursive: true, force: true });
+  }
+}
+
+async function shot(page, name) {
+  if (shots) await page.screenshot({ path: path.join(shots, `${name}.png`) });
+}
+
+const browser = await launchChromium();
+try {
+  await onApache(browser);
+  await onRclone(browser);
+} catch (error) {
+  check(false, 'the class folder checks run to their end', error.stack);
+} finally {
+  await browser.close();
+}
+console.log(`class folder checks: ${passed} passed, ${failed} failed`);
+process.exit(failed ? 1 : 0);
