@@ -12,7 +12,7 @@ import { mkdtemp, readFile, readdir, rm, writeFile } from 'node:fs/promises';
 import os from 'node:os';
 import path from 'node:path';
 import { startApache, startRclone } from './DavServers.mjs';
-import { PageDriver } from './PageDriver.mjs';
+import { devices as openDevices } from './ClassDevice.mjs';
 import { launchChromium } from './SiteServer.mjs';
 
 const [site, fixtures, shots] = process.argv.slice(2).map((p) => p && path.resolve(p));
@@ -86,118 +86,12 @@ async function checkClass(server, classDir, want) {
   }
 }
 
-// ---- A device: a browser context of its own, with the site open ----
-
-class Device {
-  constructor(browser, base, name) {
-    Object.assign(this, { browser, base, name });
-  }
-
-  async open() {
-    this.context = await this.browser.createBrowserContext();
-    this.page = await this.context.newPage();
-    this.page.on('pageerror', (error) =>
-      check(false, `${this.name}: the page runs without errors`, error.message),
-    );
-    await this.page.authenticate(login);
-    await this.page.setViewport({ width: 1366, height: 768 });
-    this.steps = new PageDriver(this.page, fixtures).steps();
-    await this.page.goto(`${this.base}?seed=20240611&manual`);
-    await this.page.waitForSelector('body[data-ready="true"]', { timeout: 60000 });
-    return this;
-  }
-
-  // Closes the message box; resolves to its text.
-  async answer(button = '#message-ok') {
-    await this.page.waitForSelector('#message-box[open]');
-    const text = await this.page.$eval('#message-text', (p) => p.textContent);
-    await this.page.click(button);
-    return text;
-  }
-
-  async connect() {
-    await this.page.click('#teachers');
-    await this.page.click('#class-connect');
-    let text = await this.answer();
-    // A browser with players of its own is asked first.
-    if (text.startsWith('Put ')) text = await this.answer();
-    await this.page.click('#teachers-window button[value="close"]');
-    return text;
-  }
-
-  // Plays the seeded Trekkan game for `player` (added first when `add`), then goes back to the
-  // menu.
-  async play(player, add = true) {
-    const s = this.steps;
-    await s.openGame('trekkan');
-    await s.tickUntil('s.playBar && s.options', 5000);
-    if (add) await s.addPlayer(player);
-    else await this.page.select('#players', player);
-    await this.page.click('#skill-3');
-    await this.page.click('#play-button');
-    await s.followTrace('trekkan', false);
-    await this.page.evaluate(() => window.lexovaWindow.saving);
-    await s.backToMenu();
-  }
-
-  async addPlayer(player) {
-    await this.steps.openGame('trekkan');
-    await this.steps.tickUntil('s.playBar && s.options', 5000);
-    await this.steps.addPlayer(player);
-    await this.steps.backToMenu();
-  }
-
-  line() {
-    return this.page.$eval('#class-link', (p) => p.textContent);
-  }
-
-  // Waits until the menu's line says `text` (the link tries again on the focus event).
-  async waitForLine(test, seconds = 30) {
-    const until = Date.now() + seconds * 1000;
-    for (;;) {
-      const line = await this.line();
-      if (await test(line)) return line;
-      if (Date.now() > until) return line;
-      await this.page.evaluate(() => window.dispatchEvent(new Event('focus')));
-      await new Promise((resolve) => setTimeout(resolve, 250));
-    }
-  }
-
-  // Waits until nothing waits on the device and it says it is in step.
-  inStep(seconds) {
-    return this.waitForLine(
-      async (l) => l === 'Class folder: in step' && !(await this.waiting()),
-      seconds,
-    );
-  }
-
-  // How many changes wait in the device's outbox.
-  waiting() {
-    return this.page.evaluate(
-      () =>
-        new Promise((resolve, reject) => {
-          const open = indexedDB.open('lexova');
-          open.onsuccess = () => {
-            const count = open.result.transaction('outbox').objectStore('outbox').count();
-            count.onsuccess = () => {
-              open.result.close();
-              resolve(count.result);
-            };
-            count.onerror = () => reject(count.error);
-          };
-          open.onerror = () => reject(open.error);
-        }),
-    );
-  }
-
-  close() {
-    return this.context.close();
-  }
-}
-
-async function devices(browser, base, names) {
-  return Promise.all(names.map((n) => new Device(browser, base, n).open()));
-}
+const devices = (browser, base, names) =>
+  openDevices(browser, base, names, {
+    fixtures,
+    login,
+    onError: (message) => check(false, 'the page runs without errors', message),
+  });
 
 // ---- Apache ----
 
@@ -307,11 +201,13 @@ async function refusals(server, classDir, device) {
     ],
     [403, 'Class folder: the server does not let this login change the class folder'],
     [507, 'Class folder: the server has no room left for the class folder'],
+    // Every write refused as changed meanwhile, again and again.
+    [412, 'Class folder: other devices changed the same file every time Lexova tried'],
   ];
   await page.setRequestInterception(true);
   let status = 0;
   const refuse = (request) =>
-    status && request.url().includes('/class/')
+    status && request.url().includes('/class/') && (status !== 412 || request.method() === 'PUT')
       ? request.respond({ status, body: '' })
       : request.continue();
   page.on('request', refuse);
@@ -325,7 +221,7 @@ async function refusals(server, classDir, device) {
   page.off('request', refuse);
   await page.setRequestInterception(false);
   await device.inStep(60);
-  await checkClass('apache', classDir, { Dan: 4 });
+  await checkClass('apache', classDir, { Dan: 5 });
 
   // A damaged player list on the server: said, and the game waits until it is mended.
   const names = path.join(classDir, 'trk/pupils/trknames.txt');
@@ -341,7 +237,7 @@ async function refusals(server, classDir, device) {
   );
   await writeFile(names, good);
   await device.inStep(60);
-  await checkClass('apache', classDir, { Dan: 5 });
+  await checkClass('apache', classDir, { Dan: 6 });
 
   // The class folder gone from the server.
   await rm(path.join(classDir, 'trk'), { recursive: true, force: true });
@@ -412,7 +308,12 @@ async function onRclone(browser) {
   const server = await startRclone({ site, classDir, users });
   try {
     const two = await devices(browser, server.base, ['A', 'B']);
-    await Promise.all(two.map((d) => d.connect()));
+    const said = await Promise.all(two.map((d) => d.connect()));
+    check(
+      said.every((t) => t === 'This device now keeps its players and games in the class folder.'),
+      'rclone: two devices connect to the empty class folder at once',
+      JSON.stringify(said),
+    );
     await Promise.all(two.map((d, i) => d.play(['Ivy', 'Jon'][i])));
     await Promise.all(two.map((d) => d.inStep()));
     await checkClass('rclone', classDir, { Ivy: 1, Jon: 1 });

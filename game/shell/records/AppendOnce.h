@@ -2,8 +2,10 @@
 // A finished game added to its player's progress file and detail file so that sending it again
 // adds nothing: a class folder on a server may already hold a game whose write went through while
 // its reply was lost, and the two files are written one after the other, so either may hold it
-// already. The game's record is recognised byte for byte among the games of the progress file,
-// and its detail line by its place and start.
+// already. A send that may have gone through names the place its record was written at: the game
+// is there when that place holds its record byte for byte. Its detail line is recognised by its
+// place and start. Two games alike to the byte (played in the same second) are two games: only
+// the place a send wrote at tells one from the other.
 
 #include <optional>
 #include <string>
@@ -24,9 +26,10 @@ struct AppendOnce {
 };
 
 // `record` is the game's record as written (reclen bytes); `detail` its detail line's game, whose
-// place this sets. Invalid when the record is not reclen bytes long; Full when the progress file
+// place this sets; `sentPlace` the place an earlier send of the game wrote its record at (0: it
+// was never sent). Invalid when the record is not reclen bytes long; Full when the progress file
 // holds the most games it can and not this one.
 AppendOnce appendOnce(std::string_view progress, std::string_view details, int reclen,
-                      std::string_view record, GameDetail detail);
+                      std::string_view record, GameDetail detail, long long sentPlace = 0);
 
 }  // namespace lexova::records

@@ -52,9 +52,10 @@ TEST(AppendOnce, AGameSentAgainIsAddedOnce) {
     EXPECT_EQ(first.place, 1);
     write(files, first);
 
-    // The reply was lost: the same game again writes nothing.
+    // The reply was lost: the same game sent again, naming the place it was written at, writes
+    // nothing.
     const AppendOnce again =
-        appendOnce(files.progress, files.details, kReclen, recordOf(a, 1), detailOf(a));
+        appendOnce(files.progress, files.details, kReclen, recordOf(a, 1), detailOf(a), 1);
     EXPECT_EQ(again.outcome, AppendOnceOutcome::Added);
     EXPECT_FALSE(again.progress);
     EXPECT_FALSE(again.details);
@@ -63,17 +64,33 @@ TEST(AppendOnce, AGameSentAgainIsAddedOnce) {
     // Another device added a game behind it meanwhile: the first game is still found.
     write(files, appendOnce(files.progress, files.details, kReclen, recordOf(b, 0), detailOf(b)));
     const AppendOnce late =
-        appendOnce(files.progress, files.details, kReclen, recordOf(a, 1), detailOf(a));
+        appendOnce(files.progress, files.details, kReclen, recordOf(a, 1), detailOf(a), 1);
     EXPECT_FALSE(late.progress);
     EXPECT_FALSE(late.details);
     EXPECT_EQ(gamesIn(files), 2);
     EXPECT_EQ(parseDetails(files.details).games.size(), 2U);
 
-    // The same start with other results is another game.
-    const AppendOnce other =
-        appendOnce(files.progress, files.details, kReclen, recordOf(a, 2), detailOf(a));
-    EXPECT_TRUE(other.progress);
-    EXPECT_EQ(other.place, 3);
+    // A send that did not go through: its place holds another game, so it is added behind.
+    const AppendOnce missed =
+        appendOnce(files.progress, files.details, kReclen, recordOf(a, 2), detailOf(a), 1);
+    ASSERT_TRUE(missed.progress && missed.details);
+    EXPECT_EQ(missed.place, 3);
+}
+
+TEST(AppendOnce, TwoGamesAlikeToTheByteAreTwoGames) {
+    // Play and Stop twice within one second: the same record twice.
+    const double a = 46000.5;
+    Files files;
+    write(files, appendOnce("", "", kReclen, recordOf(a, 0), detailOf(a)));
+    const AppendOnce second =
+        appendOnce(files.progress, files.details, kReclen, recordOf(a, 0), detailOf(a));
+    ASSERT_TRUE(second.progress && second.details);
+    EXPECT_EQ(second.place, 2);
+    write(files, second);
+    EXPECT_EQ(gamesIn(files), 2);
+    const DetailContents lines = parseDetails(files.details);
+    ASSERT_EQ(lines.games.size(), 2U);
+    EXPECT_EQ(lines.games[1].game, 2);
 }
 
 TEST(AppendOnce, TheFileThatMissesTheGameIsTheOneWritten) {
@@ -81,23 +98,15 @@ TEST(AppendOnce, TheFileThatMissesTheGameIsTheOneWritten) {
     const AppendOnce first = appendOnce("", "", kReclen, recordOf(a, 0), detailOf(a));
 
     // Only the progress file was written before the connection broke.
-    const AppendOnce detailsOnly = appendOnce(*first.progress, "", kReclen, recordOf(a, 0),
-                                              detailOf(a));
+    const AppendOnce detailsOnly =
+        appendOnce(*first.progress, "", kReclen, recordOf(a, 0), detailOf(a), 1);
     EXPECT_FALSE(detailsOnly.progress);
     ASSERT_TRUE(detailsOnly.details);
     EXPECT_EQ(*detailsOnly.details, *first.details);
 
-    // Only the detail line is there (a detail file written first): the record is added, and its
-    // line, which names place 1 and this start, counts as its own.
-    const AppendOnce progressOnly = appendOnce("", *first.details, kReclen, recordOf(a, 0),
-                                               detailOf(a));
-    ASSERT_TRUE(progressOnly.progress);
-    EXPECT_EQ(*progressOnly.progress, *first.progress);
-    EXPECT_FALSE(progressOnly.details);
-
     // A detail file that a crash left in the middle of a line keeps the new line whole.
     const AppendOnce afterCrash =
-        appendOnce(*first.progress, "lexova-game\t1\t20", kReclen, recordOf(a, 0), detailOf(a));
+        appendOnce("", "lexova-game\t1\t20", kReclen, recordOf(a, 0), detailOf(a));
     ASSERT_TRUE(afterCrash.details);
     EXPECT_EQ(*afterCrash.details, "lexova-game\t1\t20\r\n" + *first.details);
 }

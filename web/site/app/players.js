@@ -101,6 +101,7 @@ export class PlayerFolder {
         finished.record,
         await readFile(details),
         finished.detail,
+        0,
       );
       if (result.outcome === engine.SaveOutcome.Saved) {
         const roster = engine.namesRead(await readFile(this.game.namesFile));

@@ -39,7 +39,8 @@ EMSCRIPTEN_BINDINGS(lexova_player_files) {
     value_object<ProgressAppend>("ProgressAppend")
         .field("outcome", &ProgressAppend::outcome)
         .field("progress", &ProgressAppend::progress)
-        .field("details", &ProgressAppend::details);
+        .field("details", &ProgressAppend::details)
+        .field("place", &ProgressAppend::place);
     value_object<StoredFile>("StoredFile")
         .field("path", &StoredFile::path)
         .field("bytes", &StoredFile::bytes);

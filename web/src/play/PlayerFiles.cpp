@@ -96,24 +96,26 @@ std::string cleanedName(const std::string& typed) { return roster::cleanName(typ
 
 ProgressAppend progressAppend(const emscripten::val& progress, int reclen,
                               const emscripten::val& record, const emscripten::val& details,
-                              const emscripten::val& detailLine) {
+                              const emscripten::val& detailLine, double sentPlace) {
     const emscripten::val none = emscripten::val::null();
     const records::DetailContents sent =
         records::parseDetails(bytesOf(detailLine).value_or(std::string()));
-    if (sent.games.size() != 1) return {SaveOutcome::Failed, none, none};
+    if (sent.games.size() != 1) return {SaveOutcome::Failed, none, none, 0};
     const records::AppendOnce append = records::appendOnce(
         bytesOf(progress).value_or(std::string()), bytesOf(details).value_or(std::string()),
-        reclen, bytesOf(record).value_or(std::string()), sent.games.front());
+        reclen, bytesOf(record).value_or(std::string()), sent.games.front(),
+        static_cast<long long>(sentPlace));
     switch (append.outcome) {
         case records::AppendOnceOutcome::Added:
             return {SaveOutcome::Saved, append.progress ? jsBytes(*append.progress) : none,
-                    append.details ? jsBytes(*append.details) : none};
+                    append.details ? jsBytes(*append.details) : none,
+                    static_cast<double>(append.place)};
         case records::AppendOnceOutcome::Full:
-            return {SaveOutcome::Full, none, none};
+            return {SaveOutcome::Full, none, none, 0};
         case records::AppendOnceOutcome::Invalid:
             break;
     }
-    return {SaveOutcome::Failed, none, none};
+    return {SaveOutcome::Failed, none, none, 0};
 }
 
 emscripten::val classCsv(const emscripten::val& files) {

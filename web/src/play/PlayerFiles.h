@@ -56,13 +56,15 @@ struct ProgressAppend {
     SaveOutcome outcome = SaveOutcome::Failed;
     emscripten::val progress = emscripten::val::null();
     emscripten::val details = emscripten::val::null();
+    double place = 0;  // the game's place in the progress file, 1-based
 };
 
 // Adds a game's record and its detail line (whose place the append sets) to the player's
-// progress file and detail file (either null when it is not there yet), unless they hold it.
+// progress file and detail file (either null when it is not there yet), unless they hold it:
+// `sentPlace` is the place an earlier send of the game wrote its record at, 0 when none did.
 ProgressAppend progressAppend(const emscripten::val& progress, int reclen,
                               const emscripten::val& record, const emscripten::val& details,
-                              const emscripten::val& detailLine);
+                              const emscripten::val& detailLine, double sentPlace);
 
 // A file of the player folders: its path ("/pupils/names.txt", "/trk/pupils/trk3", ...) and
 // its bytes.

@@ -1,6 +1,6 @@
-// The class folder's files over WebDAV: read a file with its ETag, write it only if nobody
-// changed it meanwhile (If-Match with the ETag it was read with, If-None-Match: * for a new
-// file, or the lock token on a server that does without ETags), list a folder, lock a file.
+// The class folder's files over WebDAV: read a file with its ETag, lock it, write it only if
+// nobody changed it meanwhile (under the lock, and If-Match with the ETag it was read with or
+// If-None-Match: * for a new file), list a folder.
 // Every failure is a ServerError whose message a teacher can act on.
 
 export class ServerError extends Error {
@@ -62,13 +62,14 @@ export async function readFile(url) {
   };
 }
 
-// Writes a file only as it was read: `etag` when it was there, a lock `token` on a server
-// without ETags, else only if it is still not there. False when it changed meanwhile.
+// Writes a file only as it was read: under the lock `token` when there is one, and as the `etag`
+// it was read with (a strong one), or only if it is still not there. False when it changed
+// meanwhile.
 export async function writeFile(url, bytes, { etag = null, token = null } = {}) {
   const headers = { 'Content-Type': 'application/octet-stream' };
   if (token) headers.If = `(<${token}>)`;
-  else if (etag) headers['If-Match'] = etag;
-  else headers['If-None-Match'] = '*';
+  if (isStrong(etag)) headers['If-Match'] = etag;
+  else if (!token) headers['If-None-Match'] = '*';
   const response = await send('PUT', url, headers, bytes);
   if (response.status === 412) return false;
   if (!response.ok) throw failure(response, 'save a file');
@@ -136,13 +137,13 @@ const LOCK_INFO =
   '<D:lockscope><D:exclusive/></D:lockscope><D:locktype><D:write/></D:locktype>' +
   '<D:owner>Lexova</D:owner></D:lockinfo>';
 
-// Locks a file for writing (30 seconds at most); resolves to its token, or null while another
-// device holds it.
+// Locks a file for writing (15 seconds at most: a device that went away in the middle of a change
+// holds it no longer); resolves to its token, or null while another device holds it.
 export async function lockFile(url) {
   const response = await send(
     'LOCK',
     url,
-    { Timeout: 'Second-30', 'Content-Type': 'application/xml; charset=utf-8' },
+    { Timeout: 'Second-15', 'Content-Type': 'application/xml; charset=utf-8' },
     LOCK_INFO,
   );
   if (response.status === 423) return null;
@@ -156,22 +157,26 @@ export async function unlockFile(url, token) {
   await send('UNLOCK', url, { 'Lock-Token': `<${token}>` });
 }
 
-// How the server keeps two devices from writing over each other's change: 'etags' when it
-// refuses a write whose If-Match does not hold, else 'locks' when it has WebDAV locks. Refuses a
-// server that has neither: Lexova never writes blind. The check writes nothing on a server that
-// checks ETags, and removes the empty file it made on one that does not.
+// How the server keeps two devices from writing over each other's change: 'locks' when it has
+// WebDAV locks, which it grants one device at a time (Apache checks If-Match apart from the write
+// that follows, so two devices that read a file at once can both pass it: locks are taken
+// wherever there are any), else 'etags' when it refuses a write whose If-Match does not hold.
+// Refuses a server that has neither: Lexova never writes blind. The check of If-Match writes
+// nothing on a server that has it, and removes the empty file it made on one that has not.
 export async function writeCheck(folderUrl) {
-  const probe = new URL('lexova-write-check', folderUrl).href;
+  const options = await send('OPTIONS', folderUrl);
+  if (!options.ok) throw failure(options, 'be reached');
+  const classes = (options.headers.get('DAV') ?? '').split(',').map((c) => c.trim());
+  if (classes.includes('2')) return 'locks';
+  // A name of its own: two devices connecting at once never touch the same file.
+  const probe = new URL(`lexova-write-check-${crypto.randomUUID()}`, folderUrl).href;
   const put = await send('PUT', probe, { 'If-Match': '*' }, new Uint8Array());
   if (put.status === 412) return 'etags';
   if (!put.ok) throw failure(put, 'be written to');
   await removeFile(probe);
-  const options = await send('OPTIONS', folderUrl);
-  const classes = (options.headers.get('DAV') ?? '').split(',').map((c) => c.trim());
-  if (classes.includes('2')) return 'locks';
   throw new ServerError(
     'refused',
-    'this server neither checks that a file is unchanged before it is written (ETags) nor ' +
-      'locks files, so two devices could write over each other: Lexova does not use it',
+    'this server neither locks files nor checks that a file is unchanged before it is written ' +
+      '(ETags), so two devices could write over each other: Lexova does not use it',
   );
 }

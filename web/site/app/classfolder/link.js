@@ -12,6 +12,9 @@ import { classFolders, folderUrl } from './paths.js';
 import { sendWaiting } from './sender.js';
 
 const EVERY_MS = 60000;
+// After a change the outbox goes at once; the class folder's files come in at most this often
+// then (a whole class playing would keep every device reading the others' games).
+const TAKE_AFTER_CHANGE_MS = 20000;
 const SOON_MS = 300;
 const RETRY_MS = [2000, 5000, 10000, 30000, 60000, 120000];
 const SENDER_LOCK = 'lexova-class-sender';
@@ -29,6 +32,8 @@ let running = null;
 let again = false;
 let retry = null;
 let retries = 0;
+let takenAt = 0;
+let takeNow = false; // the next round takes the class folder's files whenever it last did
 
 export const linkState = () => state;
 export const isConnected = () => Boolean(state.url);
@@ -74,7 +79,12 @@ async function round() {
   const server = state;
   if (!server.mode) server.mode = await prepare(server.url);
   await sendWaiting(server);
-  if (mayTake() && (await takeClass(server))) state.inStepAt = new Date();
+  const due = takeNow || Date.now() - takenAt >= TAKE_AFTER_CHANGE_MS;
+  if (due && mayTake() && (await takeClass(server))) {
+    takeNow = false;
+    takenAt = Date.now();
+    state.inStepAt = new Date();
+  }
 }
 
 async function roundInOneTab() {
@@ -86,6 +96,11 @@ async function roundInOneTab() {
 // Sends and takes now (a round that is running is followed by another).
 export function syncNow() {
   if (!state.url) return Promise.resolve();
+  takeNow = true;
+  return sendSoon();
+}
+
+function sendSoon() {
   if (running) {
     again = true;
     return running;
@@ -117,7 +132,7 @@ export function changed() {
   clearTimeout(retry);
   retry = setTimeout(() => {
     retry = null;
-    syncNow();
+    sendSoon();
   }, SOON_MS);
 }
 

@@ -1,8 +1,10 @@
 // Sends the outbox's changes to the class folder, in order, each with the rules the desktop
 // program keeps on a shared disk: read the file as it is now, apply the change to that, and write
 // it back only if nobody changed it meanwhile; when somebody did, read it again and apply again.
-// A change whose reply was lost is recognised when it is sent again (the roster already holds
-// the entry it made; the files already hold the game), so it reaches the folder once.
+// Where the server has WebDAV locks, the files a change writes are locked while it is made, since
+// a server may check If-Match apart from the write itself. A change whose reply was lost is
+// recognised when it is sent again (the roster already holds the entry it made; the progress file
+// holds the game's record where it was written), so it reaches the folder once.
 
 import { engine } from '../engine.js';
 import { detailPathOf, gameConfig, playerNumberOf } from '../games.js';
@@ -30,7 +32,7 @@ async function readNow(server, url) {
   }
 }
 
-// Runs `work(tokens)` with the files locked on a server without ETags (tokens by address).
+// Runs `work(tokens)` with the files locked on a server with locks (tokens by address).
 async function withLocks(server, urls, work) {
   if (server.mode !== 'locks') return work({});
   const tokens = {};
@@ -177,16 +179,18 @@ async function sendGame(server, key, change) {
         change.record,
         details.bytes,
         change.detail,
+        change.place ?? 0,
       );
       if (result.outcome === engine.SaveOutcome.Full)
         return outbox.hold(key, change, `${change.name}'s progress file is full`);
       if (result.outcome !== engine.SaveOutcome.Saved)
         throw damaged(change.game, `progress file of ${change.name}`);
-      if (
-        result.progress &&
-        !(await written(server, progressUrl, result.progress, progress, tokens))
-      )
-        continue;
+      if (result.progress) {
+        // Where the record goes: a send whose reply is lost finds it there.
+        change.place = result.place;
+        await outbox.update(key, change);
+        if (!(await written(server, progressUrl, result.progress, progress, tokens))) continue;
+      }
       if (result.details && !(await written(server, detailsUrl, result.details, details, tokens)))
         continue;
       return outbox.sent(key);
