@@ -39,7 +39,12 @@ case ${1:-} in
     mkdir -p "$out/review"
     node "$root/web/tests/seeded-games.mjs" "$out/site" "$root/game/trace/fixtures" "$out/review"
     node "$root/web/tests/browser-play.mjs" "$out/site" "$root/game/trace/fixtures" "$out/review"
-    node "$root/web/tests/class-folder.mjs" "$out/site" "$root/game/trace/fixtures" "$out/review"
+    # With the desktop program built (the test command builds it first), the class folder's CSV
+    # is checked against its export too.
+    desktop=()
+    [[ -x $root/build/program/lexova ]] && desktop=("$root/build/program/lexova")
+    node "$root/web/tests/class-folder.mjs" "$out/site" "$root/game/trace/fixtures" "$out/review" \
+      "${desktop[@]}"
     ;;
   --measure)
     npm ci --prefix "$root/web" --no-audit --no-fund --loglevel=error

@@ -29,8 +29,15 @@ export class Device {
     return text;
   }
 
-  async connect() {
+  // Connects to the class folder at `address` (the one the window offers when none is given).
+  async connect(address = null) {
     await this.page.click('#teachers');
+    if (address)
+      await this.page.$eval(
+        '#class-folder-address',
+        (input, value) => (input.value = value),
+        address,
+      );
     await this.page.click('#class-connect');
     let text = await this.answer();
     // A browser with players of its own is asked first.

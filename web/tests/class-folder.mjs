@@ -1,21 +1,27 @@
-// node tests/class-folder.mjs SITE FIXTURES [SHOTS]: one class kept by many devices in a class
-// folder on real WebDAV servers (DavServers.mjs), each device a browser context of its own in
+// node tests/class-folder.mjs SITE FIXTURES [SHOTS [PROGRAM]]: one class kept by many devices in a
+// class folder on real WebDAV servers (DavServers.mjs), each device a browser context of its own in
 // Debian's headless Chromium. On Apache with the server package's own configuration: four
 // devices add players and play at the same time; a device offline adds a player and plays two
 // games while another adds one; the server killed in the middle of a game's two writes and a
-// reply lost after a write; the server's refusals (401, 403, 507), a class folder that is not
-// there, a damaged player list; and a new device showing the whole class to the teacher. On
+// reply lost after a write; the server's refusals (401, 403, 507, 412 again and again), a class
+// folder that is not
+// there, a damaged player list; addresses and listings that lead elsewhere; a server without
+// locks; and a new device showing the whole class to the teacher (and, given the desktop
+// PROGRAM, its CSV export of the class folder the same as the browser's). On
 // rclone, which has no usable ETags, the same adds and games through WebDAV locks. Afterwards
 // every player is in the folder once with a number of its own and every game once. Prints one
 // line per check and `N passed, N failed` last; exits 1 when one failed.
+import { execFile } from 'node:child_process';
 import { mkdtemp, readFile, readdir, rm, writeFile } from 'node:fs/promises';
 import os from 'node:os';
 import path from 'node:path';
+import { promisify } from 'node:util';
 import { startApache, startRclone } from './DavServers.mjs';
 import { devices as openDevices } from './ClassDevice.mjs';
 import { launchChromium } from './SiteServer.mjs';
 
-const [site, fixtures, shots] = process.argv.slice(2).map((p) => p && path.resolve(p));
+const [site, fixtures, shots, program] = process.argv.slice(2).map((p) => p && path.resolve(p));
+const run = promisify(execFile);
 const login = { username: 'teacher', password: 'chalk and cheese' };
 const users = [{ name: login.username, password: login.password }];
 const TREKKAN_RECLEN = 46;
@@ -137,6 +143,29 @@ async function onApache(browser) {
     const cPlayers = await c.page.evaluate(() => localStorage.getItem('lexova-class-folder'));
     check(Boolean(eve && cPlayers), "apache: back online, Eve's games are hers in the folder");
 
+    // Cara plays on C offline while she leaves the class on another computer: her game cannot go
+    // to the folder, and is kept on C with the reason.
+    await c.page.setOfflineMode(true);
+    await c.play('Cara', false);
+    const namesFile = path.join(classDir, 'trk/pupils/trknames.txt');
+    const entries = (await readFile(namesFile, 'latin1')).split('\r\n').filter((l) => l);
+    const kept = entries.slice(1).filter((l) => !l.startsWith('Cara '));
+    await writeFile(namesFile, [String(kept.length), ...kept, ''].join('\r\n'), 'latin1');
+    await c.page.setOfflineMode(false);
+    await c.inStep();
+    await c.page.click('#teachers');
+    await c.page.waitForSelector('#teachers-window[open]');
+    const held = await c.page.$$eval('#class-held li', (items) =>
+      items.map((li) => li.textContent),
+    );
+    await c.page.click('#teachers-window button[value="close"]');
+    check(
+      JSON.stringify(held) ===
+        '["Kept here: Cara is no longer on the Trekkan list in the class folder."]',
+      'apache: a game of a child no longer in the class is kept on the device, and why is shown',
+      JSON.stringify(held),
+    );
+
     // The server killed between a game's two writes: its record is in the progress file, its
     // detail line is not. Then a reply lost after the write (the server wrote the detail line;
     // the page hears nothing).
@@ -182,6 +211,7 @@ async function onApache(browser) {
     await checkClass('apache', classDir, { Eve: 4 });
 
     await refusals(server, classDir, d);
+    await confined(browser, server);
     await teacherSees(browser, server, classDir);
     await Promise.all(four.map((device) => device.close()));
   } finally {
@@ -250,6 +280,72 @@ async function refusals(server, classDir, device) {
   );
 }
 
+// Nowhere but the class folder: addresses that are not the page's own origin, or not https on
+// another computer, are refused; a listing that names files elsewhere is passed over; and a server
+// that has no locks is written with If-Match and If-None-Match alone.
+async function confined(browser, server) {
+  const [device] = await devices(browser, server.base, ['E']);
+  const page = device.page;
+  const other = server.origin.replace('127.0.0.1', 'localhost');
+  for (const [typed, why] of [
+    [`${other}/lexova/class/`, 'the class folder must be on the same server as this page'],
+    ['https://user:secret@127.0.0.1/', 'the class folder must be on the same server as this page'],
+    ['class/?x=1', 'the address of a class folder has no ?, # or login in it'],
+  ]) {
+    await page.click('#teachers');
+    await page.$eval('#class-folder-address', (input, value) => (input.value = value), typed);
+    await page.click('#class-connect');
+    const said = await device.answer();
+    await page.click('#teachers-window button[value="close"]');
+    check(said.includes(why), `apache: the address ${typed} is refused`, said);
+  }
+
+  // The server seen without locks (DAV class 1), and a listing with names from elsewhere.
+  const asked = [];
+  await page.setRequestInterception(true);
+  page.on('request', async (request) => {
+    const url = new URL(request.url());
+    if (url.pathname.includes('/class/')) asked.push(url.href);
+    if (request.method() === 'OPTIONS' && url.pathname.endsWith('/class/')) {
+      return request.respond({ status: 200, headers: { DAV: '1' }, body: '' });
+    }
+    if (request.method() === 'PROPFIND' && url.pathname.endsWith('/class/trk/pupils/')) {
+      const real = await fetch(url, {
+        method: 'PROPFIND',
+        headers: { ...request.headers() },
+        body: request.postData(),
+      });
+      const hostile = ['../../../secret', '%2e%2e%2fsecret', 'a%2fb', '/elsewhere/trk9']
+        .map(
+          (h) => `<D:response><D:href>${h}</D:href><D:propstat><D:prop/></D:propstat></D:response>`,
+        )
+        .join('');
+      const outside = `<D:response><D:href>http://127.0.0.2/lexova/class/trk/pupils/trk8</D:href></D:response>`;
+      const body = (await real.text()).replace(
+        '</D:multistatus>',
+        `${hostile}${outside}</D:multistatus>`,
+      );
+      return request.respond({ status: 207, contentType: 'application/xml', body });
+    }
+    return request.continue();
+  });
+  check(
+    (await device.connect(`${server.base}class/`)).startsWith('This device'),
+    'apache: a device connects to a server seen without locks',
+  );
+  await device.play('Kim');
+  await device.inStep();
+  const outside = asked.filter(
+    (a) => !a.startsWith(`${server.base}class/`) || /secret|elsewhere|127\.0\.0\.2|a%2fb/.test(a),
+  );
+  check(
+    outside.length === 0 && asked.length > 0,
+    'apache: every address asked is a player file or folder inside the class folder',
+    JSON.stringify(outside),
+  );
+  await device.close();
+}
+
 // A new device shows the whole class to the teacher, from the class folder.
 async function teacherSees(browser, server, classDir) {
   // An empty class folder for a new class.
@@ -297,6 +393,27 @@ async function teacherSees(browser, server, classDir) {
     JSON.stringify(weeks),
   );
   await shot(teacher.page, 'class-teacher');
+
+  // The class folder is a desktop program's player folder: its CSV export of it is the one the
+  // teacher's browser saves.
+  if (program) {
+    const desktop = await run(program, ['--export-csv', '-'], {
+      env: { ...process.env, LEXOVA_PLAYER_DIR: classDir, QT_QPA_PLATFORM: 'offscreen' },
+      encoding: 'buffer',
+    });
+    const browserCsv = await teacher.page.evaluate(async () => {
+      const { engine } = await import('./app/engine.js');
+      const { listFiles, readFile } = await import('./app/store.js');
+      const files = [];
+      for (const p of await listFiles()) files.push({ path: p, bytes: await readFile(p) });
+      return Array.from(engine.classCsv(files));
+    });
+    check(
+      Buffer.from(browserCsv).equals(desktop.stdout) && desktop.stdout.length > 0,
+      "apache: the desktop program's CSV of the class folder is the teacher's browser's",
+      `${desktop.stdout.length} and ${browserCsv.length} bytes`,
+    );
+  }
   await writer.close();
   await teacher.close();
 }

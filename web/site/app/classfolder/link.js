@@ -25,6 +25,7 @@ const state = {
   problem: null, // the ServerError of the last try, or null
   inStepAt: null, // when the device last was in step with the class folder
   counts: { games: 0, changes: 0, held: 0 },
+  held: [], // the changes that cannot go to the class folder, each with why
 };
 const listeners = new Set();
 let mayTake = () => true;
@@ -47,6 +48,7 @@ export function takeOnlyWhen(test) {
 
 async function tell() {
   state.counts = await outbox.counts();
+  state.held = (await outbox.all()).held;
   for (const listener of listeners) listener(state);
 }
 

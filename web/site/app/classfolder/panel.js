@@ -60,6 +60,13 @@ export function startClassPanel() {
     const [line, account] = linkText(state);
     document.getElementById('class-link').textContent = line;
     document.getElementById('class-folder-status').textContent = account;
+    document
+      .getElementById('class-held')
+      .replaceChildren(
+        ...state.held.map((change) =>
+          Object.assign(document.createElement('li'), { textContent: `Kept here: ${change.why}.` }),
+        ),
+      );
     address.disabled = Boolean(state.url);
     if (state.url) address.value = state.url;
     else if (!address.value) address.value = defaultAddress();
