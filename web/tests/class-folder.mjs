@@ -300,6 +300,26 @@ async function confined(browser, server) {
     check(said.includes(why), `apache: the address ${typed} is refused`, said);
   }
 
+  // A server with neither locks nor If-Match (it writes whatever it is sent) is refused.
+  await page.setRequestInterception(true);
+  const blind = (request) => {
+    const url = new URL(request.url());
+    if (request.method() === 'OPTIONS' && url.pathname.endsWith('/class/'))
+      return request.respond({ status: 200, headers: { DAV: '1' }, body: '' });
+    if (request.method() === 'PUT' && url.pathname.includes('/class/lexova-write-check-'))
+      return request.respond({ status: 201, body: '' });
+    return request.continue();
+  };
+  page.on('request', blind);
+  const refused = await device.connect(`${server.base}class/`);
+  page.off('request', blind);
+  await page.setRequestInterception(false);
+  check(
+    refused.startsWith('The class folder cannot be used: this server neither locks files nor'),
+    'apache: a server that neither locks nor checks If-Match is refused',
+    refused,
+  );
+
   // The server seen without locks (DAV class 1), and a listing with names from elsewhere.
   const asked = [];
   await page.setRequestInterception(true);

@@ -6,6 +6,7 @@
 #include <emscripten/val.h>
 
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -16,6 +17,9 @@ namespace lexova::web {
 std::optional<std::string> bytesOf(const emscripten::val& bytes);
 // A Uint8Array holding a copy of `bytes`.
 emscripten::val jsBytes(std::string_view bytes);
+
+// The player numbers of an array of texts ("3", "12"); a text that is no player number is left out.
+std::set<long long> playerNumbersOf(const emscripten::val& texts);
 
 template <typename T>
 emscripten::val jsList(const std::vector<T>& items) {

@@ -1,6 +1,5 @@
 #include "play/PlayerFiles.h"
 
-#include <charconv>
 #include <set>
 
 #include "ClassReader.h"
@@ -19,17 +18,6 @@ namespace lexova::web {
 namespace {
 
 plain::DateNames g_dateNames = plain::DateNames::english();
-
-std::set<long long> numbersOf(const std::vector<std::string>& texts) {
-    std::set<long long> numbers;
-    for (const std::string& n : texts) {
-        long long number = 0;
-        const auto [end, error] = std::from_chars(n.data(), n.data() + n.size(), number);
-        if (roster::isPlayerNumber(n) && error == std::errc() && end == n.data() + n.size())
-            numbers.insert(number);
-    }
-    return numbers;
-}
 
 NamesFile namesFile(NamesStatus status, const std::vector<std::string>& entries) {
     std::vector<std::string> names, numbers;
@@ -57,7 +45,7 @@ NamesChange namesChange(const emscripten::val& names, NamesEdit edit, const std:
     if (file && !plain::isText(bytes)) return {ChangeOutcome::Unreadable, none, "", ""};
     std::vector<std::string> entries = roster::namesFileEntries(bytes);
     const std::set<long long> withFiles =
-        numbersOf(emscripten::vecFromJSArray<std::string>(numbersWithFiles));
+        playerNumbersOf(numbersWithFiles);
     const auto hasFile = [&withFiles](long long n) { return withFiles.count(n) > 0; };
 
     bool applied = false;

@@ -47,6 +47,9 @@ async function send(method, url, headers = {}, body = undefined) {
   }
 }
 
+const sendXml = (method, url, headers, xml) =>
+  send(method, url, { ...headers, 'Content-Type': 'application/xml; charset=utf-8' }, xml);
+
 // A strong ETag, which If-Match can match; a weak one (W/"...", which Apache gives a file
 // changed within the last second) or none cannot be written against.
 export const isStrong = (etag) => Boolean(etag) && !etag.startsWith('W/');
@@ -96,12 +99,7 @@ const PROPFIND_ETAGS =
 // null when there is no such folder. Only an entry that names a file right inside the folder is
 // taken: whatever else a listing holds (other folders, addresses elsewhere) is passed over.
 export async function listFolder(url) {
-  const response = await send(
-    'PROPFIND',
-    url,
-    { Depth: '1', 'Content-Type': 'application/xml; charset=utf-8' },
-    PROPFIND_ETAGS,
-  );
+  const response = await sendXml('PROPFIND', url, { Depth: '1' }, PROPFIND_ETAGS);
   if (response.status === 404) return null;
   if (response.status !== 207) throw failure(response, 'list the class folder');
   const folder = new URL(url);
@@ -140,12 +138,7 @@ const LOCK_INFO =
 // Locks a file for writing (15 seconds at most: a device that went away in the middle of a change
 // holds it no longer); resolves to its token, or null while another device holds it.
 export async function lockFile(url) {
-  const response = await send(
-    'LOCK',
-    url,
-    { Timeout: 'Second-15', 'Content-Type': 'application/xml; charset=utf-8' },
-    LOCK_INFO,
-  );
+  const response = await sendXml('LOCK', url, { Timeout: 'Second-15' }, LOCK_INFO);
   if (response.status === 423) return null;
   if (!response.ok) throw failure(response, 'lock a file');
   const token = (response.headers.get('Lock-Token') ?? '').replace(/^<|>$/g, '');

@@ -72,78 +72,49 @@ async function numbersWithFiles(server, game) {
     .filter((n) => n);
 }
 
-// The roster entry of the player (name, number), or null.
-function entryOf(roster, name, number) {
-  const i = roster.numbers.findIndex((n, at) => n === number && roster.names[at] === name);
-  return i < 0 ? null : roster.entries[i];
-}
-
-function readRoster(game, file) {
-  const roster = engine.namesRead(file.bytes);
-  if (roster.status === engine.NamesStatus.Unreadable) throw damaged(game, 'player list');
-  return roster;
-}
-
 // A roster change: {game, edit ('First', 'Add', 'Rename' or 'Remove'), name and number of the
 // player it changes (for Add and First, the number this device gave), a (the name as typed, for
-// Add), b (the new name, for Rename)}.
+// Add), b (the new name, for Rename), sent (the entry a send wrote, once one was tried)}.
 async function sendRosterChange(server, key, change) {
   const url = fileUrl(server.url, gameConfig(change.game).namesFile);
   const number = await outbox.finalNumber(change.game, change.number);
-  const names = change.edit === 'Rename' || change.edit === 'Remove';
+  const ofAPlayer = change.edit === 'Rename' || change.edit === 'Remove';
+  const { RosterStep } = engine;
   await withLocks(server, [url], async (tokens) => {
     for (let i = 0; i < TRIES; i += 1) {
       const file = await readNow(server, url);
-      const roster = readRoster(change.game, file);
-      const entry = names ? entryOf(roster, change.name, number) : '';
-      // Renamed or removed already: by an earlier send whose reply was lost, or elsewhere.
-      if (entry === null)
-        return names && change.edit === 'Remove' && change.sent
-          ? removeFiles(server, key, change, number, roster)
-          : outbox.sent(key);
-      // Added already, by an earlier send whose reply was lost.
-      if (!names && change.sent && roster.entries.includes(change.sent))
-        return numbered(key, change, roster);
-      const result = engine.namesChange(
+      const out = engine.rosterChangeOnServer(
         file.bytes,
-        engine.NamesEdit[change.edit],
-        names ? entry : change.a,
-        change.b,
-        await numbersWithFiles(server, change.game),
+        {
+          edit: engine.RosterEdit[change.edit],
+          name: ofAPlayer ? change.name : '',
+          number: ofAPlayer ? number : '',
+          typed: change.edit === 'Add' ? change.a : (change.b ?? ''),
+          sent: change.sent ?? '',
+        },
+        change.edit === 'Rename' ? [] : await numbersWithFiles(server, change.game),
       );
-      if (result.outcome === engine.ChangeOutcome.Unreadable)
-        throw damaged(change.game, 'player list');
-      if (result.outcome !== engine.ChangeOutcome.Saved) return outbox.sent(key);
-      change.sent = result.entry;
-      await outbox.update(key, change);
-      if (!(await written(server, url, result.bytes, file, tokens))) continue;
-      const now = engine.namesRead(result.bytes);
-      if (change.edit === 'Remove') {
-        // The history goes with the name, as on disk: the number the roster gives back.
-        if (result.number) await removeFiles(server, null, change, result.number, null);
-        return outbox.sent(key);
+      if (out.step === RosterStep.Damaged) throw damaged(change.game, 'player list');
+      if (out.step === RosterStep.Write) {
+        // Remembered first: a send whose reply is lost finds it made.
+        change.sent = out.entry;
+        await outbox.update(key, change);
+        if (!(await written(server, url, out.bytes, file, tokens))) continue;
       }
-      return names ? outbox.sent(key) : numbered(key, change, now);
+      if (out.step === RosterStep.Dropped) return outbox.sent(key);
+      // The history goes with the name, as on disk.
+      if (out.removedNumber) await removeFiles(server, change.game, out.removedNumber);
+      // An added player's number is the class folder's from now on.
+      return outbox.sent(key, out.number ? [change.game, change.number, out.number] : null);
     }
     throw tooOften();
   });
 }
 
-// The added player's number is the class folder's from now on.
-function numbered(key, change, roster) {
-  const final = roster.numbers[roster.entries.indexOf(change.sent)];
-  return outbox.sent(key, [change.game, change.number, final]);
-}
-
-// Removes a removed player's files from the class folder: never those of a player who has the
-// number now (`roster`, when the removal was found made already).
-async function removeFiles(server, key, change, number, roster) {
-  if (!roster || !roster.numbers.includes(number)) {
-    const progress = gameConfig(change.game).pupilPrefix + number;
-    await dav.removeFile(fileUrl(server.url, progress));
-    await dav.removeFile(fileUrl(server.url, detailPathOf(progress)));
-  }
-  if (key !== null) await outbox.sent(key);
+async function removeFiles(server, game, number) {
+  const progress = gameConfig(game).pupilPrefix + number;
+  await dav.removeFile(fileUrl(server.url, progress));
+  await dav.removeFile(fileUrl(server.url, detailPathOf(progress)));
 }
 
 // A finished game: {game, name and number of its player, record and detail (the bytes the
@@ -152,21 +123,25 @@ async function sendGame(server, key, change) {
   const config = gameConfig(change.game);
   const number = await outbox.finalNumber(change.game, change.number);
   const names = await dav.readFile(fileUrl(server.url, config.namesFile));
+  const { Destination } = engine;
+  const to = engine.gameDestination(names.bytes, change.name, number);
   // A class folder without the list its games were played from is not the class any more (a
   // share that is not mounted, a folder moved away): the game waits.
-  if (names.bytes === null) throw dav.folderMissing();
-  const roster = readRoster(change.game, names);
-  if (!entryOf(roster, change.name, number)) {
-    const i = roster.numbers.indexOf(number);
+  if (to.kind === Destination.NoList) throw dav.folderMissing();
+  if (to.kind === Destination.Damaged) throw damaged(change.game, 'player list');
+  if (to.kind === Destination.Gone)
     return outbox.hold(
       key,
       change,
-      i < 0
-        ? `${change.name} is no longer on the ${config.title} list in the class folder`
-        : `the ${config.title} list in the class folder gives ${change.name}'s number to ` +
-            `${roster.names[i]} now`,
+      `${change.name} is no longer on the ${config.title} list in the class folder`,
     );
-  }
+  if (to.kind === Destination.Other)
+    return outbox.hold(
+      key,
+      change,
+      `the ${config.title} list in the class folder gives ${change.name}'s number to ` +
+        `${to.otherName} now`,
+    );
   const progressUrl = fileUrl(server.url, config.pupilPrefix + number);
   const detailsUrl = fileUrl(server.url, detailPathOf(config.pupilPrefix + number));
   await withLocks(server, [progressUrl, detailsUrl], async (tokens) => {
