@@ -216,6 +216,8 @@ async function start() {
     teachers.querySelector('h2').textContent = isConnected()
       ? 'The class in the class folder'
       : 'The class in this browser';
+    document.getElementById('class-intro').hidden = isConnected();
+    document.getElementById('class-intro-folder').hidden = !isConnected();
     await describeClass();
     showClassView(await classFiles());
     teachers.showModal();
