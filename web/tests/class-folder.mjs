@@ -24,6 +24,8 @@ const [site, fixtures, shots, program] = process.argv.slice(2).map((p) => p && p
 const run = promisify(execFile);
 const login = { username: 'teacher', password: 'chalk and cheese' };
 const users = [{ name: login.username, password: login.password }];
+// For the checks' own requests beside the page's.
+const basicLogin = `Basic ${Buffer.from(`${login.username}:${login.password}`).toString('base64')}`;
 const TREKKAN_RECLEN = 46;
 let passed = 0;
 let failed = 0;
@@ -211,7 +213,7 @@ async function onApache(browser) {
     await checkClass('apache', classDir, { Eve: 4 });
 
     await refusals(server, classDir, d);
-    await confined(browser, server);
+    await confined(browser, server, classDir);
     await teacherSees(browser, server, classDir);
     await Promise.all(four.map((device) => device.close()));
   } finally {
@@ -283,7 +285,7 @@ async function refusals(server, classDir, device) {
 // Nowhere but the class folder: addresses that are not the page's own origin, or not https on
 // another computer, are refused; a listing that names files elsewhere is passed over; and a server
 // that has no locks is written with If-Match and If-None-Match alone.
-async function confined(browser, server) {
+async function confined(browser, server, classDir) {
   const [device] = await devices(browser, server.base, ['E']);
   const page = device.page;
   const other = server.origin.replace('127.0.0.1', 'localhost');
@@ -322,6 +324,7 @@ async function confined(browser, server) {
 
   // The server seen without locks (DAV class 1), and a listing with names from elsewhere.
   const asked = [];
+  let weak = 0;
   await page.setRequestInterception(true);
   page.on('request', async (request) => {
     const url = new URL(request.url());
@@ -332,9 +335,10 @@ async function confined(browser, server) {
     if (request.method() === 'PROPFIND' && url.pathname.endsWith('/class/trk/pupils/')) {
       const real = await fetch(url, {
         method: 'PROPFIND',
-        headers: { ...request.headers() },
+        headers: { ...request.headers(), Authorization: basicLogin },
         body: request.postData(),
       });
+      if (real.status !== 207) return request.respond({ status: real.status, body: '' });
       const hostile = ['../../../secret', '%2e%2e%2fsecret', 'a%2fb', '/elsewhere/trk9']
         .map(
           (h) => `<D:response><D:href>${h}</D:href><D:propstat><D:prop/></D:propstat></D:response>`,
@@ -347,14 +351,31 @@ async function confined(browser, server) {
       );
       return request.respond({ status: 207, contentType: 'application/xml', body });
     }
+    // A file changed within the last second, as Apache with ETags of times and sizes answers it:
+    // its ETag is weak, and no If-Match can match it.
+    if (request.method() === 'GET' && /\/trk\/pupils\/trk\d+$/.test(url.pathname) && !weak) {
+      const real = await fetch(url, { headers: { Authorization: basicLogin } });
+      if (real.status !== 200) return request.continue();
+      weak += 1;
+      return request.respond({
+        status: 200,
+        headers: { ETag: `W/${real.headers.get('ETag')}` },
+        body: Buffer.from(await real.arrayBuffer()),
+      });
+    }
     return request.continue();
   });
+  const joined = await device.connect(`${server.base}class/`);
   check(
-    (await device.connect(`${server.base}class/`)).startsWith('This device'),
+    joined.startsWith('This device'),
     'apache: a device connects to a server seen without locks',
+    joined,
   );
   await device.play('Kim');
+  await device.play('Kim', false);
   await device.inStep();
+  check(weak === 1, 'apache: without locks, a weak ETag is read again until it is strong');
+  await checkClass('apache', classDir, { Kim: 2 });
   const outside = asked.filter(
     (a) => !a.startsWith(`${server.base}class/`) || /secret|elsewhere|127\.0\.0\.2|a%2fb/.test(a),
   );
