@@ -1,7 +1,10 @@
 // A device of a class for the browser checks: a browser context of its own (its own storage,
 // as a Chromebook has), signed in to the server, with Lexova open; it connects to the class
-// folder, adds players, plays the seeded Trekkan game and tells what its menu says of the link.
+// folder, adds players, plays the seeded games and tells what its menu says of the link.
 import { PageDriver } from './PageDriver.mjs';
+
+// The seeds the seeded traces of the fixtures were made with.
+export const SEEDS = { trekkan: 20240611, dabbit: 7 };
 
 export class Device {
   // `onError(message)` hears the page's errors.
@@ -16,9 +19,15 @@ export class Device {
     await this.page.authenticate(this.login);
     await this.page.setViewport({ width: 1366, height: 768 });
     this.steps = new PageDriver(this.page, this.fixtures).steps();
-    await this.page.goto(`${this.base}?seed=20240611&manual`);
-    await this.page.waitForSelector('body[data-ready="true"]', { timeout: 60000 });
+    await this.reopen(SEEDS.trekkan);
     return this;
+  }
+
+  // Opens the site again with the seed that the next games follow (each game's seeded trace has
+  // its own); the device keeps its files and its class folder.
+  async reopen(seed) {
+    await this.page.goto(`${this.base}?seed=${seed}&manual`);
+    await this.page.waitForSelector('body[data-ready="true"]', { timeout: 60000 });
   }
 
   // Closes the message box; resolves to its text.
@@ -46,17 +55,17 @@ export class Device {
     return text;
   }
 
-  // Plays the seeded Trekkan game for `player` (added first when `add`), then goes back to the
-  // menu.
-  async play(player, add = true) {
+  // Plays the game's seeded game for `player` (added first when `add`), then goes back to the
+  // menu. Dabbit's follows its trace after reopen(SEEDS.dabbit).
+  async play(player, add = true, game = 'trekkan') {
     const s = this.steps;
-    await s.openGame('trekkan');
+    await s.openGame(game);
     await s.tickUntil('s.playBar && s.options', 5000);
     if (add) await s.addPlayer(player);
     else await this.page.select('#players', player);
-    await this.page.click('#skill-3');
+    if (game === 'trekkan') await this.page.click('#skill-3');
     await this.page.click('#play-button');
-    await s.followTrace('trekkan', false);
+    await s.followTrace(game, false);
     await this.page.evaluate(() => window.lexovaWindow.saving);
     await s.backToMenu();
   }

@@ -17,7 +17,7 @@ import os from 'node:os';
 import path from 'node:path';
 import { promisify } from 'node:util';
 import { startApache, startRclone } from './DavServers.mjs';
-import { devices as openDevices } from './ClassDevice.mjs';
+import { SEEDS, devices as openDevices } from './ClassDevice.mjs';
 import { launchChromium } from './SiteServer.mjs';
 
 const [site, fixtures, shots, program] = process.argv.slice(2).map((p) => p && path.resolve(p));
@@ -397,7 +397,18 @@ async function teacherSees(browser, server, classDir) {
   await writer.play('Gus');
   await writer.play('Gus', false);
   await writer.play('Hana');
+  // Gus plays Dabbit too: its own player list, in pupils/.
+  await writer.reopen(SEEDS.dabbit);
+  await writer.play('Gus', true, 'dabbit');
   await writer.inStep();
+  const dabbit = await roster(classDir, 'pupils/names.txt');
+  const gus = dabbit.find((e) => e.name === 'Gus');
+  const gusGames = gus ? await readFile(path.join(classDir, 'pupils', gus.number)) : null;
+  check(
+    Boolean(gusGames) && gusGames.length === 2 * 60,
+    "apache: a Dabbit game goes to Dabbit's player folder in the class folder",
+    JSON.stringify({ dabbit, bytes: gusGames?.length }),
+  );
   const [teacher] = await devices(browser, server.base, ['teacher']);
   await teacher.connect();
   await teacher.page.click('#teachers');
@@ -421,9 +432,18 @@ async function teacherSees(browser, server, classDir) {
     "apache: the teacher's device shows the class folder's children and their games",
     JSON.stringify(rows),
   );
+  const dabbitRows = await teacher.page.$$eval(
+    '#class-view section:nth-child(2) table.class-table tr',
+    (trs) => trs.filter((tr) => tr.cells[0].tagName === 'TD').map((tr) => tr.cells[2].textContent),
+  );
+  check(
+    JSON.stringify(dabbitRows) === '["0","1"]', // "?", then Gus
+    "apache: the teacher's device shows Gus's Dabbit game",
+    JSON.stringify(dabbitRows),
+  );
   // Gus's weeks: both games in this week.
-  const gus = await teacher.page.$$('#class-view section:first-child .child-name');
-  await gus[1].click();
+  const names = await teacher.page.$$('#class-view section:first-child .child-name');
+  await names[1].click();
   const weeks = await teacher.page.$$eval(
     '#class-view section:first-child .class-weeks tr',
     (trs) => trs.slice(1).map((tr) => tr.cells[1].textContent),

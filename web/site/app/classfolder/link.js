@@ -82,7 +82,7 @@ async function round() {
   if (!server.mode) server.mode = await prepare(server.url);
   await sendWaiting(server);
   const due = takeNow || Date.now() - takenAt >= TAKE_AFTER_CHANGE_MS;
-  if (due && mayTake() && (await takeClass(server))) {
+  if (due && mayTake() && (await takeClass(server, () => again))) {
     takeNow = false;
     takenAt = Date.now();
     state.inStepAt = new Date();
@@ -131,6 +131,7 @@ function sendSoon() {
 export function changed() {
   if (!state.url) return;
   tell(); // the menu says at once that it waits
+  if (running) again = true; // a round taking files stops, and sends this first
   clearTimeout(retry);
   retry = setTimeout(() => {
     retry = null;

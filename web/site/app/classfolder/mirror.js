@@ -28,13 +28,15 @@ async function localClassFiles() {
 }
 
 // Makes this device's files the class folder's. False when a change was made on this device
-// meanwhile (it is sent first, and the files are taken after it).
-export async function takeClass(server) {
+// meanwhile (it is sent first, and the files are taken after it): `changedHere()` says so
+// between two files, so that a whole class's files never keep a game waiting.
+export async function takeClass(server, changedHere = () => false) {
   const files = await listed(server);
   const known = await knownEtags();
   const local = new Set(await localClassFiles());
   const fetched = [];
   for (const [path, etag] of files) {
+    if (changedHere()) return false;
     if (etag && known.get(path) === etag && local.has(path)) continue;
     const file = await dav.readFile(fileUrl(server.url, path));
     if (file.bytes !== null) fetched.push([path, file.bytes, etag]);
