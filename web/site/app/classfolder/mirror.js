@@ -40,6 +40,7 @@ export async function takeClass(server, changedHere = () => false) {
     if (etag && known.get(path) === etag && local.has(path)) continue;
     const file = await dav.readFile(fileUrl(server.url, path));
     if (file.bytes !== null) fetched.push([path, file.bytes, etag]);
+    else files.delete(path); // removed since the listing: it goes here too
   }
   return whileLocked(async () => {
     if (await outbox.first()) return false;
