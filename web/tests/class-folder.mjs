@@ -271,6 +271,22 @@ async function refusals(server, classDir, device) {
   await device.inStep(60);
   await checkClass('apache', classDir, { Dan: 6 });
 
+  // A progress file on the server far larger than any class's: never read into the page.
+  const dan = (await roster(classDir)).find((e) => e.name === 'Dan');
+  const progress = path.join(classDir, `trk/pupils/trk${dan.number}`);
+  const kept = await readFile(progress);
+  await writeFile(progress, Buffer.alloc(20 * 1024 * 1024));
+  await device.play('Dan', false);
+  const huge = await device.waitForLine((l) => l.includes('larger'), 10);
+  check(
+    huge === 'Class folder: a file in the class folder is larger than any class file',
+    'apache: a 20 MB progress file in the class folder: the device says so and keeps the game',
+    huge,
+  );
+  await writeFile(progress, kept);
+  await device.inStep(60);
+  await checkClass('apache', classDir, { Dan: 7 });
+
   // The class folder gone from the server.
   await rm(path.join(classDir, 'trk'), { recursive: true, force: true });
   await device.play('Dan', false);

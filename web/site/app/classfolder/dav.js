@@ -54,15 +54,42 @@ const sendXml = (method, url, headers, xml) =>
 // changed within the last second) or none cannot be written against.
 export const isStrong = (etag) => Boolean(etag) && !etag.startsWith('W/');
 
+// The most a file of a class folder can hold, with room to spare: a progress file of 32767 games
+// is 2 MB, its detail file about 7 MB. A larger file is damage (or not a class's), and is never
+// read into the page.
+export const MOST_BYTES = 16 * 1024 * 1024;
+const tooLarge = () =>
+  new ServerError('damaged', 'a file in the class folder is larger than any class file');
+
+// The body of an answer, refused once it passes MOST_BYTES.
+async function boundedBody(response) {
+  if (Number(response.headers.get('Content-Length')) > MOST_BYTES) throw tooLarge();
+  const reader = response.body.getReader();
+  const parts = [];
+  let size = 0;
+  for (let part = await reader.read(); !part.done; part = await reader.read()) {
+    size += part.value.length;
+    if (size > MOST_BYTES) {
+      await reader.cancel();
+      throw tooLarge();
+    }
+    parts.push(part.value);
+  }
+  const bytes = new Uint8Array(size);
+  let at = 0;
+  for (const p of parts) {
+    bytes.set(p, at);
+    at += p.length;
+  }
+  return bytes;
+}
+
 // {bytes, etag} of a file; bytes null when there is no such file.
 export async function readFile(url) {
   const response = await send('GET', url);
   if (response.status === 404) return { bytes: null, etag: null };
   if (!response.ok) throw failure(response, 'read a file');
-  return {
-    bytes: new Uint8Array(await response.arrayBuffer()),
-    etag: response.headers.get('ETag'),
-  };
+  return { bytes: await boundedBody(response), etag: response.headers.get('ETag') };
 }
 
 // Writes a file only as it was read: under the lock `token` when there is one, and as the `etag`
@@ -103,7 +130,8 @@ export async function listFolder(url) {
   if (response.status === 404) return null;
   if (response.status !== 207) throw failure(response, 'list the class folder');
   const folder = new URL(url);
-  const xml = new DOMParser().parseFromString(await response.text(), 'application/xml');
+  const text = new TextDecoder().decode(await boundedBody(response));
+  const xml = new DOMParser().parseFromString(text, 'application/xml');
   if (xml.getElementsByTagName('parsererror').length)
     throw new ServerError('server', 'the server answered a listing that is not one');
   const files = new Map();
