@@ -35,6 +35,7 @@ let retry = null;
 let retries = 0;
 let takenAt = 0;
 let takeNow = false; // the next round takes the class folder's files whenever it last did
+let madeHere = false; // a change was made on the device since the round began sending
 
 export const linkState = () => state;
 export const isConnected = () => Boolean(state.url);
@@ -80,9 +81,10 @@ function later(ms) {
 async function round() {
   const server = state;
   if (!server.mode) server.mode = await prepare(server.url);
+  madeHere = false;
   await sendWaiting(server);
   const due = takeNow || Date.now() - takenAt >= TAKE_AFTER_CHANGE_MS;
-  if (due && mayTake() && (await takeClass(server, () => again))) {
+  if (due && mayTake() && (await takeClass(server, () => madeHere))) {
     takeNow = false;
     takenAt = Date.now();
     state.inStepAt = new Date();
@@ -131,7 +133,8 @@ function sendSoon() {
 export function changed() {
   if (!state.url) return;
   tell(); // the menu says at once that it waits
-  if (running) again = true; // a round taking files stops, and sends this first
+  madeHere = true; // a round taking files stops, and sends this first
+  if (running) again = true;
   clearTimeout(retry);
   retry = setTimeout(() => {
     retry = null;
