@@ -18,7 +18,8 @@ const types = {
   '.wav': 'audio/wav',
 };
 
-export async function serveSite(site) {
+// `host` is a loopback address (another one than 127.0.0.1 stands for another computer).
+export async function serveSite(site, host = '127.0.0.1') {
   const root = path.resolve(site);
   const server = createServer(async (request, response) => {
     const name = decodeURIComponent(new URL(request.url, 'http://localhost').pathname);
@@ -37,8 +38,8 @@ export async function serveSite(site) {
       response.writeHead(404).end();
     }
   });
-  await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
-  return { server, origin: `http://127.0.0.1:${server.address().port}` };
+  await new Promise((resolve) => server.listen(0, host, resolve));
+  return { server, origin: `http://${host}:${server.address().port}` };
 }
 
 // Debian's Chromium, headless, with a fresh profile. It refuses its sandbox to root (CI runs as

@@ -18,7 +18,7 @@ import path from 'node:path';
 import { promisify } from 'node:util';
 import { startApache, startRclone } from './DavServers.mjs';
 import { SEEDS, devices as openDevices } from './ClassDevice.mjs';
-import { launchChromium } from './SiteServer.mjs';
+import { launchChromium, serveSite } from './SiteServer.mjs';
 
 const [site, fixtures, shots, program] = process.argv.slice(2).map((p) => p && path.resolve(p));
 const run = promisify(execFile);
@@ -317,6 +317,20 @@ async function confined(browser, server, classDir) {
     await page.click('#teachers-window button[value="close"]');
     check(said.includes(why), `apache: the address ${typed} is refused`, said);
   }
+
+  // A site on another computer (127.0.0.2 stands for one) over plain http: no class folder.
+  const elsewhere = await serveSite(site, '127.0.0.2');
+  const [far] = await devices(browser, `${elsewhere.origin}/`, ['far']);
+  const plain = await far.connect();
+  check(
+    plain ===
+      'The class folder cannot be used: a class folder on another computer is used over ' +
+        'https:// only.',
+    'apache: a class folder on another computer over http:// is refused',
+    plain,
+  );
+  await far.close();
+  await new Promise((resolve) => elsewhere.server.close(resolve));
 
   // A server with neither locks nor If-Match (it writes whatever it is sent) is refused.
   await page.setRequestInterception(true);
