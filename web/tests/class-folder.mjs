@@ -18,6 +18,7 @@ import path from 'node:path';
 import { promisify } from 'node:util';
 import { startApache, startRclone } from './DavServers.mjs';
 import { SEEDS, devices as openDevices } from './ClassDevice.mjs';
+import { gamesOf, roster } from './ClassFolderFiles.mjs';
 import { launchChromium, serveSite } from './SiteServer.mjs';
 
 const [site, fixtures, shots, program] = process.argv.slice(2).map((p) => p && path.resolve(p));
@@ -26,7 +27,6 @@ const login = { username: 'teacher', password: 'chalk and cheese' };
 const users = [{ name: login.username, password: login.password }];
 // For the checks' own requests beside the page's.
 const basicLogin = `Basic ${Buffer.from(`${login.username}:${login.password}`).toString('base64')}`;
-const TREKKAN_RECLEN = 46;
 let passed = 0;
 let failed = 0;
 
@@ -37,40 +37,6 @@ function check(ok, what, detail = '') {
 }
 
 // ---- The class folder on disk, as the server keeps it ----
-
-// The entries of a names file: [{name, number}].
-async function roster(classDir, file = 'trk/pupils/trknames.txt') {
-  let text;
-  try {
-    text = await readFile(path.join(classDir, file), 'latin1');
-  } catch {
-    return [];
-  }
-  return text
-    .split('\r\n')
-    .slice(1)
-    .filter((line) => line)
-    .map((line) => {
-      const m = line.match(/^(.*?) {72}(\d+)$/);
-      return m ? { name: m[1].trim(), number: m[2] } : { name: line, number: null };
-    });
-}
-
-// How many games a player's progress file and detail file hold: [records, detail lines].
-async function gamesOf(classDir, number) {
-  const read = (name) => readFile(path.join(classDir, 'trk/pupils', name)).catch(() => null);
-  const progress = await read(`trk${number}`);
-  const details = await read(`trk${number}.games`);
-  return [
-    progress ? progress.length / TREKKAN_RECLEN - 1 : 0,
-    details
-      ? details
-          .toString('latin1')
-          .split('\r\n')
-          .filter((l) => l).length
-      : 0,
-  ];
-}
 
 // Every player's name once, with a number of its own, and each given number of games, each once
 // in both files.

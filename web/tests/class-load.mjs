@@ -5,10 +5,11 @@
 // the next once the last has reached the server. Prints the games per second, the requests to the class folder per
 // game, the 95th percentile of the time from a game's end to its detail line reaching the
 // server, and how many games the class folder lacks or holds twice (both must be 0).
-import { mkdtemp, readFile, rm } from 'node:fs/promises';
+import { mkdtemp, rm } from 'node:fs/promises';
 import os from 'node:os';
 import path from 'node:path';
 import { devices } from './ClassDevice.mjs';
+import { gamesOf, roster } from './ClassFolderFiles.mjs';
 import { startApache } from './DavServers.mjs';
 import { launchChromium } from './SiteServer.mjs';
 
@@ -16,7 +17,6 @@ const [site, fixtures, deviceCount = '40', gameCount = '25'] = process.argv.slic
 const DEVICES = Number(deviceCount);
 const GAMES = Number(gameCount);
 const login = { username: 'teacher', password: 'chalk and cheese' };
-const RECLEN = 46;
 
 const classDir = await mkdtemp(path.join(os.tmpdir(), 'lexova-class-'));
 const server = await startApache({
@@ -73,20 +73,16 @@ try {
 
   let lacking = 0;
   let twice = 0;
-  const text = await readFile(path.join(classDir, 'trk/pupils/trknames.txt'), 'latin1');
+  const entries = await roster(classDir);
   for (const name of names) {
-    const entries = text.split('\r\n').filter((l) => l.startsWith(`${name} `));
-    const number = entries.length === 1 ? entries[0].match(/(\d+)$/)[1] : null;
-    const progress = number
-      ? await readFile(path.join(classDir, `trk/pupils/trk${number}`)).catch(() => null)
-      : null;
-    const games = progress ? progress.length / RECLEN - 1 : 0;
+    const found = entries.filter((e) => e.name === name);
+    const [games] = found.length === 1 ? await gamesOf(classDir, found[0].number) : [0];
     lacking += Math.max(0, GAMES - games);
-    twice += Math.max(0, games - GAMES) + Math.max(0, entries.length - 1);
-    if (games !== GAMES || entries.length !== 1) {
+    twice += Math.max(0, games - GAMES) + Math.max(0, found.length - 1);
+    if (games !== GAMES || found.length !== 1) {
       const device = class_[names.indexOf(name)];
       console.log(
-        `${name}: ${entries.length} entries, ${games} games; the device says ` +
+        `${name}: ${found.length} entries, ${games} games; the device says ` +
           `"${await device.line()}" with ${await device.waiting()} waiting`,
       );
     }

@@ -34,5 +34,10 @@ export function playerNumberOf(path, prefix) {
   return m ? m[1] : null;
 }
 
+// The numbers of the players whose progress file (or detail file) is among `paths`.
+export const playerNumbersOf = (paths, prefix) => [
+  ...new Set(paths.map((p) => playerNumberOf(p, prefix)).filter((n) => n)),
+];
+
 // The detail file beside a progress file, as the desktop names it.
 export const detailPathOf = (progressPath) => `${progressPath}.games`;

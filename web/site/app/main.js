@@ -7,10 +7,11 @@ import { zipFiles, unzipFiles } from './classfile.js';
 import {
   isConnected,
   startLink,
+  syncNow,
   takeOnlyWhen,
   changed as classChanged,
 } from './classfolder/link.js';
-import { freshen, startClassPanel } from './classfolder/panel.js';
+import { startClassPanel } from './classfolder/panel.js';
 import { showClassView } from './classview.js';
 import { alertBox, confirmBox } from './dialogs.js';
 import { engine, loadEngine } from './engine.js';
@@ -212,7 +213,7 @@ async function start() {
   const teachers = document.getElementById('teachers-window');
   document.getElementById('teachers').addEventListener('click', async () => {
     // Connected, the window shows the class folder as it is now (or says why it cannot).
-    if (isConnected()) await freshen();
+    if (isConnected()) await syncNow();
     teachers.querySelector('h2').textContent = isConnected()
       ? 'The class in the class folder'
       : 'The class in this browser';

@@ -7,17 +7,18 @@ import { connectedFolder } from './classfolder/address.js';
 import { changed } from './classfolder/link.js';
 import { queue } from './classfolder/outbox.js';
 import { engine } from './engine.js';
-import { detailPathOf, playerNumberOf } from './games.js';
+import { detailPathOf, playerNumbersOf } from './games.js';
 import { listFiles, readFile, whileLocked, writeFiles } from './store.js';
 
 const EDITS = ['First', 'Add', 'Rename', 'Remove'];
 
-// The outbox's record of a change, stored in the same step as the files, when the device is
-// connected to a class folder.
-function queued(change) {
+// The outbox's record of the change `describe()` gives, stored in the same step as the files,
+// when the device is connected to a class folder (else nothing is described).
+function queued(describe) {
   const folder = connectedFolder();
   if (!folder) return null;
-  return (stores) => queue(stores, { ...change, folder });
+  const change = { ...describe(), folder };
+  return (stores) => queue(stores, change);
 }
 
 export class PlayerFolder {
@@ -33,9 +34,7 @@ export class PlayerFolder {
 
   // The numbers of the players that have a progress file, for new numbers.
   async numbersWithFiles() {
-    const prefix = this.game.pupilPrefix;
-    const paths = await listFiles();
-    return paths.map((p) => playerNumberOf(p, prefix)).filter((n) => n);
+    return playerNumbersOf(await listFiles(), this.game.pupilPrefix);
   }
 
   // The roster: {status, entries, names, numbers}. A first start writes the "?" player.
@@ -57,15 +56,6 @@ export class PlayerFolder {
       const numbers = await this.numbersWithFiles();
       const result = engine.namesChange(names, edit, a, b, numbers);
       if (result.outcome !== engine.ChangeOutcome.Saved) return result;
-      // The player the change is about: the one renamed or removed as it was, or the one added.
-      const before = engine.namesRead(names);
-      const at = before.entries ? before.entries.indexOf(a) : -1;
-      const added = engine.namesRead(result.bytes);
-      const made = added.entries.indexOf(result.entry);
-      const player =
-        edit === engine.NamesEdit.Rename || edit === engine.NamesEdit.Remove
-          ? { name: before.names[at], number: before.numbers[at] }
-          : { name: added.names[made], number: added.numbers[made] };
       const removes = [];
       // The history goes with the name, in the same step: never one without the other.
       if (edit === engine.NamesEdit.Remove && result.number) {
@@ -75,13 +65,21 @@ export class PlayerFolder {
       await writeFiles(
         [[this.game.namesFile, result.bytes]],
         removes,
-        queued({
-          type: 'roster',
-          game: this.name,
-          edit: EDITS.find((e) => engine.NamesEdit[e] === edit),
-          ...player,
-          a,
-          b,
+        queued(() => {
+          // The player the change is about: the one renamed or removed as it was, or the one
+          // added, with the number this device gave it.
+          const before = engine.namesRead(names);
+          const at = before.entries.indexOf(a);
+          const ofAPlayer = edit === engine.NamesEdit.Rename || edit === engine.NamesEdit.Remove;
+          return {
+            type: 'roster',
+            game: this.name,
+            edit: EDITS.find((e) => engine.NamesEdit[e] === edit),
+            name: ofAPlayer ? before.names[at] : '',
+            number: ofAPlayer ? before.numbers[at] : result.number,
+            a,
+            b,
+          };
         }),
       );
       changed();
@@ -104,21 +102,23 @@ export class PlayerFolder {
         0,
       );
       if (result.outcome === engine.SaveOutcome.Saved) {
-        const roster = engine.namesRead(await readFile(this.game.namesFile));
-        const name = roster.names ? roster.names[roster.numbers.indexOf(finished.number)] : '';
+        const names = connectedFolder() ? await readFile(this.game.namesFile) : null;
         await writeFiles(
           [
             [path, result.progress],
             [details, result.details],
           ].filter(([, bytes]) => bytes),
           [],
-          queued({
-            type: 'game',
-            game: this.name,
-            name: name ?? '',
-            number: finished.number,
-            record: finished.record,
-            detail: finished.detail,
+          queued(() => {
+            const roster = engine.namesRead(names);
+            return {
+              type: 'game',
+              game: this.name,
+              name: roster.names[roster.numbers.indexOf(finished.number)] ?? '',
+              number: finished.number,
+              record: finished.record,
+              detail: finished.detail,
+            };
           }),
         );
         changed();

@@ -17,7 +17,7 @@ const LOCK = 'lexova-player-folders';
 
 let opened = null;
 
-function request(r) {
+export function request(r) {
   return new Promise((resolve, reject) => {
     r.onsuccess = () => resolve(r.result);
     r.onerror = () => reject(r.error);
@@ -69,8 +69,6 @@ export async function inStores(names, mode, work) {
   await done;
   return result;
 }
-
-export { request };
 
 function transaction(mode, work) {
   return inStores([FILES], mode, (stores) => work(stores[FILES]));

@@ -48,8 +48,9 @@ export function takeOnlyWhen(test) {
 }
 
 async function tell() {
-  state.counts = await outbox.counts();
-  state.held = (await outbox.all()).held;
+  const changes = await outbox.all();
+  state.counts = outbox.countsOf(changes);
+  state.held = changes.held;
   for (const listener of listeners) listener(state);
 }
 
@@ -150,7 +151,7 @@ export async function connect(typed, confirm) {
   if (
     state.url &&
     state.url !== url &&
-    (await outbox.counts()).games + (await outbox.counts()).changes
+    outbox.countsOf(await outbox.all()).games + outbox.countsOf(await outbox.all()).changes
   )
     throw new Error('changes of this device still wait for the class folder it is connected to');
   const mode = await prepare(url);

@@ -63,8 +63,7 @@ export async function finalNumber(game, number) {
 }
 
 // How many changes wait: {games, changes} (roster changes), and how many are held.
-export async function counts() {
-  const { waiting, held } = await all();
+export function countsOf({ waiting, held }) {
   const games = waiting.filter((c) => c.type === 'game').length;
   return { games, changes: waiting.length - games, held: held.length };
 }

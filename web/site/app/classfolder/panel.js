@@ -4,7 +4,7 @@
 
 import { alertBox, confirmBox } from '../dialogs.js';
 import { defaultAddress } from './address.js';
-import { connect, disconnect, linkState, onLinkState, syncNow } from './link.js';
+import { connect, disconnect, linkState, onLinkState } from './link.js';
 
 const plural = (n, one, many) => `${n} ${n === 1 ? one : many}`;
 
@@ -94,6 +94,3 @@ export function startClassPanel() {
     if (await confirmBox(question)) await disconnect();
   });
 }
-
-// The Teachers window opens on the class folder as it is now: changes out, files in.
-export const freshen = () => syncNow();

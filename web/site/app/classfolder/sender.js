@@ -7,7 +7,7 @@
 // holds the game's record where it was written), so it reaches the folder once.
 
 import { engine } from '../engine.js';
-import { detailPathOf, gameConfig, playerNumberOf } from '../games.js';
+import { detailPathOf, gameConfig, playerNumbersOf } from '../games.js';
 import * as dav from './dav.js';
 import * as outbox from './outbox.js';
 import { fileUrl, folderOf, folderUrl } from './paths.js';
@@ -49,7 +49,7 @@ async function withLocks(server, urls, work) {
   }
 }
 
-const written = (server, url, bytes, file, tokens) =>
+const written = (url, bytes, file, tokens) =>
   dav.writeFile(url, bytes, { etag: file.etag, token: tokens[url] ?? null });
 
 const tooOften = () =>
@@ -67,9 +67,8 @@ async function numbersWithFiles(server, game) {
   const config = gameConfig(game);
   const folder = folderOf(config.namesFile);
   const listing = await dav.listFolder(folderUrl(server.url, folder));
-  return [...(listing ?? new Map()).keys()]
-    .map((name) => playerNumberOf(folder + name, config.pupilPrefix))
-    .filter((n) => n);
+  const paths = [...(listing ?? new Map()).keys()].map((name) => folder + name);
+  return playerNumbersOf(paths, config.pupilPrefix);
 }
 
 // A roster change: {game, edit ('First', 'Add', 'Rename' or 'Remove'), name and number of the
@@ -99,7 +98,7 @@ async function sendRosterChange(server, key, change) {
         // Remembered first: a send whose reply is lost finds it made.
         change.sent = out.entry;
         await outbox.update(key, change);
-        if (!(await written(server, url, out.bytes, file, tokens))) continue;
+        if (!(await written(url, out.bytes, file, tokens))) continue;
       }
       if (out.step === RosterStep.Dropped) return outbox.sent(key);
       // The history goes with the name, as on disk.
@@ -164,10 +163,9 @@ async function sendGame(server, key, change) {
         // Where the record goes: a send whose reply is lost finds it there.
         change.place = result.place;
         await outbox.update(key, change);
-        if (!(await written(server, progressUrl, result.progress, progress, tokens))) continue;
+        if (!(await written(progressUrl, result.progress, progress, tokens))) continue;
       }
-      if (result.details && !(await written(server, detailsUrl, result.details, details, tokens)))
-        continue;
+      if (result.details && !(await written(detailsUrl, result.details, details, tokens))) continue;
       return outbox.sent(key);
     }
     throw tooOften();
