@@ -372,6 +372,27 @@ async function confined(browser, server, classDir) {
   await device.inStep();
   check(weak === 1, 'apache: without locks, a weak ETag is read again until it is strong');
   await checkClass('apache', classDir, { Kim: 2 });
+
+  // A game waits for this folder when the device is disconnected: it never goes to another.
+  await page.setOfflineMode(true);
+  await device.play('Kim', false);
+  await page.click('#teachers');
+  await page.waitForSelector('#teachers-window[open]');
+  await page.click('#class-disconnect');
+  await device.answer(); // "1 game is waiting ... Disconnect all the same?": Yes
+  await page.click('#teachers-window button[value="close"]');
+  await page.setOfflineMode(false);
+  const another = await device.connect(`${server.base}class/other/`);
+  check(
+    another ===
+      'The class folder cannot be used: changes made on this device still wait for the class ' +
+        `folder ${server.base}class/: connect to that folder first.`,
+    'apache: a game waiting for one class folder is not sent to another',
+    another,
+  );
+  await device.connect(`${server.base}class/`);
+  await device.inStep();
+  await checkClass('apache', classDir, { Kim: 3 });
   const outside = asked.filter(
     (a) => !a.startsWith(`${server.base}class/`) || /secret|elsewhere|127\.0\.0\.2|a%2fb/.test(a),
   );

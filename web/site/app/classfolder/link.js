@@ -148,12 +148,13 @@ export function changed() {
 // Error that says why it could not connect.
 export async function connect(typed, confirm) {
   const url = classFolderUrl(typed);
-  if (
-    state.url &&
-    state.url !== url &&
-    outbox.countsOf(await outbox.all()).games + outbox.countsOf(await outbox.all()).changes
-  )
-    throw new Error('changes of this device still wait for the class folder it is connected to');
+  // Changes made while connected to another folder never go to this one.
+  const elsewhere = (await outbox.all()).waiting.find((change) => change.folder !== url);
+  if (elsewhere)
+    throw new Error(
+      `changes made on this device still wait for the class folder ${elsewhere.folder}: ` +
+        'connect to that folder first',
+    );
   const mode = await prepare(url);
   const server = { url, mode };
   const own = await hasOwnPlayers();
