@@ -7,6 +7,7 @@
 #include <cstdio>
 
 #include "ClassData.h"
+#include "classlink/ClassCommands.h"
 #include "gate/PasswordCommand.h"
 #include "runtime/ProgramDir.h"
 
@@ -50,6 +51,11 @@ bool writeFile(const QString& file, const QByteArray& csv) {
 using Export = QByteArray (*)(const ClassRoster&, const ClassRoster&);
 
 int exportTo(const QString& file, Export csvOf) {
+    // What a class folder on a server holds now, never an older copy of it.
+    if (const QString why = classlink::bringCopyInStep(); !why.isEmpty()) {
+        fail(QStringLiteral("the class folder cannot be read now: %1; nothing is exported").arg(why));
+        return kFailed;
+    }
     const QString players = rt::PlayerDir();
     const ClassRoster trekkan = readClass(GameKind::Trekkan, players);
     const ClassRoster dabbit = readClass(GameKind::Dabbit, players);
@@ -97,6 +103,18 @@ std::optional<int> runCommandLine(int argc, char** argv) {
                        "of its button, and exits."));
     parser.addOption(setPasswordOption);
     parser.addOption(clearPasswordOption);
+    const QCommandLineOption classLoginOption(
+        QStringLiteral("class-folder-login"),
+        QStringLiteral("Keeps the login to the class folder that PlayerFolder names in this "
+                       "computer's keyring, and exits. At a terminal the user name and the password "
+                       "are asked for; from a script they are the first two lines of standard "
+                       "input."));
+    const QCommandLineOption forgetLoginOption(
+        QStringLiteral("forget-class-folder-login"),
+        QStringLiteral("Removes the login to the class folder from this computer's keyring, and "
+                       "exits."));
+    parser.addOption(classLoginOption);
+    parser.addOption(forgetLoginOption);
     // Our own, not Qt's: its help adds --help-all with options of a window the commands never open.
     const QCommandLineOption helpOption({QStringLiteral("h"), QStringLiteral("help")},
                                         QStringLiteral("Lists the options and exits."));
@@ -131,6 +149,11 @@ std::optional<int> runCommandLine(int argc, char** argv) {
         return exportTo(parser.value(exportChoicesOption), exportChoicesCsv);
     if (parser.isSet(setPasswordOption)) return gate::setTeacherPasswordCommand();
     if (parser.isSet(clearPasswordOption)) return gate::clearTeacherPasswordCommand();
+    if (parser.isSet(classLoginOption)) {
+        gate::SecretInput input;
+        return classlink::keepLoginCommand(input, stdout, stderr);
+    }
+    if (parser.isSet(forgetLoginOption)) return classlink::forgetLoginCommand(stdout, stderr);
     fail(QStringLiteral("nothing to do (lexova --help lists the options)"));
     return kUsage;
 }

@@ -10,6 +10,8 @@
 #include <cmath>
 
 #include "art/Art.h"
+#include "classlink/ChangeQueue.h"
+#include "classlink/ClassAddress.h"
 #include "common/StageGeometry.h"
 #include "frame/KeyboardPlay.h"
 #include "frame/StageScaling.h"
@@ -61,6 +63,13 @@ void GameWindow::setupServices() {
     roster_ = std::make_unique<roster::RosterModel>(namesfile, lockfile, pupilprefix);
     progress_ = std::make_unique<ProgressService>(*messages_, *repForm_, config_.kind, pupilprefix,
                                                   lockfile, config_.reclen, config_.texts);
+    // On a class folder's copy, every change is kept for the class folder too.
+    if (const QString folder = classlink::configuredAddress(); !folder.isEmpty()) {
+        auto queue = std::make_shared<const classlink::ChangeQueue>(classlink::folderKey(folder),
+                                                                    players, config_.kind);
+        roster_->queueChangesIn(queue);
+        progress_->queueGamesIn(queue, namesfile);
+    }
 }
 
 void GameWindow::setupPlayBar() {

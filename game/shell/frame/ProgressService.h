@@ -4,11 +4,16 @@
 // player's games (`pupreport`), shown in RepForm.
 
 #include <QString>
+#include <memory>
 #include <string_view>
 
 #include "play/GameConfig.h"
 #include "records/GameDetail.h"
 #include "records/GameRecord.h"
+
+namespace lexova::classlink {
+class ChangeQueue;
+}
 
 namespace lexova {
 
@@ -23,6 +28,12 @@ class ProgressService {
                     QString lockfile, int reclen, const PanelTexts& texts);
 
     const QString& pupilprefix() const { return pupilprefix_; }
+    // With a class folder, every game is queued for it too (classlink/ChangeQueue.h), and
+    // recorded here only while `namesfile` still gives its number to its player.
+    void queueGamesIn(std::shared_ptr<const classlink::ChangeQueue> queue, QString namesfile) {
+        queue_ = std::move(queue);
+        namesfile_ = std::move(namesfile);
+    }
     int reclen() const { return reclen_; }
 
     GameRecord& gamerec() { return gamerec_; }
@@ -42,6 +53,9 @@ class ProgressService {
 
   private:
     void savepup(const QString& pup, records::GameDetail detail);
+    // Under the lock: whether this computer's copy holds the player the game was played by, as
+    // the window showed it (a copy brought in step meanwhile may give the number to another).
+    bool playerStillHere() const;
 
     HelpAndMessages& messages_;
     RepForm& repForm_;
@@ -54,6 +68,8 @@ class ProgressService {
     GameRecord gamerec_;
     QString playername_;
     QString playerid_;
+    QString namesfile_;
+    std::shared_ptr<const classlink::ChangeQueue> queue_;
 };
 
 }  // namespace lexova

@@ -3,11 +3,16 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QPainter>
+#include <QTimer>
 
 #include "art/Art.h"
+#include "classlink/ClassAddress.h"
+#include "classlink/ClassLink.h"
+#include "classlink/ClassLogin.h"
 #include "frame/GameWindow.h"
 #include "frame/StageScaling.h"
 #include "gate/TeacherGate.h"
+#include "menu/ClassSignIn.h"
 #include "menu/GameRegistry.h"
 
 namespace lexova {
@@ -39,8 +44,42 @@ Menuform::Menuform() {
     teachers->setFocusPolicy(Qt::NoFocus);
     teachers->setEnabled(static_cast<bool>(classWindowFactory()));
     connect(teachers, &QPushButton::clicked, this, &Menuform::openClassWindow);
+    startClassLink();
     placeButtons();
     onEnd = [] { QCoreApplication::exit(0); };
+}
+
+void Menuform::startClassLink() {
+    const QString folder = classlink::configuredAddress();
+    if (folder.isEmpty()) return;
+    link_ = std::make_unique<classlink::ClassLink>(folder);
+    link_->takeOnlyWhen([this] { return !game_; });
+    classLine = new QLabel(this);
+    classLine->setObjectName(QStringLiteral("classLine"));
+    classLine->setStyleSheet(QStringLiteral(
+        "QLabel { color: white; background: rgba(0, 0, 0, 160); padding: 2px 6px; }"));
+    signIn = new QPushButton(QStringLiteral("Sign in..."), this);
+    signIn->setObjectName(QStringLiteral("classSignIn"));
+    signIn->setFocusPolicy(Qt::NoFocus);
+    signIn->hide();
+    connect(signIn, &QPushButton::clicked, this, [this] { signInToClassFolder(this, *link_); });
+    connect(link_.get(), &classlink::ClassLink::stateChanged, this, &Menuform::showClassLink);
+    showClassLink();
+    // The login from the keyring, once the menu is up; then the first round.
+    QTimer::singleShot(0, this, [this] {
+        const classlink::KeyringAnswer kept = classlink::readLogin(link_->state().folder);
+        if (kept.login) link_->setLogin(*kept.login);
+        link_->syncNow();
+    });
+}
+
+void Menuform::showClassLink() {
+    const classlink::LinkState& state = link_->state();
+    classLine->setText(classlink::menuLine(state));
+    classLine->setToolTip(classlink::account(state));
+    classLine->adjustSize();
+    signIn->setVisible(state.problem && state.problem->kind() == classlink::ServerError::Kind::Login);
+    placeButtons();
 }
 
 Menuform::~Menuform() {
@@ -52,9 +91,16 @@ void Menuform::openClassWindow() {
     if (!classWindow_) {
         const ClassWindowFactory factory = classWindowFactory();
         if (!factory || !gate::admitTeacher(this)) return;
+        // The class as the class folder holds it now, when it can be reached.
+        const bool inStep = link_ && link_->waitInStep(20000);
         classWindow_ = factory().release();
         if (!classWindow_) return;
         classWindow_->setAttribute(Qt::WA_DeleteOnClose);
+        if (link_ && !inStep)
+            classWindow_->setWindowTitle(
+                classWindow_->windowTitle() +
+                QStringLiteral(" - this computer's copy of the class folder (%1)")
+                    .arg(classlink::menuLine(link_->state())));
     }
     classWindow_->show();
     classWindow_->raise();
@@ -99,6 +145,12 @@ void Menuform::placeButtons() {
     }
     // The teachers' button keeps its size in the picture's bottom right corner.
     teachers->move(picture.right() - 87, picture.bottom() - 31);
+    if (classLine) {
+        classLine->move(picture.left() + 8, picture.bottom() - 8 - classLine->height());
+        signIn->adjustSize();
+        signIn->move(classLine->geometry().right() + 6,
+                     classLine->geometry().center().y() - signIn->height() / 2);
+    }
 }
 
 void Menuform::closeEvent(QCloseEvent* event) {

@@ -5,16 +5,23 @@
 // full screen, the picture and both buttons grow together, centred on black.
 // A small "Teachers" button in the bottom right corner, out of a child's way, opens the teachers'
 // class window beside the menu once a grown-up has passed the teacher gate; the menu stays usable
-// and a second click raises that one window without asking again.
+// and a second click raises that one window without asking again. With a class folder on a
+// server, a line in the bottom left corner says whether this computer is in step with it.
 
+#include <QLabel>
 #include <QPointer>
 #include <QPushButton>
 #include <QToolButton>
 #include <QWidget>
 #include <array>
 #include <functional>
+#include <memory>
 
 #include "frame/GameWindow.h"
+
+namespace lexova::classlink {
+class ClassLink;
+}
 
 namespace lexova {
 
@@ -30,6 +37,12 @@ class Menuform : public QWidget {
     void openClassWindow();
     QWidget* classWindow() const { return classWindow_; }
 
+    // With a class folder as the player folder: its link, the line that says how it is, and the
+    // button that signs in when the server asks for a login.
+    classlink::ClassLink* classLink() const { return link_.get(); }
+    QLabel* classLine = nullptr;
+    QPushButton* signIn = nullptr;
+
     // The game window now open, if any.
     GameWindow* gameWindow() const { return game_; }
     // What closing the menu does; by default it leaves the event loop and so ends the program.
@@ -44,12 +57,15 @@ class Menuform : public QWidget {
     // The buttons over the picture where it is drawn now, the game buttons' pictures at their
     // size, the teachers' button in its corner.
     void placeButtons();
+    void startClassLink();
+    void showClassLink();
 
     QPointer<GameWindow> game_;
     // The picture and the buttons at the menu's own size; a larger window scales them up.
     QSize pictureSize_;
     std::array<QRect, 2> image1At1_;
     QPointer<QWidget> classWindow_;
+    std::unique_ptr<classlink::ClassLink> link_;
 };
 
 }  // namespace lexova

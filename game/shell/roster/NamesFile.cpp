@@ -39,7 +39,8 @@ NamesRead readNamesFile(const QString& path) {
 
 RosterChange changeNamesFile(const QString& path, const QString& lockPath,
                              const std::vector<QString>& shown, const RosterEdit& edit,
-                             const std::function<void()>& whileLocked) {
+                             const std::function<void()>& whileLocked,
+                             const Alongside& alongside) {
     RosterChange change;
     change.before = shown;
     const rt::FileLock lock(lockPath);
@@ -60,10 +61,20 @@ RosterChange changeNamesFile(const QString& path, const QString& lockPath,
         change.after = change.before;
         return change;
     }
-    change.error = lock.held() ? rt::replaceFile(path, QByteArray::fromStdString(namesFileBytes(
-                                                           utf8Entries(change.after))))
-                               : lock.error();
+    if (!lock.held()) {
+        change.error = lock.error();
+        change.outcome = ChangeOutcome::Failed;
+        return change;
+    }
+    if (alongside.record) change.error = alongside.record(change.after);
     if (change.error.failed()) {
+        change.outcome = ChangeOutcome::Failed;
+        return change;
+    }
+    change.error = rt::replaceFile(
+        path, QByteArray::fromStdString(namesFileBytes(utf8Entries(change.after))));
+    if (change.error.failed()) {
+        if (alongside.undo) alongside.undo();
         change.outcome = ChangeOutcome::Failed;
         return change;
     }

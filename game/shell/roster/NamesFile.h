@@ -42,11 +42,20 @@ struct RosterChange {
     rt::FileError error;          // why the change was not saved, or why the file is unreadable
 };
 
+// What goes with a change of the names file, under its lock: `record` runs once the edit is
+// applied, before the file is written, and nothing is written when it fails (the change then
+// fails with its error); `undo` runs when the write fails after it.
+struct Alongside {
+    std::function<rt::FileError(const std::vector<QString>& after)> record;
+    std::function<void()> undo;
+};
+
 // Applies edit to the names file's entries (to `shown` when the file holds none) and writes the
 // result under the lock at lockPath. whileLocked runs after a successful write, before the lock
 // is released. When the lock cannot be taken, the edit is applied to `shown` and not saved.
 RosterChange changeNamesFile(const QString& path, const QString& lockPath,
                              const std::vector<QString>& shown, const RosterEdit& edit,
-                             const std::function<void()>& whileLocked = {});
+                             const std::function<void()>& whileLocked = {},
+                             const Alongside& alongside = {});
 
 }  // namespace lexova::roster

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "classlink/ChangeQueue.h"
 #include "records/GameDetail.h"
 #include "roster/Roster.h"
 #include "roster/RosterRules.h"
@@ -66,25 +67,47 @@ RosterEdit onUtf8(const std::function<bool(std::vector<std::string>&)>& edit) {
 }
 }  // namespace
 
+Alongside RosterModel::queued(classfolder::RosterEdit edit,
+                              std::function<QString(const std::vector<QString>& after)> entry,
+                              const QString& typed) {
+    if (!queue_) return {};
+    return {[this, edit, entry, typed](const std::vector<QString>& after) {
+                return queue_->roster(edit, entry(after), typed, queuedKey_);
+            },
+            [this] { queue_->withdraw(queuedKey_); }};
+}
+
+RosterChange RosterModel::told(RosterChange change) const {
+    if (queue_ && change.outcome == ChangeOutcome::Saved) queue_->madeHere();
+    return change;
+}
+
 RosterChange RosterModel::createFirst() {
-    return changeNamesFile(namesfile_, lockfile_, {}, onUtf8([this](auto& entries) {
-                               return firstEntryEdit(entries, hasProgressFile());
-                           }));
+    using E = classfolder::RosterEdit;
+    return told(changeNamesFile(
+        namesfile_, lockfile_, {},
+        onUtf8([this](auto& entries) { return firstEntryEdit(entries, hasProgressFile()); }), {},
+        queued(E::First, [](const auto& after) { return after.front(); }, {})));
 }
 
 RosterChange RosterModel::add(const QString& name, QString& added) {
-    return changeNamesFile(
-        namesfile_, lockfile_, entries_, onUtf8([&](auto& entries) {
+    using E = classfolder::RosterEdit;
+    return told(changeNamesFile(
+        namesfile_, lockfile_, entries_,
+        onUtf8([&](auto& entries) {
             added = rt::fromUtf8(addEntryEdit(entries, name.toStdString(), hasProgressFile()));
             return true;
-        }));
+        }),
+        {}, queued(E::Add, [&](const auto&) { return added; }, name)));
 }
 
 RosterChange RosterModel::rename(const QString& altered, const QString& renamed) {
-    return changeNamesFile(namesfile_, lockfile_, entries_, onUtf8([&](auto& entries) {
-                               return renameEntryEdit(entries, altered.toStdString(),
-                                                      renamed.toStdString());
-                           }));
+    using E = classfolder::RosterEdit;
+    return told(changeNamesFile(namesfile_, lockfile_, entries_, onUtf8([&](auto& entries) {
+                                    return renameEntryEdit(entries, altered.toStdString(),
+                                                           renamed.toStdString());
+                                }),
+                                {}, queued(E::Rename, [&](const auto&) { return altered; }, renamed)));
 }
 
 RosterChange RosterModel::remove(const QString& chosen, rt::FileError& deleteError) {
@@ -106,14 +129,15 @@ RosterChange RosterModel::remove(const QString& chosen, rt::FileError& deleteErr
                     deleteError = rt::Kill(path);
                 if (deleteError.failed()) return;
             }
-        });
+        },
+        queued(classfolder::RosterEdit::Remove, [&](const auto&) { return chosen; }, {}));
     if (change.outcome == ChangeOutcome::Failed) {
         // The player stays, in the list too: it shows the roster as it is saved, so that no later
         // change makes the deletion permanent while the player's progress file is still there.
         const NamesRead saved = readNamesFile(namesfile_);
         change.after = saved.status == NamesStatus::Read ? saved.entries : change.before;
     }
-    return change;
+    return told(std::move(change));
 }
 
 }  // namespace lexova::roster

@@ -7,9 +7,16 @@
 
 #include <QString>
 #include <functional>
+#include <memory>
 #include <vector>
 
+#include "classfolder/RosterChange.h"
+
 #include "roster/NamesFile.h"
+
+namespace lexova::classlink {
+class ChangeQueue;
+}
 
 namespace lexova::roster {
 
@@ -22,6 +29,10 @@ class RosterModel {
     const QString& namesfile() const { return namesfile_; }
     const QString& lockfile() const { return lockfile_; }
     const QString& pupilprefix() const { return pupilprefix_; }
+    // With a class folder, every change is queued for it too (classlink/ChangeQueue.h).
+    void queueChangesIn(std::shared_ptr<const classlink::ChangeQueue> queue) {
+        queue_ = std::move(queue);
+    }
 
     // Before the names file is read the roster is the one entry "Player ?".
     const std::vector<QString>& entries() const { return entries_; }
@@ -56,6 +67,12 @@ class RosterModel {
     RosterChange remove(const QString& chosen, rt::FileError& deleteError);
 
   private:
+    // The class folder's part of a change: `edit` of the player of the entry it returns.
+    Alongside queued(classfolder::RosterEdit edit,
+                     std::function<QString(const std::vector<QString>& after)> entry,
+                     const QString& typed);
+    RosterChange told(RosterChange change) const;
+
     // Whether the progress file of a player number exists.
     std::function<bool(long long)> hasProgressFile() const;
 
@@ -66,6 +83,8 @@ class RosterModel {
     int selected_ = 0;
     double lastid_ = 0;
     bool readOnly_ = false;
+    std::shared_ptr<const classlink::ChangeQueue> queue_;
+    long long queuedKey_ = 0;  // the outbox key of the change being made
 };
 
 }  // namespace lexova::roster

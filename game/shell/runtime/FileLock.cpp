@@ -8,6 +8,9 @@
 #include <algorithm>
 #include <cerrno>
 #include <chrono>
+#include <condition_variable>
+#include <mutex>
+#include <set>
 #include <thread>
 
 namespace lexova::rt {
@@ -15,6 +18,27 @@ namespace lexova::rt {
 namespace {
 constexpr auto kLongestWait = std::chrono::seconds(10);
 constexpr auto kLongestPause = std::chrono::milliseconds(20);
+
+// The paths locked by a thread of this program.
+std::mutex heldMutex;
+std::condition_variable heldChanged;
+std::set<QByteArray> heldPaths;
+
+bool takeAmongThreads(const QByteArray& path, std::chrono::steady_clock::time_point deadline) {
+    std::unique_lock lock(heldMutex);
+    if (!heldChanged.wait_until(lock, deadline, [&] { return !heldPaths.count(path); }))
+        return false;
+    heldPaths.insert(path);
+    return true;
+}
+
+void releaseAmongThreads(const QByteArray& path) {
+    {
+        const std::lock_guard lock(heldMutex);
+        heldPaths.erase(path);
+    }
+    heldChanged.notify_all();
+}
 
 // The lock file, created with the folder's sharing so that every login can lock it.
 int openLockFile(const QByteArray& path, const QString& name) {
@@ -48,12 +72,22 @@ bool stillInPlace(int fd, const QByteArray& path) {
 }
 }  // namespace
 
-FileLock::FileLock(const QString& path) : path_(QFile::encodeName(path)) {
-    const auto deadline = std::chrono::steady_clock::now() + kLongestWait;
+FileLock::FileLock(const QString& path, Wait wait) : path_(QFile::encodeName(path)) {
+    const auto deadline =
+        std::chrono::steady_clock::now() + (wait == Wait::No ? std::chrono::seconds(0) : kLongestWait);
+    if (!takeAmongThreads(path_, deadline)) {
+        error_ = FileError::fromErrno(EAGAIN);
+        return;
+    }
+    tryLock(deadline);
+    if (fd_ < 0) releaseAmongThreads(path_);
+}
+
+void FileLock::tryLock(std::chrono::steady_clock::time_point deadline) {
     auto pause = std::chrono::milliseconds(1);
     int fd = -1;
     while (fd_ < 0) {
-        if (fd < 0) fd = openLockFile(path_, path);
+        if (fd < 0) fd = openLockFile(path_, QFile::decodeName(path_));
         if (fd < 0) {
             error_ = FileError::fromErrno(errno);
             return;
@@ -86,6 +120,7 @@ FileLock::~FileLock() {
     if (fd_ < 0) return;
     ::unlink(path_.constData());
     ::close(fd_);
+    releaseAmongThreads(path_);
 }
 
 }  // namespace lexova::rt

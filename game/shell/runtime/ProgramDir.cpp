@@ -4,6 +4,8 @@
 #include <QDir>
 #include <QSettings>
 
+#include "classlink/ClassAddress.h"
+
 namespace lexova::rt {
 
 namespace {
@@ -20,14 +22,20 @@ QString ProgramDir() {
 
 void setProgramDir(const QString& dir) { overridden() = dir; }
 
-QString PlayerDir() {
+QString playerFolderSetting() {
     QString folder = qEnvironmentVariable("LEXOVA_PLAYER_DIR");
     if (folder.isEmpty()) {
         const QSettings settings(QSettings::NativeFormat, QSettings::UserScope,
                                  QStringLiteral("Lexova"), QStringLiteral("lexova"));
         folder = settings.value(QStringLiteral("PlayerFolder")).toString();
     }
+    return folder;
+}
+
+QString PlayerDir() {
+    const QString folder = playerFolderSetting();
     if (folder.isEmpty()) return ProgramDir();
+    if (classlink::isWebAddress(folder)) return classlink::mirrorFolder(folder);
     return QDir::cleanPath(QDir(ProgramDir()).absoluteFilePath(folder));
 }
 
