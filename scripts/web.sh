@@ -7,7 +7,8 @@
 #             there as a class would (web/tests/browser-play.mjs), after checking the WebDAV servers
 #             a class folder is tried on (Apache with the package's configuration, rclone), and
 #             then keeps one class on several devices in a class folder on them
-#             (web/tests/class-folder.mjs)
+#             (web/tests/class-folder.mjs), desktop computers among them
+#             (web/tests/desktop-class-folder.mjs)
 #   --measure then prints the site's size, its time to the menu and a game's tick period
 #   --serve   then serves the site on http://127.0.0.1:PORT/ (8080 unless given)
 set -euo pipefail
@@ -45,6 +46,10 @@ case ${1:-} in
     [[ -x $root/build/program/lexova ]] && desktop=("$root/build/program/lexova")
     node "$root/web/tests/class-folder.mjs" "$out/site" "$root/game/trace/fixtures" "$out/review" \
       "${desktop[@]}"
+    # Desktop computers in the same class folder as browsers: the program and its test driver.
+    cmake --build "$root/build" --target lexova lexova-class-desktop
+    node "$root/web/tests/desktop-class-folder.mjs" "$out/site" "$root/game/trace/fixtures" \
+      "$root/build/tests/lexova-class-desktop" "$root/build/program/lexova"
     ;;
   --measure)
     npm ci --prefix "$root/web" --no-audit --no-fund --loglevel=error

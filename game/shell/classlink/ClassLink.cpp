@@ -124,6 +124,11 @@ ClassLink::~ClassLink() {
 
 void ClassLink::setLogin(const Login& login) { worker_->setLogin(login); }
 
+void ClassLink::start() {
+    started_ = true;
+    syncNow();
+}
+
 void ClassLink::changed() {
     *madeHere_ = true;  // a round taking files stops, and sends this first
     if (state_.rounding) again_ = true;
@@ -142,7 +147,7 @@ void ClassLink::syncNow() {
 }
 
 void ClassLink::startRound() {
-    if (url_.isEmpty()) return;
+    if (url_.isEmpty() || !started_) return;
     if (state_.rounding) {
         again_ = true;
         return;
@@ -193,7 +198,8 @@ void ClassLink::tell() {
 bool ClassLink::waitInStep(int ms) {
     if (url_.isEmpty()) return false;
     syncNow();
-    const long long before = roundsEnded_;
+    // A round begun before the link started (it waits for the login) ends later.
+    const long long before = started_ ? roundsEnded_ : 0;
     QEventLoop loop;
     QTimer limit;
     limit.setSingleShot(true);

@@ -50,6 +50,8 @@ class ClassLink : public QObject {
     // `test()` says whether the copy's files may be replaced now (not while a game is played).
     void takeOnlyWhen(std::function<bool()> test) { mayTake_ = std::move(test); }
     void setLogin(const Login& login);
+    // Lets the rounds begin (once the login is known); until then they wait.
+    void start();
 
     // A change was made on this computer: it goes soon.
     void changed();
@@ -76,6 +78,7 @@ class ClassLink : public QObject {
     QTimer soon_;
     QTimer every_;
     QTimer retry_;
+    bool started_ = false;
     bool again_ = false;
     bool takeNow_ = true;
     qint64 takenAt_ = 0;

@@ -69,7 +69,7 @@ void Menuform::startClassLink() {
     QTimer::singleShot(0, this, [this] {
         const classlink::KeyringAnswer kept = classlink::readLogin(link_->state().folder);
         if (kept.login) link_->setLogin(*kept.login);
-        link_->syncNow();
+        link_->start();
     });
 }
 
