@@ -121,7 +121,8 @@ int run(const QStringList& args) {
         }
     }
     for (const SeenModal& seen : answers.seen)
-        say(QStringLiteral("MODAL ") + QString(seen.text).replace(QLatin1Char('\n'), QLatin1Char(' ')));
+        say(QStringLiteral("MODAL ") +
+            QString(seen.text).replace(QLatin1Char('\n'), QLatin1Char(' ')));
     return 0;
 }
 

@@ -53,7 +53,8 @@ using Export = QByteArray (*)(const ClassRoster&, const ClassRoster&);
 int exportTo(const QString& file, Export csvOf) {
     // What a class folder on a server holds now, never an older copy of it.
     if (const QString why = classlink::bringCopyInStep(); !why.isEmpty()) {
-        fail(QStringLiteral("the class folder cannot be read now: %1; nothing is exported").arg(why));
+        fail(QStringLiteral("the class folder cannot be read now: %1; nothing is exported")
+                 .arg(why));
         return kFailed;
     }
     const QString players = rt::PlayerDir();
@@ -105,10 +106,11 @@ std::optional<int> runCommandLine(int argc, char** argv) {
     parser.addOption(clearPasswordOption);
     const QCommandLineOption classLoginOption(
         QStringLiteral("class-folder-login"),
-        QStringLiteral("Keeps the login to the class folder that PlayerFolder names in this "
-                       "computer's keyring, and exits. At a terminal the user name and the password "
-                       "are asked for; from a script they are the first two lines of standard "
-                       "input."));
+        QStringLiteral(
+            "Keeps the login to the class folder that PlayerFolder names in this "
+            "computer's keyring, and exits. At a terminal the user name and the password "
+            "are asked for; from a script they are the first two lines of standard "
+            "input."));
     const QCommandLineOption forgetLoginOption(
         QStringLiteral("forget-class-folder-login"),
         QStringLiteral("Removes the login to the class folder from this computer's keyring, and "

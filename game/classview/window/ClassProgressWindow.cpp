@@ -21,8 +21,8 @@
 
 namespace lexova {
 
-std::unique_ptr<QWidget> makeClassProgressWindow() {
-    return std::make_unique<classview::ClassProgressWindow>(rt::PlayerDir());
+std::unique_ptr<QWidget> makeClassProgressWindow(ClassFolderFreshen freshen) {
+    return std::make_unique<classview::ClassProgressWindow>(rt::PlayerDir(), std::move(freshen));
 }
 
 }  // namespace lexova
@@ -36,9 +36,11 @@ long long dayOf(const QDate& date) {
 
 }  // namespace
 
-ClassProgressWindow::ClassProgressWindow(QString playerDir, QWidget* parent)
+ClassProgressWindow::ClassProgressWindow(QString playerDir, ClassFolderFreshen freshen,
+                                         QWidget* parent)
     : QWidget(parent),
       playerDir_(std::move(playerDir)),
+      freshen_(std::move(freshen)),
       tabWidget_(new QTabWidget),
       refresh_(new QPushButton(QStringLiteral("Refresh"))),
       today_(dayOf(QDate::currentDate())),
@@ -105,7 +107,12 @@ ClassProgressWindow::ClassProgressWindow(QString playerDir, QWidget* parent)
     buttons->addWidget(pdf);
     buttons->addWidget(csv);
 
+    copyNote_->setWordWrap(true);
+    copyNote_->setStyleSheet(QStringLiteral("QLabel { color: #a40000; }"));
+    copyNote_->hide();
+
     auto* layout = new QVBoxLayout(this);
+    layout->addWidget(copyNote_);
     layout->addLayout(dateBar);
     layout->addWidget(tabWidget_, 1);
     layout->addLayout(buttons);
@@ -179,6 +186,17 @@ ClassTab& ClassProgressWindow::currentTab() {
 }
 
 void ClassProgressWindow::refresh() {
+    if (freshen_) {
+        // What the class folder holds now; when it cannot be reached, the window says whose
+        // copy it shows.
+        const QString why = freshen_();
+        copyNote_->setText(why.isEmpty() ? QString()
+                                         : QStringLiteral("This is this computer's copy of the "
+                                                          "class folder, as it was when last in "
+                                                          "step: %1")
+                                               .arg(why));
+        copyNote_->setVisible(!why.isEmpty());
+    }
     // A window left open overnight counts from the new day.
     if (!todaySet_) today_ = dayOf(QDate::currentDate());
     showSpan();
@@ -219,6 +237,7 @@ void ClassProgressWindow::exportCsv() {
                                      QDir::home().filePath(QStringLiteral("lexova-games.csv")),
                                      QStringLiteral("CSV files (*.csv)"));
     if (path.isEmpty()) return;
+    refresh();
     const QString why = exportCsvTo(path);
     if (!why.isEmpty())
         QMessageBox::warning(

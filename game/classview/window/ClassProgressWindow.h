@@ -7,21 +7,25 @@
 
 #include <QComboBox>
 #include <QDateEdit>
+#include <QLabel>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QWidget>
 #include <vector>
 
+#include "menu/GameRegistry.h"
 #include "window/ClassTab.h"
 
 namespace lexova::classview {
 
 class ClassProgressWindow : public QWidget {
   public:
-    // playerDir holds pupils/ and trk/pupils/ (rt::PlayerDir() in the program).
-    explicit ClassProgressWindow(QString playerDir, QWidget* parent = nullptr);
+    // playerDir holds pupils/ and trk/pupils/ (rt::PlayerDir() in the program); `freshen`, when
+    // given, brings them in step with the class folder they are a copy of first.
+    explicit ClassProgressWindow(QString playerDir, ClassFolderFreshen freshen = {},
+                                 QWidget* parent = nullptr);
 
-    // Reads both games' players again.
+    // Reads both games' players again (after bringing them in step with the class folder).
     void refresh();
 
     // The dates the window shows: all, this week, the last four weeks, this term, or between
@@ -39,6 +43,8 @@ class ClassProgressWindow : public QWidget {
     ClassTab& currentTab();
     QTabWidget& tabWidget() { return *tabWidget_; }
     QPushButton& refreshButton() { return *refresh_; }
+    // Shown above the class when it could not be brought in step with its class folder.
+    const QLabel& copyNote() const { return *copyNote_; }
 
     // The buttons' work, each asking the teacher where to first.
     void print();
@@ -55,6 +61,8 @@ class ClassProgressWindow : public QWidget {
     void showSpan();
 
     QString playerDir_;
+    ClassFolderFreshen freshen_;
+    QLabel* copyNote_ = new QLabel;
     QTabWidget* tabWidget_;
     std::vector<ClassTab*> tabs_;  // one a game, in the pack's order
     QPushButton* refresh_;

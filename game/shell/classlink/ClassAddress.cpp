@@ -27,7 +27,8 @@ ClassAddress classFolderAddress(const QString& value) {
     const QString scheme = url.scheme().toLower();
     if (scheme != QLatin1String("https") &&
         !(scheme == QLatin1String("http") && isThisComputer(url.host())))
-        return {{}, QStringLiteral("a class folder on another computer is used over https:// only")};
+        return {{},
+                QStringLiteral("a class folder on another computer is used over https:// only")};
     if (url.hasQuery() || url.hasFragment() || !url.userInfo().isEmpty())
         return {{}, QStringLiteral("the address of a class folder has no ?, # or login in it")};
     QString path = url.path();
@@ -44,8 +45,9 @@ QString mirrorFolder(const QString& value) {
         if (!c.isLetterOrNumber() && c != QLatin1Char('.') && c != QLatin1Char('-'))
             c = QLatin1Char('_');
     return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) +
-           QStringLiteral("/lexova/class-folders/") + (host.isEmpty() ? QStringLiteral("folder") : host) +
-           QLatin1Char('-') + QString::fromLatin1(digest.left(16));
+           QStringLiteral("/lexova/class-folders/") +
+           (host.isEmpty() ? QStringLiteral("folder") : host) + QLatin1Char('-') +
+           QString::fromLatin1(digest.left(16));
 }
 
 QString folderKey(const QString& value) {

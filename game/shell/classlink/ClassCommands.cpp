@@ -19,8 +19,9 @@ int say(FILE* stream, const QString& text, int exitCode) {
 }
 
 int noClassFolder(FILE* err) {
-    return say(err, QStringLiteral("PlayerFolder names no class folder on a server (an https:// "
-                                   "address); nothing is changed"),
+    return say(err,
+               QStringLiteral("PlayerFolder names no class folder on a server (an https:// "
+                              "address); nothing is changed"),
                kFailed);
 }
 }  // namespace
@@ -29,20 +30,22 @@ int keepLoginCommand(gate::SecretInput& input, FILE* out, FILE* err) {
     const QString folder = configuredAddress();
     if (folder.isEmpty()) return noClassFolder(err);
     const auto user = input.read(QStringLiteral("User name for %1: ").arg(folder), kMostLoginBytes);
-    const auto password = user ? input.read(QStringLiteral("Password: "), kMostLoginBytes)
-                               : std::nullopt;
+    const auto password =
+        user ? input.read(QStringLiteral("Password: "), kMostLoginBytes) : std::nullopt;
     if (!user || user->isEmpty() || !password)
         return say(err, QStringLiteral("no user name and password were given; nothing is changed"),
                    kFailed);
     if (user->size() > kMostLoginBytes || password->size() > kMostLoginBytes)
-        return say(err, QStringLiteral("that login is longer than any server takes; nothing is "
-                                       "changed"),
+        return say(err,
+                   QStringLiteral("that login is longer than any server takes; nothing is "
+                                  "changed"),
                    kFailed);
-    const QString why = keepLogin(folder, {QString::fromLocal8Bit(*user),
-                                           QString::fromLocal8Bit(*password)});
+    const QString why =
+        keepLogin(folder, {QString::fromLocal8Bit(*user), QString::fromLocal8Bit(*password)});
     if (!why.isEmpty())
         return say(err, QStringLiteral("the login is not kept: %1").arg(why), kFailed);
-    return say(out, QStringLiteral("the login to %1 is kept in this computer's keyring").arg(folder),
+    return say(out,
+               QStringLiteral("the login to %1 is kept in this computer's keyring").arg(folder),
                kDone);
 }
 
@@ -72,7 +75,8 @@ QString bringCopyInStep() {
     const RoundResult result = runRound(dav, plan, guard);
     if (result.problem) {
         if (result.problem->kind() == ServerError::Kind::Login && !kept.problem.isEmpty())
-            return result.problem->message() + QStringLiteral(" (") + kept.problem + QLatin1Char(')');
+            return result.problem->message() + QStringLiteral(" (") + kept.problem +
+                   QLatin1Char(')');
         return result.problem->message();
     }
     if (!result.took) return QStringLiteral("changes were made on this computer meanwhile");

@@ -42,7 +42,8 @@ QString heldText(const OutboxCounts& c) {
 QString menuLine(const LinkState& state) {
     const QString waiting = waitingText(state.counts);
     if (state.problem && state.problem->kind() == ServerError::Kind::Offline)
-        return waiting.isEmpty() ? QStringLiteral("Offline") : QStringLiteral("Offline: ") + waiting;
+        return waiting.isEmpty() ? QStringLiteral("Offline")
+                                 : QStringLiteral("Offline: ") + waiting;
     if (state.problem) return QStringLiteral("Class folder: ") + state.problem->message();
     if (!waiting.isEmpty()) return QStringLiteral("Sending: ") + waiting;
     if (state.inStepAt.isEmpty()) return QStringLiteral("Class folder: connecting");
@@ -64,10 +65,12 @@ QString account(const LinkState& state) {
             .arg(state.problem->message(),
                  waiting.isEmpty() ? QString() : QStringLiteral(" ") + waiting + QLatin1Char('.'),
                  held);
-    if (!waiting.isEmpty()) return QStringLiteral("Sending to the class folder: %1.%2").arg(waiting, held);
+    if (!waiting.isEmpty())
+        return QStringLiteral("Sending to the class folder: %1.%2").arg(waiting, held);
     const QDateTime at = QDateTime::fromString(state.inStepAt, Qt::ISODate);
     return QStringLiteral("In step with the class folder%1.%2")
-        .arg(at.isValid() ? QStringLiteral(" at ") + at.toString(QStringLiteral("HH:mm")) : QString(),
+        .arg(at.isValid() ? QStringLiteral(" at ") + at.toString(QStringLiteral("HH:mm"))
+                          : QString(),
              held);
 }
 
@@ -211,8 +214,8 @@ bool ClassLink::waitInStep(int ms) {
     limit.start(ms);
     loop.exec();
     disconnect(watch);
-    return !state_.problem && !state_.rounding && state_.counts.games + state_.counts.changes == 0 &&
-           !takeNow_;
+    return !state_.problem && !state_.rounding &&
+           state_.counts.games + state_.counts.changes == 0 && !takeNow_;
 }
 
 }  // namespace lexova::classlink

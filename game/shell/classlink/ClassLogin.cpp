@@ -1,9 +1,10 @@
 #include "classlink/ClassLogin.h"
 
+#include <qt6keychain/keychain.h>
+
 #include <QEventLoop>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <qt6keychain/keychain.h>
 
 namespace lexova::classlink {
 

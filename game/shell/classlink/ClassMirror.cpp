@@ -80,7 +80,8 @@ bool ClassMirror::takeClass(const std::function<bool()>& changedHere) {
     // Under the locks every local change takes, and only while none waits.
     std::vector<std::unique_ptr<rt::FileLock>> locks;
     for (const PlayerFolderFiles& f : playerFolderFiles()) {
-        locks.push_back(std::make_unique<rt::FileLock>(folder_ + f.names + QStringLiteral(".lock")));
+        locks.push_back(
+            std::make_unique<rt::FileLock>(folder_ + f.names + QStringLiteral(".lock")));
         if (!locks.back()->held()) return false;
     }
     const auto now = outbox.read(error);

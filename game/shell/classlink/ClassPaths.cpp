@@ -31,7 +31,8 @@ std::vector<QString> classFolders() {
     for (const PlayerFolderFiles& f : playerFolderFiles()) {
         const QStringList parts = folderOf(f.names).split(QLatin1Char('/'), Qt::SkipEmptyParts);
         for (qsizetype i = 1; i <= parts.size(); ++i) {
-            const QString folder = QLatin1Char('/') + parts.mid(0, i).join(QLatin1Char('/')) + QLatin1Char('/');
+            const QString folder =
+                QLatin1Char('/') + parts.mid(0, i).join(QLatin1Char('/')) + QLatin1Char('/');
             if (std::find(folders.begin(), folders.end(), folder) == folders.end())
                 folders.push_back(folder);
         }
@@ -66,7 +67,8 @@ std::set<long long> playerNumbersIn(const std::vector<QString>& paths, const QSt
 QUrl classUrlOf(const QUrl& classUrl, const QString& path) {
     const bool folder = path.endsWith(QLatin1Char('/'));
     const auto folders = classFolders();
-    if (folder ? std::find(folders.begin(), folders.end(), path) == folders.end() : !isClassPath(path))
+    if (folder ? std::find(folders.begin(), folders.end(), path) == folders.end()
+               : !isClassPath(path))
         throw std::logic_error("not a file of a player folder: " + path.toStdString());
     return classUrl.resolved(QUrl(path.mid(1)));
 }

@@ -65,7 +65,8 @@ DavFile ClassSender::readNow(const QUrl& url) {
             throw ServerError(Kind::Refused, QStringLiteral("the server gave a file without an "
                                                             "ETag, so Lexova cannot tell whether "
                                                             "it changes"));
-        if (i == 5) throw ServerError(Kind::Busy, QStringLiteral("a file on the server keeps changing"));
+        if (i == 5)
+            throw ServerError(Kind::Busy, QStringLiteral("a file on the server keeps changing"));
         pause(kWeakWaitMs);
     }
 }
@@ -87,7 +88,8 @@ void ClassSender::withLocks(
                     break;
                 }
                 if (i == kTries)
-                    throw ServerError(Kind::Busy, QStringLiteral("another device keeps a file locked"));
+                    throw ServerError(Kind::Busy,
+                                      QStringLiteral("another device keeps a file locked"));
                 pause(200 + static_cast<int>(QRandomGenerator::global()->bounded(300)));
             }
         }
@@ -126,8 +128,8 @@ QString ClassSender::finalNumber(const WaitingChange& change) {
 void ClassSender::removeFiles(GameKind game, const QString& number) {
     const QString progress = filesOf(game).prefix + number;
     dav_.removeFile(classUrlOf(server_.url, progress));
-    dav_.removeFile(classUrlOf(server_.url, QString::fromStdString(
-                                                records::detailPath(progress.toStdString()))));
+    dav_.removeFile(classUrlOf(
+        server_.url, QString::fromStdString(records::detailPath(progress.toStdString()))));
 }
 
 void ClassSender::sendRosterChange(WaitingChange change) {
@@ -149,7 +151,8 @@ void ClassSender::sendRosterChange(WaitingChange change) {
                 change.edit == classfolder::RosterEdit::Rename ? std::set<long long>{}
                                                                : numbersWithFiles(change.game));
             using Step = classfolder::RosterStep;
-            if (out.step == Step::Damaged) throw damaged(change.game, QStringLiteral("player list"));
+            if (out.step == Step::Damaged)
+                throw damaged(change.game, QStringLiteral("player list"));
             if (out.step == Step::Write) {
                 // Remembered first: a send whose reply is lost finds it made.
                 change.sent = QString::fromStdString(out.entry);
@@ -171,8 +174,8 @@ void ClassSender::sendGame(WaitingChange change) {
     const PlayerFolderFiles& files = filesOf(change.game);
     const QString number = finalNumber(change);
     const DavFile names = dav_.readFile(classUrlOf(server_.url, files.names));
-    const classfolder::GameDestination to =
-        classfolder::gameDestination(viewOf(names), change.name.toStdString(), number.toStdString());
+    const classfolder::GameDestination to = classfolder::gameDestination(
+        viewOf(names), change.name.toStdString(), number.toStdString());
     using D = classfolder::Destination;
     // A class folder without the list its games were played from is not the class any more (a
     // share that is not mounted, a folder moved away): the game waits.
@@ -204,7 +207,8 @@ void ClassSender::sendGame(WaitingChange change) {
                 std::string_view(change.record.constData(), size_t(change.record.size())),
                 detail.games.front(), change.place);
             if (result.outcome == records::AppendOnceOutcome::Full)
-                return check(outbox_.hold(change, QStringLiteral("%1's progress file is full").arg(change.name)));
+                return check(outbox_.hold(
+                    change, QStringLiteral("%1's progress file is full").arg(change.name)));
             if (result.outcome != records::AppendOnceOutcome::Added)
                 throw damaged(change.game, QStringLiteral("progress file of %1").arg(change.name));
             if (result.progress) {

@@ -16,7 +16,8 @@ ServerError failure(int status, const QString& what) {
     using K = ServerError::Kind;
     switch (status) {
         case 401:
-            return {K::Login, QStringLiteral("the server asks for a login: sign in to the class folder")};
+            return {K::Login,
+                    QStringLiteral("the server asks for a login: sign in to the class folder")};
         case 403:
             return {K::Forbidden,
                     QStringLiteral("the server does not let this login change the class folder")};
@@ -28,8 +29,9 @@ ServerError failure(int status, const QString& what) {
         case 507:
             return {K::Full, QStringLiteral("the server has no room left for the class folder")};
         default:
-            return {K::Server,
-                    QStringLiteral("the server could not %1 (it answered %2)").arg(what).arg(status)};
+            return {
+                K::Server,
+                QStringLiteral("the server could not %1 (it answered %2)").arg(what).arg(status)};
     }
 }
 
@@ -154,7 +156,8 @@ DavClient::Answer DavClient::send(const QByteArray& method, const QUrl& url,
     Answer answer;
     answer.status = status.toInt();
     answer.body = std::move(received);
-    for (const auto& [name, value] : reply->rawHeaderPairs()) answer.headers[name.toLower()] = value;
+    for (const auto& [name, value] : reply->rawHeaderPairs())
+        answer.headers[name.toLower()] = value;
     return answer;
 }
 
@@ -193,9 +196,9 @@ void DavClient::makeFolder(const QUrl& url) {
 }
 
 std::optional<std::map<QString, QByteArray>> DavClient::listFolder(const QUrl& url) {
-    const Answer a = send("PROPFIND", url,
-                          {{"Depth", "1"}, {"Content-Type", "application/xml; charset=utf-8"}},
-                          kPropfindEtags);
+    const Answer a =
+        send("PROPFIND", url, {{"Depth", "1"}, {"Content-Type", "application/xml; charset=utf-8"}},
+             kPropfindEtags);
     if (a.status == 404) return std::nullopt;
     if (a.status != 207) throw failure(a.status, QStringLiteral("list the class folder"));
     const auto entries = entriesOf(a.body);
@@ -223,10 +226,9 @@ std::optional<std::map<QString, QByteArray>> DavClient::listFolder(const QUrl& u
 }
 
 QByteArray DavClient::lockFile(const QUrl& url) {
-    const Answer a =
-        send("LOCK", url,
-             {{"Timeout", "Second-15"}, {"Content-Type", "application/xml; charset=utf-8"}},
-             kLockInfo);
+    const Answer a = send(
+        "LOCK", url, {{"Timeout", "Second-15"}, {"Content-Type", "application/xml; charset=utf-8"}},
+        kLockInfo);
     if (a.status == 423) return {};
     if (!ok(a.status)) throw failure(a.status, QStringLiteral("lock a file"));
     const auto header = a.headers.find("lock-token");
@@ -255,8 +257,8 @@ WriteGuard DavClient::writeCheck(const QUrl& folder) {
         for (const QByteArray& c : dav->second.split(','))
             if (c.trimmed() == "2") return WriteGuard::Locks;
     // A name of its own: two devices connecting at once never touch the same file.
-    const QUrl probe = folder.resolved(QUrl(
-        QStringLiteral("lexova-write-check-") + QUuid::createUuid().toString(QUuid::WithoutBraces)));
+    const QUrl probe = folder.resolved(QUrl(QStringLiteral("lexova-write-check-") +
+                                            QUuid::createUuid().toString(QUuid::WithoutBraces)));
     const Answer put = send("PUT", probe, {{"If-Match", "*"}}, {});
     if (put.status == 412) return WriteGuard::Etags;
     if (!ok(put.status)) throw failure(put.status, QStringLiteral("be written to"));

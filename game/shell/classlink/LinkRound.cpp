@@ -40,7 +40,8 @@ RoundResult runRound(DavClient& dav, const RoundPlan& plan, std::optional<WriteG
         const Outbox outbox(plan.mirror);
         ClassSender(dav, {plan.url, *guard}, outbox).sendWaiting();
         if (plan.take && plan.mayTake())
-            result.took = ClassMirror(dav, {plan.url, *guard}, plan.mirror).takeClass(plan.changedHere);
+            result.took =
+                ClassMirror(dav, {plan.url, *guard}, plan.mirror).takeClass(plan.changedHere);
     } catch (const ServerError& error) {
         result.problem = error;
     }

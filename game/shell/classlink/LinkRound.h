@@ -14,9 +14,9 @@
 namespace lexova::classlink {
 
 struct RoundPlan {
-    QUrl url;                 // the class folder
-    QString mirror;           // this computer's copy
-    bool take = false;        // take the class folder's files after sending, if allowed
+    QUrl url;           // the class folder
+    QString mirror;     // this computer's copy
+    bool take = false;  // take the class folder's files after sending, if allowed
     std::function<bool()> mayTake = [] { return true; };  // not while a game is played
     std::function<bool()> changedHere = [] { return false; };
 };

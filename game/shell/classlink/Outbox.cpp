@@ -109,12 +109,9 @@ std::optional<OutboxContents> parse(const QByteArray& bytes) {
 }
 
 QByteArray bytesOf(const OutboxContents& c) {
-    const QJsonObject o{{"format", "lexova-outbox 1"},
-                        {"waiting", arrayOf(c.waiting)},
-                        {"held", arrayOf(c.held)},
-                        {"renumbered", objectOf(c.renumbered)},
-                        {"etags", objectOf(c.etags)},
-                        {"inStepAt", c.inStepAt},
+    const QJsonObject o{{"format", "lexova-outbox 1"}, {"waiting", arrayOf(c.waiting)},
+                        {"held", arrayOf(c.held)},     {"renumbered", objectOf(c.renumbered)},
+                        {"etags", objectOf(c.etags)},  {"inStepAt", c.inStepAt},
                         {"nextKey", c.nextKey}};
     return QJsonDocument(o).toJson(QJsonDocument::Indented);
 }
@@ -123,7 +120,10 @@ QString renumberKey(GameKind game, const QString& number) {
     return gameKey(game) + QLatin1Char(':') + number;
 }
 
-rt::FileError damagedOutbox() { return rt::FileError{EILSEQ, QStringLiteral("the list of changes waiting for the class folder is damaged")}; }
+rt::FileError damagedOutbox() {
+    return rt::FileError{
+        EILSEQ, QStringLiteral("the list of changes waiting for the class folder is damaged")};
+}
 }  // namespace
 
 QString gameKey(GameKind game) {
@@ -196,7 +196,8 @@ rt::FileError Outbox::update(const WaitingChange& change) const {
 rt::FileError Outbox::sent(const WaitingChange& change, const QString& finalNumber) const {
     return this->change([&](OutboxContents& c) {
         std::erase_if(c.waiting, [&](const WaitingChange& w) { return w.key == change.key; });
-        if (!finalNumber.isEmpty()) c.renumbered[renumberKey(change.game, change.number)] = finalNumber;
+        if (!finalNumber.isEmpty())
+            c.renumbered[renumberKey(change.game, change.number)] = finalNumber;
         return true;
     });
 }

@@ -14,6 +14,7 @@
 //
 // defined in its library (lexova_classview_window) as std::unique_ptr<QWidget> in namespace lexova.
 
+#include <QString>
 #include <functional>
 #include <memory>
 
@@ -24,7 +25,10 @@ namespace lexova {
 class GameWindow;
 
 using GameWindowFactory = std::function<std::unique_ptr<GameWindow>()>;
-using ClassWindowFactory = std::function<std::unique_ptr<QWidget>()>;
+// Brings the player files in step with the class folder on a server before the teachers' window
+// reads them; returns why they could not be ("" when they are, or when there is no class folder).
+using ClassFolderFreshen = std::function<QString()>;
+using ClassWindowFactory = std::function<std::unique_ptr<QWidget>(ClassFolderFreshen)>;
 
 // Registers the factory of menu button Image1(slot); returns true so it can initialise a static.
 bool registerGameWindow(int slot, GameWindowFactory factory);
@@ -44,9 +48,9 @@ ClassWindowFactory classWindowFactory();
     [[maybe_unused]] static const bool lexova_registered_##factory = \
         lexova::registerGameWindow(slot, [] { return lexova::factory(); });
 
-#define LEXOVA_CLASS_WINDOW(factory)                                 \
-    namespace lexova {                                               \
-    std::unique_ptr<QWidget> factory();                              \
-    }                                                                \
-    [[maybe_unused]] static const bool lexova_registered_##factory = \
-        lexova::registerClassWindow([] { return lexova::factory(); });
+#define LEXOVA_CLASS_WINDOW(factory)                                                              \
+    namespace lexova {                                                                            \
+    std::unique_ptr<QWidget> factory(ClassFolderFreshen);                                         \
+    }                                                                                             \
+    [[maybe_unused]] static const bool lexova_registered_##factory = lexova::registerClassWindow( \
+        [](lexova::ClassFolderFreshen f) { return lexova::factory(std::move(f)); });

@@ -78,7 +78,8 @@ void Menuform::showClassLink() {
     classLine->setText(classlink::menuLine(state));
     classLine->setToolTip(classlink::account(state));
     classLine->adjustSize();
-    signIn->setVisible(state.problem && state.problem->kind() == classlink::ServerError::Kind::Login);
+    signIn->setVisible(state.problem &&
+                       state.problem->kind() == classlink::ServerError::Kind::Login);
     placeButtons();
 }
 
@@ -91,16 +92,15 @@ void Menuform::openClassWindow() {
     if (!classWindow_) {
         const ClassWindowFactory factory = classWindowFactory();
         if (!factory || !gate::admitTeacher(this)) return;
-        // The class as the class folder holds it now, when it can be reached.
-        const bool inStep = link_ && link_->waitInStep(20000);
-        classWindow_ = factory().release();
+        // The class as the class folder holds it now, each time the window reads it.
+        ClassFolderFreshen freshen;
+        if (link_)
+            freshen = [link = link_.get()] {
+                return link->waitInStep(20000) ? QString() : classlink::account(link->state());
+            };
+        classWindow_ = factory(std::move(freshen)).release();
         if (!classWindow_) return;
         classWindow_->setAttribute(Qt::WA_DeleteOnClose);
-        if (link_ && !inStep)
-            classWindow_->setWindowTitle(
-                classWindow_->windowTitle() +
-                QStringLiteral(" - this computer's copy of the class folder (%1)")
-                    .arg(classlink::menuLine(link_->state())));
     }
     classWindow_->show();
     classWindow_->raise();

@@ -39,8 +39,7 @@ NamesRead readNamesFile(const QString& path) {
 
 RosterChange changeNamesFile(const QString& path, const QString& lockPath,
                              const std::vector<QString>& shown, const RosterEdit& edit,
-                             const std::function<void()>& whileLocked,
-                             const Alongside& alongside) {
+                             const std::function<void()>& whileLocked, const Alongside& alongside) {
     RosterChange change;
     change.before = shown;
     const rt::FileLock lock(lockPath);
@@ -71,8 +70,8 @@ RosterChange changeNamesFile(const QString& path, const QString& lockPath,
         change.outcome = ChangeOutcome::Failed;
         return change;
     }
-    change.error = rt::replaceFile(
-        path, QByteArray::fromStdString(namesFileBytes(utf8Entries(change.after))));
+    change.error =
+        rt::replaceFile(path, QByteArray::fromStdString(namesFileBytes(utf8Entries(change.after))));
     if (change.error.failed()) {
         if (alongside.undo) alongside.undo();
         change.outcome = ChangeOutcome::Failed;

@@ -92,13 +92,14 @@ RosterChange RosterModel::createFirst() {
 
 RosterChange RosterModel::add(const QString& name, QString& added) {
     using E = classfolder::RosterEdit;
-    return told(changeNamesFile(
-        namesfile_, lockfile_, entries_,
-        onUtf8([&](auto& entries) {
-            added = rt::fromUtf8(addEntryEdit(entries, name.toStdString(), hasProgressFile()));
-            return true;
-        }),
-        {}, queued(E::Add, [&](const auto&) { return added; }, name)));
+    return told(changeNamesFile(namesfile_, lockfile_, entries_, onUtf8([&](auto& entries) {
+                                    added = rt::fromUtf8(addEntryEdit(entries, name.toStdString(),
+                                                                      hasProgressFile()));
+                                    return true;
+                                }),
+                                {},
+                                queued(
+                                    E::Add, [&](const auto&) { return added; }, name)));
 }
 
 RosterChange RosterModel::rename(const QString& altered, const QString& renamed) {
@@ -107,7 +108,9 @@ RosterChange RosterModel::rename(const QString& altered, const QString& renamed)
                                     return renameEntryEdit(entries, altered.toStdString(),
                                                            renamed.toStdString());
                                 }),
-                                {}, queued(E::Rename, [&](const auto&) { return altered; }, renamed)));
+                                {},
+                                queued(
+                                    E::Rename, [&](const auto&) { return altered; }, renamed)));
 }
 
 RosterChange RosterModel::remove(const QString& chosen, rt::FileError& deleteError) {

@@ -11,7 +11,6 @@
 #include <vector>
 
 #include "classfolder/RosterChange.h"
-
 #include "roster/NamesFile.h"
 
 namespace lexova::classlink {

@@ -73,8 +73,8 @@ bool stillInPlace(int fd, const QByteArray& path) {
 }  // namespace
 
 FileLock::FileLock(const QString& path, Wait wait) : path_(QFile::encodeName(path)) {
-    const auto deadline =
-        std::chrono::steady_clock::now() + (wait == Wait::No ? std::chrono::seconds(0) : kLongestWait);
+    const auto deadline = std::chrono::steady_clock::now() +
+                          (wait == Wait::No ? std::chrono::seconds(0) : kLongestWait);
     if (!takeAmongThreads(path_, deadline)) {
         error_ = FileError::fromErrno(EAGAIN);
         return;

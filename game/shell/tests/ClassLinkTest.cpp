@@ -72,12 +72,12 @@ TEST(ClassPaths, OnlyThePlayerFoldersOwnFiles) {
         bool classFile;
     };
     const Case cases[] = {
-        {"/pupils/names.txt", true},      {"/pupils/3", true},
-        {"/pupils/3.games", true},        {"/trk/pupils/trknames.txt", true},
-        {"/trk/pupils/trk12", true},      {"/trk/pupils/trk12.games", true},
+        {"/pupils/names.txt", true},       {"/pupils/3", true},
+        {"/pupils/3.games", true},         {"/trk/pupils/trknames.txt", true},
+        {"/trk/pupils/trk12", true},       {"/trk/pupils/trk12.games", true},
         {"/pupils/names.txt.lock", false}, {"/pupils/teacher-password.hash", false},
-        {"/pupils/../etc/passwd", false}, {"/pupils/3.games.x", false},
-        {"/trk/pupils/12", false},        {"/pupils/", false},
+        {"/pupils/../etc/passwd", false},  {"/pupils/3.games.x", false},
+        {"/trk/pupils/12", false},         {"/pupils/", false},
     };
     for (const Case& c : cases)
         EXPECT_EQ(isClassPath(QString::fromUtf8(c.path)), c.classFile) << c.path;
@@ -271,9 +271,9 @@ TEST_F(OnAClassFolder, AGameWhoseNumberIsAnotherChildsNowIsKeptForTheClassFolder
     playAndStop(w);
     // The copy was brought in step meanwhile (another copy of the program took the class
     // folder's files): number 1 is Zoe's there now, while this window still shows "?".
-    writeBytes(mirror + QStringLiteral("/pupils/names.txt"),
-               "1\r\n" + roster::makeEntry(QStringLiteral("Zoe"), QStringLiteral("1")).toUtf8() +
-                   "\r\n");
+    writeBytes(
+        mirror + QStringLiteral("/pupils/names.txt"),
+        "1\r\n" + roster::makeEntry(QStringLiteral("Zoe"), QStringLiteral("1")).toUtf8() + "\r\n");
     const QByteArray zoes = fileBytes(mirror + QStringLiteral("/pupils/1"));
     playAndStop(w);
     EXPECT_EQ(fileBytes(mirror + QStringLiteral("/pupils/1")), zoes) << "nothing given to Zoe";

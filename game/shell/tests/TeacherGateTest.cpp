@@ -249,7 +249,7 @@ TEST(TeacherGate, TheMenusTeachersButtonAsksOnlyWhileTheWindowIsShut) {
     ASSERT_EQ(saveTeacherPassword(teacherPasswordFile(p.root()), passwordBytes(kPassword)),
               QString());
     int made = 0;
-    registerClassWindow([&] {
+    registerClassWindow([&](ClassFolderFreshen) {
         ++made;
         return std::make_unique<QWidget>();
     });

@@ -96,7 +96,8 @@ int main(int argc, char** argv) {
                                 .arg(out, kind == GameKind::Trekkan ? "trekkan" : "dabbit");
         ok = savePdf(pdf, kind, tab.model(), tab.proxy()).isEmpty() && ok;
     }
-    registerClassWindow([&] { return std::make_unique<ClassProgressWindow>(playerDir); });
+    registerClassWindow(
+        [&](ClassFolderFreshen) { return std::make_unique<ClassProgressWindow>(playerDir); });
     Menuform menu;
     ok = shoot(menu, QStringLiteral("%1/teachers-menu.png").arg(out)) && ok;
     return ok ? 0 : 1;

@@ -92,7 +92,7 @@ QMap<QString, QDateTime> filesAndTimes(const QString& root) {
 
 TEST_F(SmallClass, OpensFromTheMenusTeachersButtonOnceAndLeavesTheMenuUsable) {
     int made = 0;
-    registerClassWindow([&] {
+    registerClassWindow([&](ClassFolderFreshen) {
         ++made;
         return std::make_unique<ClassProgressWindow>(dir.path());
     });
@@ -121,6 +121,25 @@ TEST_F(SmallClass, OpensFromTheMenusTeachersButtonOnceAndLeavesTheMenuUsable) {
     EXPECT_EQ(made, 2);
     EXPECT_EQ(grownUp.passed, 2);  // once for each window
     registerClassWindow({});
+}
+
+TEST_F(SmallClass, OnAClassFolderEachReadingAsksForItAfreshAndSaysWhenItCouldNotBe) {
+    int asked = 0;
+    QString why = QStringLiteral("Offline: the class folder cannot be reached.");
+    ClassProgressWindow window(dir.path(), [&] {
+        ++asked;
+        return why;
+    });
+    EXPECT_EQ(asked, 1);
+    EXPECT_FALSE(window.copyNote().isHidden());
+    EXPECT_TRUE(window.copyNote().text().startsWith(
+        QStringLiteral("This is this computer's copy of the class folder")));
+    EXPECT_TRUE(window.copyNote().text().contains(why));
+    EXPECT_EQ(window.tab(GameKind::Trekkan).proxy().rowCount(), 3) << "the copy is still shown";
+    why.clear();
+    window.refreshButton().click();
+    EXPECT_EQ(asked, 2);
+    EXPECT_TRUE(window.copyNote().isHidden());
 }
 
 TEST_F(SmallClass, SortingAndSearchingChangeTheRowsShown) {
