@@ -3,6 +3,8 @@
 // network would. It is started and stopped by the check that uses it.
 //
 //   proxy.fault = { status: 507, when: (req) => req.method === 'PUT' }   answers 507 instead
+//   proxy.fault = { offline: true }   the server cannot be reached: every connection drops
+//   proxy.fault = { listing: (xml) => xml }   a folder listing as the function rewrites it
 //   proxy.fault = { noEtags: true }   the server as one without locks or ETags: no ETag headers,
 //                                     no getetag in listings, DAV: 1
 //   proxy.fault = { loseReply: (req) => ..., once: true }   the request reaches the server, its
@@ -10,15 +12,21 @@
 //   proxy.fault = { after: (req) => ..., then: async () => ... }   runs `then` once the server
 //                                     answered such a request, before the answer is passed on
 //
-// Each fault counts the requests it changed in `proxy.faulted`.
+// Each fault counts the requests it changed in `proxy.faulted`; `proxy.requested` lists every
+// request's method and path.
 import http from 'node:http';
 
 export async function startFaultProxy(target) {
   const to = new URL(target);
-  const proxy = { fault: null, faulted: 0, requests: 0 };
+  const proxy = { fault: null, faulted: 0, requested: [] };
   const server = http.createServer((req, res) => {
-    proxy.requests += 1;
+    proxy.requested.push(`${req.method} ${req.url}`);
     const fault = proxy.fault;
+    if (fault?.offline) {
+      proxy.faulted += 1;
+      req.socket.destroy();
+      return;
+    }
     const body = [];
     req.on('data', (part) => body.push(part));
     req.on('end', () => {
@@ -50,6 +58,11 @@ export async function startFaultProxy(target) {
               await fault.then();
               res.socket.destroy();
               return;
+            }
+            if (fault?.listing && answer.statusCode === 207) {
+              proxy.faulted += 1;
+              bytes = Buffer.from(fault.listing(bytes.toString('utf8')));
+              delete out['content-length'];
             }
             if (fault?.noEtags) {
               proxy.faulted += 1;

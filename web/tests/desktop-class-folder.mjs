@@ -237,6 +237,67 @@ async function faults(server, classDir) {
     want[name] = 1;
   }
   await checkClass('faults', classDir, want);
+
+  // Offline, a player added here takes the next number this computer knows of; another computer
+  // takes that number meanwhile, and the class folder gives this player another.
+  proxy.fault = { offline: true };
+  const added = await d.play(['trekkan', 'add:Nia', 'game:Nia', 'sync']);
+  const here = (added.lines.find((l) => l.startsWith('ADDED Nia')) ?? '').match(/(\d+)$/)?.[1];
+  const other = await computer('other', `${server.base}class/`);
+  const taken = await other.play(['trekkan', 'add:Oto', 'game:Oto', 'settle']);
+  proxy.fault = null;
+  await inStep(d, 'the offline computer is in step once the server can be reached');
+  const entries = await roster(classDir);
+  const nia = entries.find((e) => e.name === 'Nia');
+  const oto = entries.find((e) => e.name === 'Oto');
+  check(
+    here && oto?.number === here && nia && nia.number !== here,
+    'a player added offline is numbered by the class folder when its number went to another',
+    JSON.stringify({ here, nia, oto, taken: taken.lines }),
+  );
+  await checkClass('renumbered', classDir, { Nia: 1, Oto: 1 });
+  await other.close();
+
+  // A listing that names files elsewhere: nothing outside the class folder is read or kept.
+  proxy.fault = {
+    listing: (xml) =>
+      xml.replace(
+        '</D:multistatus>',
+        [
+          '/etc/passwd',
+          '/lexova/class/trk/pupils/../../../x',
+          'http://example.com/lexova/class/trk/pupils/trk77',
+        ]
+          .map(
+            (href) =>
+              `<D:response><D:href>${href}</D:href><D:propstat><D:prop><D:getetag>"x"</D:getetag></D:prop><D:status>HTTP/1.1 200 OK</D:status></D:propstat></D:response>`,
+          )
+          .join('') + '</D:multistatus>',
+      ),
+  };
+  const hostile = await d.play(['settle']);
+  check(
+    proxy.faulted > 0 && lastLine(hostile) === 'IN STEP',
+    'a hostile listing is passed over',
+    hostile.out + hostile.err,
+  );
+  proxy.fault = null;
+  const outside = proxy.requested.filter((r) => !r.split(' ')[1].startsWith('/lexova/class/'));
+  check(
+    outside.length === 0,
+    'the desktop asks for nothing outside the class folder',
+    `${outside}`,
+  );
+  const kept = [...(await d.files()).keys()].filter(
+    (p) => p.includes('/class-folders/') && /\/(pupils|trk)\//.test(p),
+  );
+  check(
+    kept.every((p) =>
+      /\/(pupils\/(names\.txt|\d+(\.games)?)|trk\/pupils\/trk(names\.txt|\d+(\.games)?))$/.test(p),
+    ),
+    "the desktop's copy holds the player folders' own files only",
+    `${kept}`,
+  );
   await d.close();
   await proxy.stop();
 }

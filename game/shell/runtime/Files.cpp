@@ -107,7 +107,18 @@ FileError replaceFile(const QString& path, const QByteArray& bytes) {
     if (::close(fd) != 0 && !error.failed()) error = lastError();
     if (!error.failed() && ::rename(pattern.constData(), native(path).constData()) != 0)
         error = lastError();
-    if (error.failed()) ::unlink(pattern.constData());
+    if (error.failed()) {
+        ::unlink(pattern.constData());
+        return error;
+    }
+    // The rename itself reaches the disk too, so that after a power cut the folder holds the
+    // new file and not the old one (a file system that cannot sync a folder needs no sync).
+    const int folder =
+        ::open(native(info.absolutePath()).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (folder >= 0) {
+        ::fsync(folder);
+        ::close(folder);
+    }
     return error;
 }
 

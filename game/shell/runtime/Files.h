@@ -34,9 +34,9 @@ std::optional<QByteArray> readBytes(const QString& path, FileError& error);
 // error set when the file cannot be read.
 std::optional<std::vector<QString>> readLines(const QString& path, FileError& error);
 
-// Replaces path with bytes through a temporary file in the same folder and an atomic rename. On
-// failure the old file is untouched. The new file keeps the old one's mode, or is 0644, unless
-// the folder is shared (see sharedFileMode).
+// Replaces path with bytes through a temporary file in the same folder and an atomic rename, both
+// synced to disk. On failure the old file is untouched. The new file keeps the old one's mode, or
+// is 0644, unless the folder is shared (see sharedFileMode).
 FileError replaceFile(const QString& path, const QByteArray& bytes);
 // Replaces path with the lines, each ended by CR LF, written as UTF-8.
 FileError writeLines(const QString& path, const std::vector<QString>& lines);
