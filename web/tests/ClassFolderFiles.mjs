@@ -1,5 +1,5 @@
 // What a class folder holds, read from the server's disk for the checks: the entries of a names
-// file, and how many games a Trekkan player's two files hold.
+// file, how many games a Trekkan player's two files hold, and the check that a class is whole.
 import { readFile } from 'node:fs/promises';
 import path from 'node:path';
 
@@ -37,4 +37,27 @@ export async function gamesOf(classDir, number) {
           .filter((l) => l).length
       : 0,
   ];
+}
+
+// Checks with `check` (CheckTally.mjs) that every player's name is in the Trekkan list once, with
+// a number of its own, and each of `want` ({name: games}) with that many games, each once in both
+// files.
+export async function checkClass(check, where, classDir, want) {
+  const entries = await roster(classDir);
+  const numbers = entries.map((e) => e.number);
+  check(
+    new Set(numbers).size === numbers.length && numbers.every((n) => n),
+    `${where}: every player in the class folder has a number of its own`,
+    JSON.stringify(entries),
+  );
+  for (const [name, games] of Object.entries(want)) {
+    const found = entries.filter((e) => e.name === name);
+    const held = found.length === 1 ? await gamesOf(classDir, found[0].number) : null;
+    check(
+      found.length === 1 && held[0] === games && held[1] === games,
+      `${where}: ${name} is in the class once, with ${games} game${games === 1 ? '' : 's'} ` +
+        'in the progress file and as many detail lines',
+      JSON.stringify({ found, held }),
+    );
+  }
 }

@@ -18,7 +18,8 @@ import path from 'node:path';
 import { promisify } from 'node:util';
 import { startApache, startRclone } from './DavServers.mjs';
 import { SEEDS, devices as openDevices } from './ClassDevice.mjs';
-import { gamesOf, roster } from './ClassFolderFiles.mjs';
+import { tally } from './CheckTally.mjs';
+import { checkClass, roster } from './ClassFolderFiles.mjs';
 import { launchChromium, serveSite } from './SiteServer.mjs';
 
 const [site, fixtures, shots, program] = process.argv.slice(2).map((p) => p && path.resolve(p));
@@ -27,38 +28,7 @@ const login = { username: 'teacher', password: 'chalk and cheese' };
 const users = [{ name: login.username, password: login.password }];
 // For the checks' own requests beside the page's.
 const basicLogin = `Basic ${Buffer.from(`${login.username}:${login.password}`).toString('base64')}`;
-let passed = 0;
-let failed = 0;
-
-function check(ok, what, detail = '') {
-  if (ok) passed += 1;
-  else failed += 1;
-  console.log(`${ok ? 'ok' : 'FAILED'}: ${what}${ok || !detail ? '' : `: ${detail}`}`);
-}
-
-// ---- The class folder on disk, as the server keeps it ----
-
-// Every player's name once, with a number of its own, and each given number of games, each once
-// in both files.
-async function checkClass(server, classDir, want) {
-  const entries = await roster(classDir);
-  const numbers = entries.map((e) => e.number);
-  check(
-    new Set(numbers).size === numbers.length && numbers.every((n) => n),
-    `${server}: every player in the class folder has a number of its own`,
-    JSON.stringify(entries),
-  );
-  for (const [name, games] of Object.entries(want)) {
-    const found = entries.filter((e) => e.name === name);
-    const held = found.length === 1 ? await gamesOf(classDir, found[0].number) : null;
-    check(
-      found.length === 1 && held[0] === games && held[1] === games,
-      `${server}: ${name} is in the class once, with ${games} game${games === 1 ? '' : 's'} ` +
-        'in the progress file and as many detail lines',
-      JSON.stringify({ found, held }),
-    );
-  }
-}
+const { check, summary } = tally();
 
 const devices = (browser, base, names) =>
   openDevices(browser, base, names, {
@@ -88,7 +58,7 @@ async function onApache(browser) {
       'apache: the four devices are in step with the class folder',
       JSON.stringify(lines),
     );
-    await checkClass('apache', classDir, { '?': 0, Ann: 1, Ben: 1, Cara: 1, Dan: 1 });
+    await checkClass(check, 'apache', classDir, { '?': 0, Ann: 1, Ben: 1, Cara: 1, Dan: 1 });
 
     // C offline adds Eve and plays two games while D adds Finn.
     const [, , c, d] = four;
@@ -106,7 +76,7 @@ async function onApache(browser) {
     await d.inStep();
     await c.page.setOfflineMode(false);
     await c.inStep();
-    await checkClass('apache', classDir, { Eve: 2, Finn: 0, Cara: 1 });
+    await checkClass(check, 'apache', classDir, { Eve: 2, Finn: 0, Cara: 1 });
     const eve = (await roster(classDir)).find((e) => e.name === 'Eve');
     const cPlayers = await c.page.evaluate(() => localStorage.getItem('lexova-class-folder'));
     check(Boolean(eve && cPlayers), "apache: back online, Eve's games are hers in the folder");
@@ -158,7 +128,7 @@ async function onApache(browser) {
       'apache: the server killed mid-append: the game waits',
       down,
     );
-    await checkClass('apache', classDir, { Eve: 3 });
+    await checkClass(check, 'apache', classDir, { Eve: 3 });
 
     const cdp = await c.page.createCDPSession();
     let lost = 0;
@@ -176,7 +146,7 @@ async function onApache(browser) {
     await c.inStep(60);
     await cdp.send('Fetch.disable');
     check(lost === 2, 'apache: two replies lost after their writes', `${lost}`);
-    await checkClass('apache', classDir, { Eve: 4 });
+    await checkClass(check, 'apache', classDir, { Eve: 4 });
 
     await refusals(server, classDir, d);
     await confined(browser, server, classDir);
@@ -219,7 +189,7 @@ async function refusals(server, classDir, device) {
   page.off('request', refuse);
   await page.setRequestInterception(false);
   await device.inStep(60);
-  await checkClass('apache', classDir, { Dan: 5 });
+  await checkClass(check, 'apache', classDir, { Dan: 5 });
 
   // A damaged player list on the server: said, and the game waits until it is mended.
   const names = path.join(classDir, 'trk/pupils/trknames.txt');
@@ -235,7 +205,7 @@ async function refusals(server, classDir, device) {
   );
   await writeFile(names, good);
   await device.inStep(60);
-  await checkClass('apache', classDir, { Dan: 6 });
+  await checkClass(check, 'apache', classDir, { Dan: 6 });
 
   // A progress file on the server far larger than any class's: never read into the page.
   const dan = (await roster(classDir)).find((e) => e.name === 'Dan');
@@ -251,7 +221,7 @@ async function refusals(server, classDir, device) {
   );
   await writeFile(progress, kept);
   await device.inStep(60);
-  await checkClass('apache', classDir, { Dan: 7 });
+  await checkClass(check, 'apache', classDir, { Dan: 7 });
 
   // The class folder gone from the server.
   await rm(path.join(classDir, 'trk'), { recursive: true, force: true });
@@ -371,7 +341,7 @@ async function confined(browser, server, classDir) {
   await device.play('Kim', false);
   await device.inStep();
   check(weak === 1, 'apache: without locks, a weak ETag is read again until it is strong');
-  await checkClass('apache', classDir, { Kim: 2 });
+  await checkClass(check, 'apache', classDir, { Kim: 2 });
 
   // A game waits for this folder when the device is disconnected: it never goes to another.
   await page.setOfflineMode(true);
@@ -392,7 +362,7 @@ async function confined(browser, server, classDir) {
   );
   await device.connect(`${server.base}class/`);
   await device.inStep();
-  await checkClass('apache', classDir, { Kim: 3 });
+  await checkClass(check, 'apache', classDir, { Kim: 3 });
   const outside = asked.filter(
     (a) => !a.startsWith(`${server.base}class/`) || /secret|elsewhere|127\.0\.0\.2|a%2fb/.test(a),
   );
@@ -511,7 +481,7 @@ async function onRclone(browser) {
     );
     await Promise.all(two.map((d, i) => d.play(['Ivy', 'Jon'][i])));
     await Promise.all(two.map((d) => d.inStep()));
-    await checkClass('rclone', classDir, { Ivy: 1, Jon: 1 });
+    await checkClass(check, 'rclone', classDir, { Ivy: 1, Jon: 1 });
     const left = (await readdir(classDir)).filter((n) => n.startsWith('lexova'));
     check(
       left.length === 0,
@@ -538,5 +508,4 @@ try {
 } finally {
   await browser.close();
 }
-console.log(`class folder checks: ${passed} passed, ${failed} failed`);
-process.exit(failed ? 1 : 0);
+process.exit(summary('class folder checks'));

@@ -19,45 +19,14 @@ import { startApache, startRclone } from './DavServers.mjs';
 import { SEEDS, devices as openDevices } from './ClassDevice.mjs';
 import { DesktopComputer } from './DesktopComputer.mjs';
 import { startFaultProxy } from './FaultProxy.mjs';
-import { gamesOf, roster } from './ClassFolderFiles.mjs';
+import { tally } from './CheckTally.mjs';
+import { checkClass, roster } from './ClassFolderFiles.mjs';
 import { launchChromium } from './SiteServer.mjs';
 
 const [site, fixtures, driver, program] = process.argv.slice(2).map((p) => p && path.resolve(p));
 const login = { username: 'teacher', password: 'chalk and cheese' };
 const users = [{ name: login.username, password: login.password }];
-let passed = 0;
-let failed = 0;
-
-function check(ok, what, detail = '') {
-  if (ok) passed += 1;
-  else failed += 1;
-  console.log(`${ok ? 'ok' : 'FAILED'}: ${what}${ok || !detail ? '' : `: ${detail}`}`);
-}
-
-// Every player's name once, with a number of its own, and each given number of games, each once
-// in both files.
-async function checkClass(where, classDir, want) {
-  const entries = await roster(classDir);
-  const numbers = entries.map((e) => e.number);
-  check(
-    new Set(numbers).size === numbers.length && numbers.every((n) => n),
-    `${where}: every player in the class folder has a number of its own`,
-    JSON.stringify(entries),
-  );
-  const wrong = [];
-  for (const [name, games] of Object.entries(want)) {
-    const found = entries.filter((e) => e.name === name);
-    const held = found.length === 1 ? await gamesOf(classDir, found[0].number) : null;
-    if (!(found.length === 1 && held[0] === games && held[1] === games))
-      wrong.push({ name, games, found, held });
-  }
-  check(
-    wrong.length === 0,
-    `${where}: ${Object.keys(want).join(', ')} each in the class once, every game once in the ` +
-      'progress file and once in the detail file',
-    JSON.stringify(wrong),
-  );
-}
+const { check, summary } = tally();
 
 async function computer(name, address) {
   const c = await new DesktopComputer({ driver, program, name, address }).open();
@@ -113,7 +82,7 @@ async function allAtOnce(where, browser, server, classDir) {
   // A page opened again takes the class folder's files at once.
   await Promise.all(browsers.map((b) => b.reopen(SEEDS.trekkan)));
   await Promise.all(browsers.map((b) => b.inStep(60)));
-  await checkClass(where, classDir, { Ada: 2, Ben: 1, Cy: 1, Dee: 2, Eve: 2, Fay: 1 });
+  await checkClass(check, where, classDir, { Ada: 2, Ben: 1, Cy: 1, Dee: 2, Eve: 2, Fay: 1 });
   await b2.steps.openGame('trekkan');
   await b2.steps.tickUntil('s.playBar && s.options', 5000);
   const shown = await b2.page.$$eval('#players option', (options) =>
@@ -168,7 +137,7 @@ async function closedOffline(server, classDir, d) {
     'nothing waits on the desktop any more',
     JSON.stringify(await d.outbox()),
   );
-  await checkClass('offline desktop', classDir, { Gus: 2 });
+  await checkClass(check, 'offline desktop', classDir, { Gus: 2 });
 }
 
 // The server's faults through the desktop's client, each followed by the fault's end.
@@ -236,7 +205,7 @@ async function faults(server, classDir) {
     await inStep(d, `${what}: once the fault is gone the desktop is in step`);
     want[name] = 1;
   }
-  await checkClass('faults', classDir, want);
+  await checkClass(check, 'faults', classDir, want);
 
   // Offline, a player added here takes the next number this computer knows of; another computer
   // takes that number meanwhile, and the class folder gives this player another.
@@ -255,7 +224,7 @@ async function faults(server, classDir) {
     'a player added offline is numbered by the class folder when its number went to another',
     JSON.stringify({ here, nia, oto, taken: taken.lines }),
   );
-  await checkClass('renumbered', classDir, { Nia: 1, Oto: 1 });
+  await checkClass(check, 'renumbered', classDir, { Nia: 1, Oto: 1 });
   await other.close();
 
   // A listing that names files elsewhere: nothing outside the class folder is read or kept.
@@ -366,5 +335,4 @@ try {
 } finally {
   await browser.close();
 }
-console.log(`desktop class folder checks: ${passed} passed, ${failed} failed`);
-process.exit(failed ? 1 : 0);
+process.exit(summary('desktop class folder checks'));

@@ -9,33 +9,36 @@ namespace lexova::classlink {
 ChangeQueue::ChangeQueue(const QString& folder, const QString& mirror, GameKind game)
     : folder_(folder), outbox_(mirror), game_(game) {}
 
-rt::FileError ChangeQueue::roster(classfolder::RosterEdit edit, const QString& entry,
-                                  const QString& typed, long long& key) const {
+WaitingChange ChangeQueue::changeOf(const QString& entry) const {
     WaitingChange change;
     change.folder = folder_;
     change.game = game_;
-    change.edit = edit;
     change.name = roster::namePart(entry);
     change.number = roster::numberPart(entry);
-    change.typed = typed;
+    return change;
+}
+
+rt::FileError ChangeQueue::queued(WaitingChange change, long long& key) const {
     const rt::FileError error = outbox_.queue(change);
     key = change.key;
     return error;
 }
 
+rt::FileError ChangeQueue::roster(classfolder::RosterEdit edit, const QString& entry,
+                                  const QString& typed, long long& key) const {
+    WaitingChange change = changeOf(entry);
+    change.edit = edit;
+    change.typed = typed;
+    return queued(std::move(change), key);
+}
+
 rt::FileError ChangeQueue::game(const QString& entry, const QByteArray& record,
                                 const QByteArray& detail, long long& key) const {
-    WaitingChange change;
-    change.folder = folder_;
-    change.game = game_;
+    WaitingChange change = changeOf(entry);
     change.isGame = true;
-    change.name = roster::namePart(entry);
-    change.number = roster::numberPart(entry);
     change.record = record;
     change.detail = detail;
-    const rt::FileError error = outbox_.queue(change);
-    key = change.key;
-    return error;
+    return queued(std::move(change), key);
 }
 
 void ChangeQueue::withdraw(long long key) const { outbox_.withdraw(key); }

@@ -31,6 +31,10 @@ class ChangeQueue {
     const QString& outboxPath() const { return outbox_.path(); }
 
   private:
+    // A change of the player of `entry`, for the class folder of this queue.
+    WaitingChange changeOf(const QString& entry) const;
+    rt::FileError queued(WaitingChange change, long long& key) const;
+
     QString folder_;
     Outbox outbox_;
     GameKind game_;
