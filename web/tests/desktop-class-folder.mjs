@@ -303,6 +303,16 @@ async function onApache(browser) {
   const server = await startApache({ site, classDir, users });
   try {
     const [d1, d2] = await allAtOnce('Apache', browser, server, classDir);
+    // Two copies of the program on one computer at once share its copy and its outbox.
+    const both = await Promise.all(
+      ['Pia', 'Quin'].map((n) => d1.play(['trekkan', `add:${n}`, `game:${n}`, 'settle'])),
+    );
+    check(
+      both.every((r) => lastLine(r) === 'IN STEP'),
+      'two copies of the program on one computer are in step',
+      both.map((r) => r.out + r.err).join('\n'),
+    );
+    await checkClass(check, 'two copies', classDir, { Pia: 1, Quin: 1 });
     await loginKept(d1);
     await closedOffline(server, classDir, d1);
     await faults(server, classDir);

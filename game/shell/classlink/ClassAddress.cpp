@@ -37,9 +37,11 @@ ClassAddress classFolderAddress(const QString& value) {
 }
 
 QString mirrorFolder(const QString& value) {
-    const QUrl url(value.trimmed());
+    // One copy for one folder, however its address is written ("class" or "class/").
+    const QString key = folderKey(value);
+    const QUrl url(key);
     const QByteArray digest =
-        QCryptographicHash::hash(value.trimmed().toUtf8(), QCryptographicHash::Sha256).toHex();
+        QCryptographicHash::hash(key.toUtf8(), QCryptographicHash::Sha256).toHex();
     QString host = url.host();
     for (QChar& c : host)
         if (!c.isLetterOrNumber() && c != QLatin1Char('.') && c != QLatin1Char('-'))

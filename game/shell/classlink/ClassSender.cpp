@@ -17,6 +17,9 @@ constexpr int kWeakWaitMs = 1100;
 
 using Kind = ServerError::Kind;
 
+// Between two tries, in the link's own thread.
+void pause(int ms) { QThread::msleep(static_cast<unsigned long>(ms)); }
+
 ServerError tooOften() {
     return {Kind::Busy,
             QStringLiteral("other devices changed the same file every time Lexova tried")};
@@ -52,10 +55,7 @@ ServerError waitingElsewhere(const QString& folder) {
 }
 
 ClassSender::ClassSender(DavClient& dav, ClassServer server, const Outbox& outbox)
-    : pause([](int ms) { QThread::msleep(static_cast<unsigned long>(ms)); }),
-      dav_(dav),
-      server_(std::move(server)),
-      outbox_(outbox) {}
+    : dav_(dav), server_(std::move(server)), outbox_(outbox) {}
 
 DavFile ClassSender::readNow(const QUrl& url) {
     for (int i = 0;; ++i) {

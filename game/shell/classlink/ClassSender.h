@@ -27,9 +27,6 @@ class ClassSender {
     // class folder stops it too: it is never sent here.
     void sendWaiting();
 
-    // Pauses between tries; tests make them instant.
-    std::function<void(int ms)> pause;
-
   private:
     DavFile readNow(const QUrl& url);
     void withLocks(const std::vector<QUrl>& urls,

@@ -125,7 +125,6 @@ DavClient::Answer DavClient::send(const QByteArray& method, const QUrl& url,
                          QNetworkRequest::ManualRedirectPolicy);
     request.setTransferTimeout(kTimeoutMs);
     for (const auto& [name, value] : headers) request.setRawHeader(name, value);
-    ++requests_;
     std::unique_ptr<QNetworkReply> reply(network_->sendCustomRequest(request, method, body));
     QEventLoop loop;
     bool large = false;

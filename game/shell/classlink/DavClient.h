@@ -77,9 +77,6 @@ class DavClient {
     // throws Refused for a server with neither.
     WriteGuard writeCheck(const QUrl& folder);
 
-    // The answers given so far, for the figures of a test.
-    long long requests() const { return requests_; }
-
     struct Answer {
         int status = 0;
         QByteArray body;
@@ -92,7 +89,6 @@ class DavClient {
 
     std::unique_ptr<QNetworkAccessManager> network_;
     Login login_;
-    long long requests_ = 0;
 };
 
 }  // namespace lexova::classlink

@@ -4,7 +4,6 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <cerrno>
-#include <mutex>
 
 #include "runtime/FileLock.h"
 

@@ -63,7 +63,8 @@ TEST(ClassFolderAddress, EachAddressHasACopyOfItsOwn) {
     const QString b = mirrorFolder(QStringLiteral("https://school.example/b/class/"));
     EXPECT_NE(a, b);
     EXPECT_TRUE(a.contains(QStringLiteral("/lexova/class-folders/school.example-")));
-    EXPECT_EQ(a, mirrorFolder(QStringLiteral("https://school.example/a/class/")));
+    EXPECT_EQ(a, mirrorFolder(QStringLiteral(" https://school.example/a/class")))
+        << "one copy of one folder, however its address is written";
 }
 
 TEST(ClassPaths, OnlyThePlayerFoldersOwnFiles) {
