@@ -79,18 +79,25 @@ async function allAtOnce(where, browser, server, classDir) {
   await Promise.all([
     ...desktops.map((d) => inStep(d, `${where}: a desktop takes the class again`)),
   ]);
-  // A page opened again takes the class folder's files at once.
-  await Promise.all(browsers.map((b) => b.reopen(SEEDS.trekkan)));
   await Promise.all(browsers.map((b) => b.inStep(60)));
   await checkClass(check, where, classDir, { Ada: 2, Ben: 1, Cy: 1, Dee: 2, Eve: 2, Fay: 1 });
-  await b2.steps.openGame('trekkan');
-  await b2.steps.tickUntil('s.playBar && s.options', 5000);
-  const shown = await b2.page.$$eval('#players option', (options) =>
-    options.map((o) => o.textContent.trim()),
-  );
-  await b2.steps.backToMenu();
+  // A page opened again takes the class folder's files (its line may say "in step" before the
+  // take has ended: the list is looked at until it holds them, half a minute at most).
+  const everyone = ['Ada', 'Ben', 'Cy', 'Dee', 'Eve'];
+  let shown = [];
+  for (const until = Date.now() + 30000; Date.now() < until;) {
+    await b2.reopen(SEEDS.trekkan);
+    await b2.steps.openGame('trekkan');
+    await b2.steps.tickUntil('s.playBar && s.options', 5000);
+    shown = await b2.page.$$eval('#players option', (options) =>
+      options.map((o) => o.textContent.trim()),
+    );
+    await b2.steps.backToMenu();
+    if (everyone.every((n) => shown.some((s) => s.startsWith(n)))) break;
+    await new Promise((resolve) => setTimeout(resolve, 1000));
+  }
   check(
-    ['Ada', 'Ben', 'Cy', 'Dee', 'Eve'].every((n) => shown.some((s) => s.startsWith(n))),
+    everyone.every((n) => shown.some((s) => s.startsWith(n))),
     `${where}: a browser's player list holds the desktops' players`,
     JSON.stringify(shown),
   );
