@@ -80,6 +80,26 @@ export class DesktopComputer {
     return result;
   }
 
+  // Runs of the program at the same time in one login (one D-Bus session, one keyring), each
+  // doing its actions; resolves to their results in order.
+  async playTogether(runs) {
+    const outs = runs.map((_, i) => path.join(this.dir, `together-${i}.out`));
+    const script =
+      runs
+        .map((actions, i) => {
+          if (!actions.every((a) => /^[\w:]+$/.test(a))) throw new Error(`cannot run ${actions}`);
+          return `"$0" "$1" ${actions.join(' ')} > "${outs[i]}" 2>&1 &`;
+        })
+        .join('\n') + '\nwait';
+    await this.spawn('sh', ['-c', script, this.driver, this.dir]);
+    return Promise.all(
+      outs.map(async (file) => {
+        const out = await readFile(file, 'utf8');
+        return { out, err: '', lines: out.split('\n').filter((l) => l) };
+      }),
+    );
+  }
+
   exportCsv() {
     return this.spawn(this.program, ['--export-csv', '-']);
   }

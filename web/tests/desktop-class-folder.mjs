@@ -311,8 +311,8 @@ async function onApache(browser) {
   try {
     const [d1, d2] = await allAtOnce('Apache', browser, server, classDir);
     // Two copies of the program on one computer at once share its copy and its outbox.
-    const both = await Promise.all(
-      ['Pia', 'Quin'].map((n) => d1.play(['trekkan', `add:${n}`, `game:${n}`, 'settle'])),
+    const both = await d1.playTogether(
+      ['Pia', 'Quin'].map((n) => ['trekkan', `add:${n}`, `game:${n}`, 'settle']),
     );
     check(
       both.every((r) => lastLine(r) === 'IN STEP'),

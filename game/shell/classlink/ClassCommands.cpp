@@ -29,7 +29,8 @@ int noClassFolder(FILE* err) {
 int keepLoginCommand(gate::SecretInput& input, FILE* out, FILE* err) {
     const QString folder = configuredAddress();
     if (folder.isEmpty()) return noClassFolder(err);
-    const auto user = input.read(QStringLiteral("User name for %1: ").arg(folder), kMostLoginBytes);
+    const auto user = input.read(QStringLiteral("User name for %1: ").arg(folder), kMostLoginBytes,
+                                 gate::SecretInput::Typed::Shown);
     const auto password =
         user ? input.read(QStringLiteral("Password: "), kMostLoginBytes) : std::nullopt;
     if (!user || user->isEmpty() || !password)

@@ -55,11 +55,11 @@ class EchoOff {
 SecretInput::SecretInput(FILE* in, FILE* prompts)
     : in_(in), prompts_(prompts), terminal_(::isatty(::fileno(in)) == 1) {}
 
-std::optional<QByteArray> SecretInput::read(const QString& prompt, int keptBytes) {
+std::optional<QByteArray> SecretInput::read(const QString& prompt, int keptBytes, Typed typed) {
     std::optional<EchoOff> echoOff;
     if (terminal_) {
         // Echo goes off before the prompt shows, so nothing typed after it is ever shown.
-        echoOff.emplace(::fileno(in_));
+        if (typed == Typed::Unseen) echoOff.emplace(::fileno(in_));
         const QByteArray shown = prompt.toLocal8Bit();
         std::fwrite(shown.constData(), 1, size_t(shown.size()), prompts_);
         std::fflush(prompts_);

@@ -17,8 +17,10 @@ class SecretInput {
 
     // One line without its line end, the prompt shown first at a terminal; nullopt at the end of
     // the input. Of a longer line only the first keptBytes + 1 bytes are kept, enough to tell
-    // that it is too long.
-    std::optional<QByteArray> read(const QString& prompt, int keptBytes);
+    // that it is too long. What is typed is not shown, unless it is no secret (a user name).
+    enum class Typed { Unseen, Shown };
+    std::optional<QByteArray> read(const QString& prompt, int keptBytes,
+                                   Typed typed = Typed::Unseen);
 
   private:
     FILE* in_;
