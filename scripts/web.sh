@@ -38,7 +38,7 @@ case ${1:-} in
     # configuration, and rclone.
     node "$root/web/tests/dav-servers-check.mjs" "$out/site"
     mkdir -p "$out/review"
-    node "$root/web/tests/seeded-games.mjs" "$out/site" "$root/game/trace/fixtures" "$out/review"
+    node "$root/web/tests/seeded-games.mjs" "$out/checks" "$root/game/trace/fixtures" "$out/review"
     node "$root/web/tests/browser-play.mjs" "$out/site" "$root/game/trace/fixtures" "$out/review"
     # With the desktop program built (the test command builds it first), the class folder's CSV
     # is checked against its export too.

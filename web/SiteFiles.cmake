@@ -13,8 +13,7 @@ foreach(size 192 512)
 endforeach()
 
 file(GLOB_RECURSE files RELATIVE ${SITE} ${SITE}/*)
-# The check pages and their programs are no part of Lexova: they stay out of the offline cache.
-list(FILTER files EXCLUDE REGEX "^(sw\\.js|checks\\.html|stage\\.html|trace\\.html|lexova-stage\\..*|lexova-trace\\..*)$")
+list(FILTER files EXCLUDE REGEX "^sw\\.js$")
 list(SORT files)
 set(sums "")
 set(listed "")

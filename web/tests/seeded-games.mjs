@@ -1,4 +1,4 @@
-// node tests/seeded-games.mjs SITE FIXTURES [SHOTS]: each game's seeded won game in Debian's
+// node tests/seeded-games.mjs CHECKS FIXTURES [SHOTS]: each game's seeded won game in Debian's
 // headless Chromium, checked against the fixtures the desktop build is checked against: the trace
 // of the trace page byte for byte, and the checksum of every stage update of the stage page,
 // where the stage core draws the game with the desktop's pictures. With SHOTS, also keeps a
@@ -8,8 +8,9 @@ import { readFile } from 'node:fs/promises';
 import path from 'node:path';
 import { launchChromium, serveSite } from './SiteServer.mjs';
 
-const [site, fixtures, shots] = process.argv.slice(2);
-const { server, origin } = await serveSite(site);
+// The check pages, built beside the site (build-web/checks/).
+const [checks, fixtures, shots] = process.argv.slice(2);
+const { server, origin } = await serveSite(checks);
 const browser = await launchChromium();
 let failed = 0;
 
