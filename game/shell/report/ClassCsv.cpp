@@ -31,13 +31,14 @@ void appendField(std::string& csv, std::string_view utf8, bool first = false) {
     csv += '"';
 }
 
-// A name that begins like a formula is written behind an apostrophe, so that a spreadsheet shows
-// it as text and never runs it.
-std::string safeName(const std::string& name) {
+// Text from the player files (a name, a number as the names file writes it, a word, a choice)
+// that begins like a formula is written behind an apostrophe, so that a spreadsheet shows it as
+// text and never runs it. Only the export's own figures (skill, errors, times) go as they are.
+std::string safeText(std::string_view text) {
     constexpr std::string_view formulaStarts = "=+-@\t\r";
-    if (!name.empty() && formulaStarts.find(name.front()) != std::string_view::npos)
-        return '\'' + name;
-    return name;
+    if (!text.empty() && formulaStarts.find(text.front()) != std::string_view::npos)
+        return '\'' + std::string(text);
+    return std::string(text);
 }
 
 // YYYY-MM-DDTHH:MM:SS, the local time as the file keeps it; empty for a date that names no day.
@@ -130,13 +131,13 @@ void appendGames(std::string& csv, const std::vector<CsvPlayer>& roster, bool da
     const std::string_view gameName = dabbit ? "Dabbit" : "Trekkan";
     forEachGame(roster, [&](const GameRow& r) {
         appendField(csv, gameName, true);
-        appendField(csv, safeName(r.player.name));
-        appendField(csv, r.player.number);
+        appendField(csv, safeText(r.player.name));
+        appendField(csv, safeText(r.player.number));
         appendField(csv, localTime(r.game.started));
         appendField(csv, localTime(r.game.finished));
         appendField(csv, std::to_string(r.game.skill + 1));
         appendField(csv, std::to_string(r.game.wordoption));
-        appendField(csv, wordsField(r.game));
+        appendField(csv, safeText(wordsField(r.game)));
         appendField(csv, std::to_string(r.game.errors));
         appendField(csv, std::to_string(r.game.pauses));
         appendField(csv, dabbit ? pairsField(r.game) : std::string());
@@ -153,13 +154,13 @@ void appendChoices(std::string& csv, const std::vector<CsvPlayer>& roster, bool 
         for (const records::Choice& c : r.detail->choices) {
             const bool forSlot = c.slot >= 0 && size_t(c.slot) < r.detail->offered.size();
             appendField(csv, gameName, true);
-            appendField(csv, safeName(r.player.name));
-            appendField(csv, r.player.number);
+            appendField(csv, safeText(r.player.name));
+            appendField(csv, safeText(r.player.number));
             appendField(csv, localTime(r.game.started));
             appendField(csv, std::to_string(++n));
             appendField(csv, forSlot ? std::to_string(c.slot + 1) : std::string());
-            appendField(csv, forSlot ? r.detail->offered[size_t(c.slot)] : std::string());
-            appendField(csv, c.chosen);
+            appendField(csv, forSlot ? safeText(r.detail->offered[size_t(c.slot)]) : std::string());
+            appendField(csv, safeText(c.chosen));
             appendField(csv, c.right ? "yes" : "no");
             appendField(csv, std::to_string(c.tenths / 10) + '.' + std::to_string(c.tenths % 10));
             csv += "\r\n";

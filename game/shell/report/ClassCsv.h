@@ -25,7 +25,9 @@ struct CsvPlayer {
 // Header game,player,number,started,finished,skill,word_option,words,errors,pauses,pairs,result;
 // rows by game (Trekkan first), then player number (a number that is no whole number counts as
 // 0; equal numbers keep the players' order), then start (equal starts keep the games' order).
-// The result is won, lost or stopped, empty for a game whose detail was not recorded.
+// The result is won, lost or stopped, empty for a game whose detail was not recorded. Text from
+// the player files that begins like a formula (= + - @, a tab or a CR) is written behind an
+// apostrophe, in every field it reaches.
 std::string classCsv(const std::vector<CsvPlayer>& trekkan, const std::vector<CsvPlayer>& dabbit);
 
 // Every recorded choice, a row each, in the same order of games and then in the order made:

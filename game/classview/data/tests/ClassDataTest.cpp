@@ -5,6 +5,7 @@
 
 #include "ClassData.h"
 #include "ClassFixture.h"
+#include "report/ClassCsv.h"
 #include "runtime/OleDate.h"
 
 using namespace lexova;
@@ -186,6 +187,28 @@ TEST(ExportCsv, OfNoPlayersIsTheHeaderAlone) {
         QByteArray(
             "\xEF\xBB\xBF\"game\",\"player\",\"number\",\"started\",\"finished\","
             "\"skill\",\"word_option\",\"words\",\"errors\",\"pauses\",\"pairs\",\"result\"\r\n"));
+}
+
+TEST(ExportCsv, EveryCellOfTextFromTheFilesIsKeptFromBeginningLikeAFormula) {
+    lexova::report::CsvPlayer p;
+    p.name = "Ann";
+    p.number = "+7";
+    GameRecord g = timedGame(0, 10, 0);
+    g.setWord(0, "=9*9");
+    g.setWord(1, "that");
+    p.games.push_back(g);
+    lexova::records::GameDetail d;
+    d.offered = {"@cmd", "that", "-x", "shin"};
+    d.choices = {{0, "=1+2", false, 12}, {2, "th", true, 30}};
+    p.details.push_back(d);
+    const std::string games = lexova::report::classCsv({p}, {});
+    EXPECT_NE(games.find("\"Ann\",\"'+7\","), std::string::npos) << games;
+    EXPECT_NE(games.find(",\"'=9*9 that\","), std::string::npos) << games;
+    EXPECT_NE(games.find(",\"0\",\"0\",\"\",\"stopped\""), std::string::npos)
+        << "the export's own figures go as they are: " << games;
+    const std::string choices = lexova::report::choicesCsv({p}, {});
+    EXPECT_NE(choices.find(",\"1\",\"'@cmd\",\"'=1+2\",\"no\","), std::string::npos) << choices;
+    EXPECT_NE(choices.find(",\"3\",\"'-x\",\"th\",\"yes\","), std::string::npos) << choices;
 }
 
 TEST(ExportCsv, PutsAnApostropheOnlyBeforeNamesThatBeginLikeAFormula) {
