@@ -39,6 +39,8 @@ case ${1:-} in
     node "$root/web/tests/dav-servers-check.mjs" "$out/site"
     mkdir -p "$out/review"
     node "$root/web/tests/seeded-games.mjs" "$out/checks" "$root/game/trace/fixtures" "$out/review"
+    # The site's Opus sounds against the desktop's WAV files: their lengths and the speech check.
+    node "$root/web/tests/opus-sounds.mjs" "$out/site" "$root/build/program"
     node "$root/web/tests/browser-play.mjs" "$out/site" "$root/game/trace/fixtures" "$out/review"
     # With the desktop program built (the test command builds it first), the class folder's CSV
     # is checked against its export too.

@@ -15,7 +15,7 @@ const types = {
   '.svg': 'image/svg+xml',
   '.txt': 'text/plain; charset=utf-8',
   '.webmanifest': 'application/manifest+json',
-  '.wav': 'audio/wav',
+  '.opus': 'audio/ogg',
 };
 
 // `host` is a loopback address (another one than 127.0.0.1 stands for another computer).

@@ -1,6 +1,7 @@
-// The games' sounds through Web Audio: the same generated WAV files as the desktop program, on one
-// effect channel, where a new sound cuts off the one playing (as on the desktop). A sound whose
-// file cannot be had plays the desktop's short chime instead.
+// The games' sounds through Web Audio: the desktop program's generated WAV files, made Opus for
+// the site (a tenth of the size), on one effect channel, where a new sound cuts off the one
+// playing (as on the desktop). A sound whose file cannot be had plays the desktop's short chime
+// instead.
 
 let context = null;
 let playing = null;
@@ -13,11 +14,13 @@ function audio() {
   return context;
 }
 
-// A stage path ("/program/trk/sounds/egypt2") as a site address; ".wav" when it has no ending.
+// A stage path ("/program/trk/sounds/egypt2", or with ".wav") as the site's address of its Opus
+// sound; a path with another ending as it is.
 function soundAddress(path) {
-  const last = path.slice(path.lastIndexOf('/') + 1);
-  const file = last.includes('.') ? path : `${path}.wav`;
-  return file.replace(/^\/+/, '');
+  const address = path.replace(/^\/+/, '');
+  const last = address.slice(address.lastIndexOf('/') + 1);
+  if (last.includes('.') && !/\.wav$/i.test(last)) return address;
+  return `${address.replace(/\.wav$/i, '')}.opus`;
 }
 
 function chime(ctx) {
