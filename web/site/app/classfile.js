@@ -61,14 +61,60 @@ export function zipFiles(files) {
   return new Blob([...parts, ...central, new Uint8Array(end.buffer)], { type: 'application/zip' });
 }
 
-async function inflate(bytes) {
+// What a class file may hold, set far above any class (a class of 40 players with 1000 games
+// each is a few MB in some 160 files) and far below what a page can hold: a file over a limit is
+// refused whole, with a message, before it can fill the tab.
+export const CLASS_FILE_LIMITS = {
+  entries: 4000,
+  entryBytes: 16 * 1024 * 1024, // a full progress file is 2 MB, its detail file about 7 MB
+  totalBytes: 64 * 1024 * 1024,
+  seconds: 20,
+};
+
+// A deflated entry, unpacked as far as `most` bytes and no further.
+async function inflate(bytes, most, name, overLimit) {
   const stream = new Blob([bytes]).stream().pipeThrough(new DecompressionStream('deflate-raw'));
-  return new Uint8Array(await new Response(stream).arrayBuffer());
+  const reader = stream.getReader();
+  const parts = [];
+  let size = 0;
+  for (let part = await reader.read(); !part.done; part = await reader.read()) {
+    size += part.value.length;
+    if (size > most) {
+      await reader.cancel();
+      throw new Error(`${name} unpacks to more than it says it holds`);
+    }
+    overLimit();
+    parts.push(part.value);
+  }
+  const out = new Uint8Array(size);
+  let at = 0;
+  for (const p of parts) {
+    out.set(p, at);
+    at += p.length;
+  }
+  return out;
 }
 
-// The [path, bytes] pairs of a ZIP file. Throws an Error that says what is wrong with a file
-// that is not one, or that is damaged.
-export async function unzipFiles(buffer) {
+// Why an entry's name cannot be taken from a class file, or '' when it can: a name that climbs
+// out of its folder (..), starts at the root of a disk, or uses a backslash could write
+// elsewhere than the player folders.
+function unsafeName(name) {
+  if (name.startsWith('/') || /^[A-Za-z]:/.test(name) || name.includes('\\'))
+    return `${name} names a place outside the class file`;
+  if (name.split('/').some((part) => part === '..' || part === '.'))
+    return `${name} climbs out of its folder`;
+  return '';
+}
+
+// The [path, bytes] pairs of a ZIP file, within `limits`. Throws an Error that says what is
+// wrong with a file that is not one, that is damaged, or that goes over a limit.
+export async function unzipFiles(buffer, limits = CLASS_FILE_LIMITS) {
+  const started = performance.now();
+  const overLimit = () => {
+    if (performance.now() - started > limits.seconds * 1000)
+      throw new Error(`it takes longer than ${limits.seconds} seconds to unpack`);
+  };
+  const mb = (n) => `${Math.round(n / (1024 * 1024))} MB`;
   const view = new DataView(buffer);
   const bytes = new Uint8Array(buffer);
   let end = -1;
@@ -80,22 +126,34 @@ export async function unzipFiles(buffer) {
   }
   if (end < 0) throw new Error('it is not a class file (no ZIP directory)');
   const count = view.getUint16(end + 10, true);
+  if (count > limits.entries)
+    throw new Error(`it holds ${count} files, more than any class (at most ${limits.entries})`);
   let at = view.getUint32(end + 16, true);
   const decoder = new TextDecoder();
   const files = [];
+  let total = 0;
   for (let i = 0; i < count; i += 1) {
+    overLimit();
     if (at + 46 > buffer.byteLength || view.getUint32(at, true) !== 0x02014b50)
       throw new Error('its directory is damaged');
     const method = view.getUint16(at + 10, true);
     const crc = view.getUint32(at + 16, true);
     const size = view.getUint32(at + 20, true);
+    const unpacked = view.getUint32(at + 24, true);
     const nameLength = view.getUint16(at + 28, true);
     const extraLength = view.getUint16(at + 30, true);
     const commentLength = view.getUint16(at + 32, true);
     const local = view.getUint32(at + 42, true);
     const name = decoder.decode(bytes.subarray(at + 46, at + 46 + nameLength));
     at += 46 + nameLength + extraLength + commentLength;
+    const unsafe = unsafeName(name);
+    if (unsafe) throw new Error(unsafe);
     if (name.endsWith('/')) continue; // a folder
+    if (unpacked > limits.entryBytes)
+      throw new Error(`${name} holds ${mb(unpacked)}, more than any class file`);
+    total += unpacked;
+    if (total > limits.totalBytes)
+      throw new Error(`it unpacks to more than ${mb(limits.totalBytes)}, more than any class`);
     if (local + 30 > buffer.byteLength || view.getUint32(local, true) !== 0x04034b50)
       throw new Error(`${name} is damaged`);
     const start = local + 30 + view.getUint16(local + 26, true) + view.getUint16(local + 28, true);
@@ -103,9 +161,10 @@ export async function unzipFiles(buffer) {
     if (start + size > buffer.byteLength) throw new Error(`${name} is cut short`);
     let content;
     if (method === 0) content = stored.slice();
-    else if (method === 8) content = await inflate(stored);
+    else if (method === 8) content = await inflate(stored, unpacked, name, overLimit);
     else throw new Error(`${name} is packed in a way this program does not read`);
-    if (crc32(content) !== crc) throw new Error(`${name} is damaged (its checksum differs)`);
+    if (content.length !== unpacked || crc32(content) !== crc)
+      throw new Error(`${name} is damaged (its checksum differs)`);
     files.push([name, content]);
   }
   return files;

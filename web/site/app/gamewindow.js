@@ -21,8 +21,11 @@ export class GameWindow {
   // `name` is "trekkan" or "dabbit", `game` its configuration; `onClose` shows the menu again.
   // With manualTicks the timer stands still and ticks come from tick() alone (the browser checks
   // fire them, as the desktop's tests fire the stage's timer).
-  constructor(name, game, { seed = 0, manualTicks = false, onClose }) {
+  // `kept` is false when the browser keeps nothing (its storage is blocked): the window says so
+  // before Play and when a game ends.
+  constructor(name, game, { seed = 0, manualTicks = false, onClose, kept = true }) {
     this.name = name;
+    this.kept = kept;
     this.game = game;
     this.seed = seed;
     this.manualTicks = manualTicks;
@@ -53,7 +56,15 @@ export class GameWindow {
       gameRuns: () => this.state.running === 1,
       onSelected: (name) => this.playBar.showPlayer(name),
     });
-    await this.roster.load();
+    document.getElementById('game-not-kept').hidden = this.kept;
+    if (this.kept) await this.roster.load();
+    else
+      await alertBox(
+        'Games cannot be kept in this browser: it does not let Lexova store anything. You can ' +
+          'play, but no game is recorded. To keep them, allow this site to store data in the ' +
+          "browser's settings (cookies and site data), or leave the private window, and open " +
+          'Lexova again.',
+      );
     this.stage.onPress((x, y) => {
       wakeAudio();
       this.act(() => this.session.clickStage(x, y));
@@ -118,6 +129,10 @@ export class GameWindow {
     }
     if (s.message) alertBox(s.message);
     if (s.finished) this.save(s.finished);
+    // A game that ended in a browser that keeps nothing is gone: the child is told.
+    if (!this.kept && this.wasRunning && s.running !== 1)
+      alertBox('This game was not recorded: this browser does not let Lexova keep anything.');
+    this.wasRunning = s.running === 1;
     document.getElementById('game-board').dataset.state = s.state;
     this.stage.draw(this.session);
   }

@@ -3,7 +3,7 @@
 // and clock for tests (?seed=20240611&clock=46000.5), which make a game repeat exactly, and
 // ?manual, which leaves the ticks to the test.
 
-import { zipFiles, unzipFiles } from './classfile.js';
+import { CLASS_FILE_LIMITS, zipFiles, unzipFiles } from './classfile.js';
 import {
   isConnected,
   startLink,
@@ -21,6 +21,7 @@ import { GameWindow } from './gamewindow.js';
 import {
   keepPersistently,
   listFiles,
+  storageWorks,
   onChangedElsewhere,
   readFile,
   whileLocked,
@@ -51,8 +52,45 @@ function sizeTheStage() {
   document.documentElement.style.setProperty('--stage-height', `${engine.stageHeight}px`);
 }
 
+// ---- A new version of the site ----
+
+let updateWaiting = null; // the offline worker of a new version, installed and waiting
+let reloading = false;
+
+// Takes a new version that waits, when no game is open: the page opens again on it.
+function takeUpdate() {
+  if (updateWaiting && !window_) updateWaiting.postMessage('take-update');
+}
+
+async function watchForUpdates() {
+  if (!('serviceWorker' in navigator) || location.protocol === 'file:') return;
+  // The worker's own script is always asked of the server, never of the HTTP cache.
+  const registration = await navigator.serviceWorker.register('sw.js', { updateViaCache: 'none' });
+  const waiting = () => {
+    // The first worker of a browser is no update.
+    if (registration.waiting && navigator.serviceWorker.controller) {
+      updateWaiting = registration.waiting;
+      takeUpdate();
+    }
+  };
+  registration.addEventListener('updatefound', () => {
+    const worker = registration.installing;
+    if (worker) worker.addEventListener('statechange', waiting);
+  });
+  navigator.serviceWorker.addEventListener('controllerchange', () => {
+    if (reloading || !updateWaiting) return;
+    reloading = true;
+    location.reload();
+  });
+  waiting();
+  // Back at the menu, the page asks whether a new version is there.
+  menu.addEventListener('lexova-menu', () => registration.update().catch(() => {}));
+}
+
 function showMenu() {
   window_ = null;
+  takeUpdate();
+  menu.dispatchEvent(new Event('lexova-menu'));
   classChanged(); // the class folder's files may come in now
   gameScreen.hidden = true;
   menu.hidden = false;
@@ -66,7 +104,12 @@ async function openGame(name) {
   menu.hidden = true;
   gameScreen.hidden = false;
   fit();
-  window_ = new GameWindow(name, gameConfig(name), { seed, manualTicks, onClose: showMenu });
+  window_ = new GameWindow(name, gameConfig(name), {
+    seed,
+    manualTicks,
+    onClose: showMenu,
+    kept: await storageWorks(),
+  });
   window.lexovaWindow = window_; // for the browser checks: its tick count and times
   try {
     await window_.open();
@@ -78,9 +121,10 @@ async function openGame(name) {
 
 // ---- The teachers' class file ----
 
-// Where a file of the class file belongs in the browser's player folders, or null.
+// Where a file of the class file belongs in the browser's player folders, or null: only the
+// player folders' own files at their own places (pupils/3, trk/pupils/trknames.txt) are taken.
 function folderPath(zipPath) {
-  const m = zipPath.match(/(?:^|\/)((?:trk\/)?pupils\/[^/]+)$/);
+  const m = zipPath.match(/^((?:trk\/)?pupils\/[^/]+)$/);
   if (!m) return null;
   const path = `/${m[1]}`;
   for (const f of playerFolders()) {
@@ -142,6 +186,8 @@ async function openClass(file) {
   }
   let files;
   try {
+    if (file.size > CLASS_FILE_LIMITS.totalBytes)
+      throw new Error(`it is ${Math.round(file.size / 1048576)} MB, larger than any class file`);
     files = (await unzipFiles(await file.arrayBuffer()))
       .map(([p, bytes]) => [folderPath(p), bytes])
       .filter(([p]) => p);
@@ -249,9 +295,13 @@ async function start() {
   takeOnlyWhen(() => !window_);
   startClassPanel();
   startLink();
+  document.getElementById('not-kept').hidden = await storageWorks();
+  // Only now can a game be opened.
+  for (const button of document.querySelectorAll('.game-button, #teachers'))
+    button.disabled = false;
+  document.getElementById('loading').hidden = true;
   document.body.dataset.ready = 'true';
-  if ('serviceWorker' in navigator && location.protocol !== 'file:')
-    navigator.serviceWorker.register('sw.js').catch(() => {});
+  watchForUpdates().catch(() => {});
 }
 
 start().catch((error) => alertBox(`Lexova could not start: ${error.message || error}`));

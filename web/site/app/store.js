@@ -111,6 +111,23 @@ export function onChangedElsewhere(listener) {
   if (channel) channel.addEventListener('message', listener);
 }
 
+// Whether the browser lets the page keep the player folders at all (a policy or a private window
+// may refuse its storage); asked once.
+let usable = null;
+export function storageWorks() {
+  if (usable === null)
+    usable = (async () => {
+      try {
+        await database();
+        return true;
+      } catch {
+        opened = null;
+        return false;
+      }
+    })();
+  return usable;
+}
+
 // Asks the browser to keep the folders when it runs short of space.
 export async function keepPersistently() {
   if (navigator.storage && navigator.storage.persist) {
