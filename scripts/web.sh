@@ -42,6 +42,9 @@ case ${1:-} in
     # The site's Opus sounds against the desktop's WAV files: their lengths and the speech check.
     node "$root/web/tests/opus-sounds.mjs" "$out/site" "$root/build/program"
     node "$root/web/tests/browser-play.mjs" "$out/site" "$root/game/trace/fixtures" "$out/review"
+    # A school's browsers: a tap before the games load, blocked storage, hostile class files, and
+    # a new version served without cache headers.
+    node "$root/web/tests/browser-school.mjs" "$out/site"
     # With the desktop program built (the test command builds it first), the class folder's CSV
     # is checked against its export too.
     desktop=()

@@ -11,6 +11,8 @@ export function fitBoard(board, width, height, reserved = 0) {
   }
   const scale = Math.min(window.innerWidth / width, (window.innerHeight - reserved) / height);
   board.style.transform = `scale(${scale})`;
+  // For the touch screen's hit areas, which are measured on the screen, not on the board.
+  board.style.setProperty('--board-scale', String(scale));
   outer.style.width = `${Math.floor(width * scale)}px`;
   outer.style.height = `${Math.floor(height * scale)}px`;
   return scale;

@@ -48,7 +48,8 @@ export function takeOnlyWhen(test) {
 }
 
 async function tell() {
-  const changes = await outbox.all();
+  // A browser that keeps nothing has no outbox either: nothing waits.
+  const changes = await outbox.all().catch(() => ({ waiting: [], held: [] }));
   state.counts = outbox.countsOf(changes);
   state.held = changes.held;
   for (const listener of listeners) listener(state);
