@@ -76,6 +76,52 @@ async function tapBeforeReady(browser, origin) {
   await context.close();
 }
 
+// ---- The canvas drawn from what changed ----
+
+async function canvasAsStage(browser, origin) {
+  const { context, page } = await openPage(browser, origin);
+  await ready(page);
+  await page.click('#open-trekkan');
+  await page.waitForFunction(() => window.lexovaWindow && window.lexovaWindow.state);
+  await page.evaluate(() => {
+    for (let i = 0; i < 3000 && !window.lexovaWindow.state.playBar; i += 1)
+      window.lexovaWindow.tick();
+  });
+  await page.click('#play-button');
+  const result = await page.evaluate(() => {
+    const w = window.lexovaWindow;
+    const differing = () => {
+      const shown = document
+        .getElementById('stage')
+        .getContext('2d')
+        .getImageData(0, 0, 800, 600).data;
+      const stage = w.session.stagePixels();
+      let n = 0;
+      for (let i = 0; i < shown.length; i += 1) if (shown[i] !== stage[i]) n += 1;
+      return n;
+    };
+    const found = [];
+    let drawnInPart = 0;
+    const put = w.stage.put.bind(w.stage);
+    w.stage.put = (pixels, x, y, width, height) => {
+      if (width * height < 800 * 600) drawnInPart += 1;
+      return put(pixels, x, y, width, height);
+    };
+    for (let i = 0; i < 600; i += 1) {
+      w.tick();
+      if (i % 50 === 49) found.push(differing());
+    }
+    return { found, drawnInPart };
+  });
+  check(
+    result.drawnInPart > 50 && result.found.every((n) => n === 0),
+    `after 600 ticks of drawing only what changed (${result.drawnInPart} draws in part), the ` +
+      'canvas shows the stage pixel for pixel',
+    JSON.stringify(result),
+  );
+  await context.close();
+}
+
 // ---- A browser that keeps nothing ----
 
 async function storageBlocked(browser, origin) {
@@ -401,6 +447,7 @@ const { server, origin } = await serveSite(site);
 const browser = await launchChromium();
 try {
   await tapBeforeReady(browser, origin);
+  await canvasAsStage(browser, origin);
   await storageBlocked(browser, origin);
   await classFiles(browser, origin);
   await newVersion(browser);

@@ -1,7 +1,9 @@
 // node tests/measure.mjs SITE: Lexova's size and speed in the browser, in figures. The whole
 // site's size; the time from opening the page to the menu, from this machine's own server in a
 // fresh headless Chromium (the median of five); and the period of a game's ticks at 25 a second,
-// measured between the page's own timer ticks while Trekkan is played for ten seconds.
+// measured between the page's own timer ticks while Trekkan is played for ten seconds; and the
+// page's renderer's CPU while Trekkan plays for 20 s, as a share of one core, from /proc.
+import { readFileSync, readdirSync } from 'node:fs';
 import { readdir, stat } from 'node:fs/promises';
 import path from 'node:path';
 import { launchChromium, serveSite } from './SiteServer.mjs';
@@ -25,6 +27,13 @@ const percentile = (values, p) => {
   const sorted = [...values].sort((a, b) => a - b);
   return sorted[Math.min(sorted.length - 1, Math.floor(sorted.length * p))];
 };
+
+// The CPU seconds (user and system) a process has used, from /proc/PID/stat.
+function cpuSeconds(pid) {
+  const stat = readFileSync(`/proc/${pid}/stat`, 'utf8');
+  const fields = stat.slice(stat.lastIndexOf(')') + 2).split(' ');
+  return (Number(fields[11]) + Number(fields[12])) / 100; // utime, stime in clock ticks
+}
 
 const bytes = await sizeOf(site);
 console.log(`site size: ${(bytes / 1e6).toFixed(2)} MB (${bytes} bytes)`);
@@ -64,7 +73,32 @@ try {
         }, 10000);
       }),
   );
+  // The renderer while the game goes on: 20 s of play (the boys carrying blocks, the camels).
+  const chrome = browser.process().pid;
+  const pids = readdirSync('/proc')
+    .filter((e) => /^\d+$/.test(e))
+    .map(Number);
+  const mine = pids.filter((pid) => {
+    try {
+      let at = pid;
+      for (let i = 0; i < 6 && at > 1; i += 1) {
+        const stat = readFileSync(`/proc/${at}/stat`, 'utf8');
+        at = Number(stat.slice(stat.lastIndexOf(')') + 2).split(' ')[1]);
+        if (at === chrome)
+          return readFileSync(`/proc/${pid}/cmdline`, 'utf8').includes('--type=renderer');
+      }
+    } catch {
+      // ended meanwhile
+    }
+    return false;
+  });
+  const before = mine.map(cpuSeconds);
+  const begunAt = Date.now();
+  await new Promise((resolve) => setTimeout(resolve, 20000));
+  const used = mine.map(cpuSeconds).reduce((sum, t, i) => sum + t - before[i], 0);
+  const share = (100 * used) / ((Date.now() - begunAt) / 1000);
   await browser.close();
+  console.log(`renderer CPU while playing: ${share.toFixed(1)} % of one core over 20 s`);
   console.log(
     `tick period while playing: median ${median(periods).toFixed(2)} ms, ` +
       `10th to 90th percentile ${percentile(periods, 0.1).toFixed(2)} to ` +

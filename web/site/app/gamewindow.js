@@ -133,7 +133,8 @@ export class GameWindow {
     if (!this.kept && this.wasRunning && s.running !== 1)
       alertBox('This game was not recorded: this browser does not let Lexova keep anything.');
     this.wasRunning = s.running === 1;
-    document.getElementById('game-board').dataset.state = s.state;
+    const board = document.getElementById('game-board');
+    if (board.dataset.state !== String(s.state)) board.dataset.state = s.state;
     this.stage.draw(this.session);
   }
 

@@ -40,7 +40,12 @@ let window_ = null; // the open game window
 function fit() {
   if (!menu.hidden) fitBoard(document.getElementById('menu-board'), 792, 546);
   if (!gameScreen.hidden)
-    fitBoard(document.getElementById('game-board'), engine.stageWidth, engine.stageHeight, 28);
+    fitBoard(
+      document.getElementById('game-board'),
+      engine.stageWidth,
+      engine.stageHeight,
+      document.getElementById('game-caption').offsetHeight,
+    );
 }
 
 // The stage's size is the engine's: the canvas, and the board its panels stand on.

@@ -46,6 +46,32 @@ val stagePixels(GameSession& s) {
     return val(emscripten::typed_memory_view(rgba.size() * 4, pixels));
 }
 
+// One rectangle of the stage the same way (x, y, width, height inside the stage).
+val stageRectPixels(GameSession& s, int x, int y, int width, int height) {
+    static std::vector<std::uint32_t> rgba;
+    const std::uint8_t* pixels =
+        canvasPixels(s.stage().core(), {x, y, width, height}, rgba);
+    if (!pixels) return val::null();
+    return val(emscripten::typed_memory_view(rgba.size() * 4, pixels));
+}
+
+// What the canvas must draw again since it last asked: {whole: true}, {whole: false, rects:
+// [[x, y, width, height], ...]}, or null while the stage has no picture.
+val stagePaint(GameSession& s) {
+    const CanvasPaint paint = s.stage().canvasChanges();
+    if (!paint.whole && paint.rects.empty()) return val::null();
+    val out = val::object();
+    out.set("whole", paint.whole);
+    val rects = val::array();
+    for (const kinemo::DirtyRect& r : paint.rects) {
+        val rect = val::array();
+        for (const int n : {r.x, r.y, r.width, r.height}) rect.call<void>("push", n);
+        rects.call<void>("push", rect);
+    }
+    out.set("rects", rects);
+    return out;
+}
+
 }  // namespace
 
 EMSCRIPTEN_BINDINGS(lexova_session) {
@@ -93,6 +119,8 @@ EMSCRIPTEN_BINDINGS(lexova_session) {
         .function("state", &panelState)
         .function("stageUpdates", &stageUpdates)
         .function("stagePixels", &stagePixels)
+        .function("stageRectPixels", &stageRectPixels)
+        .function("stagePaint", &stagePaint)
         .function("report", &reportFor);
     function("openGame", &openGame, allow_raw_pointers());
     // A fixed date (an OLE Automation date) for the records from now on; 0 goes back to the

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "host/CanvasPixels.h"
 #include "host/KinemoStage.h"
 #include "kinemo_core/KinemoStage.h"
 
@@ -23,6 +24,8 @@ class WebStage final : public KinemoStage, private kinemo::StageHost {
     // The message the stage would show in a box ("You must load a background first"), once.
     std::string takeMessage();
     const kinemo::CKinemoStage& core() const { return stage_; }
+    // What the page's canvas must draw again since it last asked (host/CanvasPixels.h).
+    CanvasPaint canvasChanges() { return shown_.changes(stage_); }
 
     bool AutoSize() override { return stage_.AutoSize(); }
     void setAutoSize(bool value) override { stage_.SetAutoSize(value); }
@@ -87,6 +90,7 @@ class WebStage final : public KinemoStage, private kinemo::StageHost {
 
     kinemo::TrueColorDisplay display_;
     kinemo::CKinemoStage stage_;
+    ShownCanvas shown_;
     int timerMs_ = 0;
     long updates_ = 0;
     std::vector<std::string> sounds_;

@@ -47,7 +47,9 @@ export class PlayBar {
     this.bar.hidden = !state.playBar;
     for (const { button, element: b } of this.buttons)
       b.setAttribute('aria-pressed', String(state.pressed === button));
-    if (this.label1) this.label1.textContent = state.label1;
+    // Written only when it changes: a text set at every tick is laid out at every tick.
+    if (this.label1 && this.label1.textContent !== state.label1)
+      this.label1.textContent = state.label1;
     this.timeBoxes.forEach((box, i) => box.classList.toggle('used', state.timeBoxes[i]));
   }
 }

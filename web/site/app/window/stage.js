@@ -12,19 +12,31 @@ export class StageView {
     this.drawn = -1;
   }
 
-  // Draws the session's stage when it has changed since the last time.
+  // Draws what changed on the session's stage since the last time: the rectangles the stage
+  // core noted (a sprite's old and new places), or the whole stage when it asks for that.
   draw(session) {
     const updates = session.stageUpdates();
     if (updates === this.drawn) return;
-    const pixels = session.stagePixels();
-    if (!pixels) return;
-    const rgba = new Uint8ClampedArray(pixels.buffer, pixels.byteOffset, pixels.length);
-    this.context.putImageData(new ImageData(rgba, engine.stageWidth, engine.stageHeight), 0, 0);
+    const paint = session.stagePaint();
+    if (!paint) return;
+    if (paint.whole) this.put(session.stagePixels(), 0, 0, engine.stageWidth, engine.stageHeight);
+    for (const [x, y, w, h] of paint.rects)
+      this.put(session.stageRectPixels(x, y, w, h), x, y, w, h);
     this.drawn = updates;
   }
 
-  // Rings [x, y, width, height] rectangles of the stage.
+  // Puts RGBA pixels (a view into the engine's memory) at x, y.
+  put(pixels, x, y, width, height) {
+    if (!pixels) return;
+    const rgba = new Uint8ClampedArray(pixels.buffer, pixels.byteOffset, pixels.length);
+    this.context.putImageData(new ImageData(rgba, width, height), x, y);
+  }
+
+  // Rings [x, y, width, height] rectangles of the stage (made again only when they change).
   showRings(rects) {
+    const shown = JSON.stringify(rects);
+    if (shown === this.shownRings) return;
+    this.shownRings = shown;
     this.rings.replaceChildren(
       ...rects.map(([x, y, w, h]) => {
         const ring = document.createElement('div');
