@@ -122,6 +122,63 @@ async function canvasAsStage(browser, origin) {
   await context.close();
 }
 
+// ---- The report on a tablet, and on paper ----
+
+async function reportFits(browser, origin) {
+  const { context, page } = await openPage(browser, origin);
+  await page.setViewport({ width: 768, height: 1024, isMobile: true, hasTouch: true });
+  await ready(page);
+  await page.tap('#open-trekkan');
+  await page.waitForFunction(() => window.lexovaWindow && window.lexovaWindow.state);
+  await page.evaluate(() => {
+    for (let i = 0; i < 3000 && !window.lexovaWindow.state.options; i += 1)
+      window.lexovaWindow.tick();
+  });
+  await page.tap('#add-player');
+  await page.type('#name-box', 'Rey');
+  await page.keyboard.press('Enter');
+  await page.tap('#play-button');
+  await page.evaluate(() => {
+    for (let i = 0; i < 50; i += 1) window.lexovaWindow.tick();
+  });
+  await page.tap('#stop-button');
+  await page.evaluate(() => window.lexovaWindow.saving);
+  await page.tap('#report-button');
+  await page.waitForSelector('#report-window[open]');
+  const fits = () =>
+    page.evaluate(() => {
+      const text = document.getElementById('report-text');
+      return {
+        sideways: text.scrollWidth - text.clientWidth,
+        page: document.documentElement.scrollWidth - window.innerWidth,
+        words: text.textContent.includes('Words not yet made'),
+      };
+    });
+  const tablet = await fits();
+  check(
+    tablet.sideways <= 0 && tablet.page <= 0 && tablet.words,
+    'the report fits a 768 pixel wide tablet without scrolling sideways',
+    JSON.stringify(tablet),
+  );
+  // A4 less its margins is 703 CSS pixels wide.
+  await page.emulateMediaType('print');
+  await page.setViewport({ width: 703, height: 1000, isMobile: true, hasTouch: true });
+  const paper = await page.evaluate(() => {
+    const text = document.getElementById('report-text');
+    return {
+      sideways: text.scrollWidth - text.clientWidth,
+      cut: text.scrollHeight - text.clientHeight,
+      shown: getComputedStyle(document.getElementById('report-window')).display !== 'none',
+    };
+  });
+  check(
+    paper.sideways <= 0 && paper.cut <= 0 && paper.shown,
+    'printed on A4, the report keeps every column and every word',
+    JSON.stringify(paper),
+  );
+  await context.close();
+}
+
 // ---- A browser that keeps nothing ----
 
 async function storageBlocked(browser, origin) {
@@ -448,6 +505,7 @@ const browser = await launchChromium();
 try {
   await tapBeforeReady(browser, origin);
   await canvasAsStage(browser, origin);
+  await reportFits(browser, origin);
   await storageBlocked(browser, origin);
   await classFiles(browser, origin);
   await newVersion(browser);

@@ -142,6 +142,9 @@ TEST(ClassCsv, SortsPlayersByNumberAsQtReadsIt) {
     for (size_t i : expected) {
         QByteArray number = QByteArray::fromStdString(numbers[i]);
         number.replace('"', "\"\"");
+        // A number that begins like a formula is kept from being one, as every cell of text is.
+        if (!number.isEmpty() && QByteArray("=+-@\t\r").contains(number.front()))
+            number.prepend('\'');
         rows += "\"Trekkan\",\"p" + std::to_string(i) + "\",\"" + number.toStdString() +
                 "\",\"2026-03-01T09:00:00\",\"2026-03-01T09:00:10\",\"1\",\"0\",\"\",\"0\",\"0\","
                 "\"\",\"\"\r\n";
