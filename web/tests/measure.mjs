@@ -4,7 +4,8 @@
 // measured between the page's own timer ticks while Trekkan is played for ten seconds; and the
 // page's renderer's CPU while Trekkan plays for 20 s, as a share of one core, from /proc.
 import { readFileSync, readdirSync } from 'node:fs';
-import { readdir, stat } from 'node:fs/promises';
+import { readFile, readdir, stat } from 'node:fs/promises';
+import { gzipSync } from 'node:zlib';
 import path from 'node:path';
 import { launchChromium, serveSite } from './SiteServer.mjs';
 
@@ -37,6 +38,21 @@ function cpuSeconds(pid) {
 
 const bytes = await sizeOf(site);
 console.log(`site size: ${(bytes / 1e6).toFixed(2)} MB (${bytes} bytes)`);
+
+// What a server that compresses (the lexova-web package's Apache, with gzip) sends of the files
+// that shrink: the program, its scripts and styles.
+let plain = 0;
+let sent = 0;
+for (const file of ['lexova-web.wasm', 'lexova-web.js', 'lexova-web.data']) {
+  const content = await readFile(path.join(site, file));
+  const packed = gzipSync(content, { level: 6 }).length;
+  plain += content.length;
+  sent += packed < content.length * 0.9 ? packed : content.length;
+  console.log(`${file}: ${content.length} bytes, ${packed} with gzip`);
+}
+console.log(
+  `the engine and its pictures as a compressing server sends them: ${sent} of ${plain} bytes`,
+);
 
 const { server, origin } = await serveSite(site);
 try {
