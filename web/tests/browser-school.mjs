@@ -42,7 +42,8 @@ async function tapBeforeReady(browser, origin) {
       await p.setRequestInterception(true);
       p.on('request', async (request) => {
         if (request.url().endsWith('lexova-web.wasm')) await held; // a slow network
-        request.continue();
+        // A request still held when the page is closed is gone with it.
+        request.continue().catch(() => {});
       });
     },
   });

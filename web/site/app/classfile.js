@@ -4,6 +4,8 @@
 // Files are stored as they are, uncompressed; reading also takes deflated files, which is what
 // other ZIP tools write.
 
+import { boundedBytes } from './bounded.js';
+
 const CRC_TABLE = (() => {
   const table = new Uint32Array(256);
   for (let n = 0; n < 256; n += 1) {
@@ -72,27 +74,14 @@ export const CLASS_FILE_LIMITS = {
 };
 
 // A deflated entry, unpacked as far as `most` bytes and no further.
-async function inflate(bytes, most, name, overLimit) {
+function inflate(bytes, most, name, overLimit) {
   const stream = new Blob([bytes]).stream().pipeThrough(new DecompressionStream('deflate-raw'));
-  const reader = stream.getReader();
-  const parts = [];
-  let size = 0;
-  for (let part = await reader.read(); !part.done; part = await reader.read()) {
-    size += part.value.length;
-    if (size > most) {
-      await reader.cancel();
-      throw new Error(`${name} unpacks to more than it says it holds`);
-    }
-    overLimit();
-    parts.push(part.value);
-  }
-  const out = new Uint8Array(size);
-  let at = 0;
-  for (const p of parts) {
-    out.set(p, at);
-    at += p.length;
-  }
-  return out;
+  return boundedBytes(
+    stream,
+    most,
+    () => new Error(`${name} unpacks to more than it says it holds`),
+    overLimit,
+  );
 }
 
 // Why an entry's name cannot be taken from a class file, or '' when it can: a name that climbs

@@ -3,6 +3,8 @@
 // If-None-Match: * for a new file), list a folder.
 // Every failure is a ServerError whose message a teacher can act on.
 
+import { boundedBytes } from '../bounded.js';
+
 export class ServerError extends Error {
   // kind: 'offline', 'login', 'forbidden', 'missing', 'full', 'damaged', 'busy', 'refused' or
   // 'server'
@@ -62,26 +64,9 @@ const tooLarge = () =>
   new ServerError('damaged', 'a file in the class folder is larger than any class file');
 
 // The body of an answer, refused once it passes MOST_BYTES.
-async function boundedBody(response) {
+function boundedBody(response) {
   if (Number(response.headers.get('Content-Length')) > MOST_BYTES) throw tooLarge();
-  const reader = response.body.getReader();
-  const parts = [];
-  let size = 0;
-  for (let part = await reader.read(); !part.done; part = await reader.read()) {
-    size += part.value.length;
-    if (size > MOST_BYTES) {
-      await reader.cancel();
-      throw tooLarge();
-    }
-    parts.push(part.value);
-  }
-  const bytes = new Uint8Array(size);
-  let at = 0;
-  for (const p of parts) {
-    bytes.set(p, at);
-    at += p.length;
-  }
-  return bytes;
+  return boundedBytes(response.body, MOST_BYTES, tooLarge);
 }
 
 // {bytes, etag} of a file; bytes null when there is no such file.
