@@ -23,19 +23,38 @@ QString plural(int n, const char* one, const char* many) {
     return QStringLiteral("%1 %2").arg(n).arg(QLatin1String(n == 1 ? one : many));
 }
 
-QString waitingText(const OutboxCounts& c) {
+// "2 games and 1 change of a player list", or empty.
+QString countText(const OutboxCounts& c) {
     QStringList parts;
     if (c.games) parts << plural(c.games, "game", "games");
     if (c.changes) parts << plural(c.changes, "change of a player list", "changes of player lists");
-    if (parts.isEmpty()) return {};
+    return parts.join(QStringLiteral(" and "));
+}
+
+QString waitingText(const OutboxCounts& c) {
+    const QString counted = countText(c);
+    if (counted.isEmpty()) return {};
     return QStringLiteral("%1 %2 waiting on this computer")
-        .arg(parts.join(QStringLiteral(" and ")), c.games + c.changes == 1 ? "is" : "are");
+        .arg(counted, c.games + c.changes == 1 ? "is" : "are");
 }
 
 QString heldText(const OutboxCounts& c) {
     if (!c.held) return {};
     return QStringLiteral(" %1 could not go to the class folder and %2 kept on this computer.")
         .arg(plural(c.held, "game or change", "games or changes"), c.held == 1 ? "is" : "are");
+}
+
+// Changes that wait for other class folders, for the account.
+QString elsewhereText(const LinkState& state) {
+    QString text;
+    for (const WaitingElsewhere& w : state.elsewhere) {
+        text += QStringLiteral(
+                    " %1 made on this computer still %2 for the class folder %3: "
+                    "they go there once PlayerFolder names it again.")
+                    .arg(countText(w.counts),
+                         w.counts.games + w.counts.changes == 1 ? "waits" : "wait", w.folder);
+    }
+    return text;
 }
 }  // namespace
 
@@ -47,10 +66,13 @@ QString menuLine(const LinkState& state) {
     if (state.problem) return QStringLiteral("Class folder: ") + state.problem->message();
     if (!waiting.isEmpty()) return QStringLiteral("Sending: ") + waiting;
     if (state.inStepAt.isEmpty()) return QStringLiteral("Class folder: connecting");
+    if (!state.elsewhere.empty())
+        return QStringLiteral("Class folder: in step; changes wait for another class folder");
     return QStringLiteral("Class folder: in step");
 }
 
-QString account(const LinkState& state) {
+namespace {
+QString accountHere(const LinkState& state) {
     const QString waiting = waitingText(state.counts);
     const QString held = heldText(state.counts);
     if (state.problem && state.problem->kind() == ServerError::Kind::Offline)
@@ -73,6 +95,9 @@ QString account(const LinkState& state) {
                           : QString(),
              held);
 }
+}  // namespace
+
+QString account(const LinkState& state) { return accountHere(state) + elsewhereText(state); }
 
 void LinkWorker::setLogin(const Login& login) {
     const std::lock_guard lock(loginMutex_);
@@ -189,6 +214,7 @@ void ClassLink::roundEnded(const RoundResult& result) {
 }
 
 void ClassLink::tell() {
+    state_.elsewhere = waitingInOtherCopies(mirror_);
     rt::FileError error;
     if (const auto contents = Outbox(mirror_).read(error)) {
         state_.counts = countsOf(*contents);

@@ -28,7 +28,8 @@ struct LinkState {
     std::optional<ServerError> problem;  // of the last round, or why the address is not used
     OutboxCounts counts;
     std::vector<WaitingChange> held;
-    QString inStepAt;  // when this computer was last in step, ISO time
+    QString inStepAt;                         // when this computer was last in step, ISO time
+    std::vector<WaitingElsewhere> elsewhere;  // changes that wait for other class folders
     bool rounding = false;
 };
 

@@ -1,5 +1,7 @@
 #include "classlink/Outbox.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -127,6 +129,25 @@ rt::FileError damagedOutbox() {
 
 QString gameKey(GameKind game) {
     return game == GameKind::Trekkan ? QStringLiteral("trekkan") : QStringLiteral("dabbit");
+}
+
+std::vector<WaitingElsewhere> waitingInOtherCopies(const QString& mirrorFolder) {
+    std::map<QString, OutboxCounts> byFolder;
+    const QDir copies = QFileInfo(mirrorFolder).dir();
+    const QString own = QFileInfo(mirrorFolder).fileName();
+    for (const QString& name : copies.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        if (name == own) continue;
+        rt::FileError error;
+        const auto contents = Outbox(copies.filePath(name)).read(error);
+        if (!contents) continue;
+        for (const WaitingChange& c : contents->waiting) {
+            OutboxCounts& counts = byFolder[c.folder];
+            (c.isGame ? counts.games : counts.changes) += 1;
+        }
+    }
+    std::vector<WaitingElsewhere> found;
+    for (const auto& [folder, counts] : byFolder) found.push_back({folder, counts});
+    return found;
 }
 
 OutboxCounts countsOf(const OutboxContents& contents) {

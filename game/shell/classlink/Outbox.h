@@ -97,4 +97,13 @@ class Outbox {
 
 QString gameKey(GameKind game);
 
+// Changes that wait in this computer's copies of other class folders (a PlayerFolder that named
+// another server before), by the class folder they wait for: they go only there, once that is
+// the player folder again, and until then the teacher is told of them.
+struct WaitingElsewhere {
+    QString folder;
+    OutboxCounts counts;
+};
+std::vector<WaitingElsewhere> waitingInOtherCopies(const QString& mirrorFolder);
+
 }  // namespace lexova::classlink

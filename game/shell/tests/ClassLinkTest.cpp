@@ -174,6 +174,38 @@ TEST(OutboxFile, AWithdrawnChangeIsGone) {
     EXPECT_EQ(next->name, QStringLiteral("Noah"));
 }
 
+TEST(OutboxFile, ChangesLeftInTheCopyOfAnotherClassFolderAreToldOf) {
+    QTemporaryDir copies;
+    const QString here = copies.path() + QStringLiteral("/school.example-aaaa");
+    const QString before = copies.path() + QStringLiteral("/old.example-bbbb");
+    ASSERT_TRUE(QDir().mkpath(here) && QDir().mkpath(before));
+    WaitingChange game;
+    game.folder = QStringLiteral("https://old.example/class/");
+    game.isGame = true;
+    game.name = QStringLiteral("Mia");
+    game.number = QStringLiteral("2");
+    ASSERT_FALSE(Outbox(before).queue(game).failed());
+    WaitingChange mine = game;
+    mine.folder = QStringLiteral("https://school.example/class/");
+    ASSERT_FALSE(Outbox(here).queue(mine).failed());
+
+    const std::vector<WaitingElsewhere> elsewhere = waitingInOtherCopies(here);
+    ASSERT_EQ(elsewhere.size(), 1u) << "the copy's own changes are no other folder's";
+    EXPECT_EQ(elsewhere[0].folder, QStringLiteral("https://old.example/class/"));
+    EXPECT_EQ(elsewhere[0].counts.games, 1);
+
+    LinkState state;
+    state.inStepAt = QStringLiteral("2027-01-04T09:30:00");
+    state.elsewhere = elsewhere;
+    EXPECT_EQ(menuLine(state),
+              QStringLiteral("Class folder: in step; changes wait for another class folder"));
+    EXPECT_TRUE(account(state).endsWith(
+        QStringLiteral(" 1 game made on this computer still waits for the class folder "
+                       "https://old.example/class/: they go there once PlayerFolder names it "
+                       "again.")))
+        << account(state).toStdString();
+}
+
 TEST(ClassLinkWords, TheMenuSaysWhatWaitsAndWhy) {
     LinkState state;
     EXPECT_EQ(menuLine(state), QStringLiteral("Class folder: connecting"));
