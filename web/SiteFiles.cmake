@@ -1,5 +1,6 @@
 # cmake -DSITE=dir -P SiteFiles.cmake: finishes the assembled site. Draws the app icons the web
-# app manifest names from the program's icon, then writes the offline worker sw.js with the list
+# app manifest names from the program's icon, lists each game's pictures (program/pictures.json),
+# then writes the offline worker sw.js with the list
 # of every file of the site and a version that changes whenever one of them does, so an installed
 # Lexova fetches a new site whole and never mixes an old program with new pictures.
 find_program(RSVG rsvg-convert REQUIRED)
@@ -11,6 +12,21 @@ foreach(size 192 512)
     message(FATAL_ERROR "rsvg-convert could not draw the ${size} pixel icon")
   endif()
 endforeach()
+
+# Each game's pictures, by folder, for the page to load when the game is opened.
+set(pictures "{")
+foreach(folder program/pics program/trk/pics)
+  file(GLOB names RELATIVE ${SITE}/${folder} ${SITE}/${folder}/*)
+  list(SORT names)
+  list(TRANSFORM names PREPEND "\"")
+  list(TRANSFORM names APPEND "\"")
+  list(JOIN names "," joined)
+  if(NOT pictures STREQUAL "{")
+    string(APPEND pictures ",")
+  endif()
+  string(APPEND pictures "\"${folder}\":[${joined}]")
+endforeach()
+file(WRITE ${SITE}/program/pictures.json "${pictures}}\n")
 
 file(GLOB_RECURSE files RELATIVE ${SITE} ${SITE}/*)
 list(FILTER files EXCLUDE REGEX "^sw\\.js$")

@@ -37,11 +37,15 @@ const messageShown = (page) =>
 async function tapBeforeReady(browser, origin) {
   let release;
   const held = new Promise((resolve) => (release = resolve));
+  let releasePictures;
+  const picturesHeld = new Promise((resolve) => (releasePictures = resolve));
   const { context, page } = await openPage(browser, origin, {
     beforeLoad: async (p) => {
       await p.setRequestInterception(true);
       p.on('request', async (request) => {
-        if (request.url().endsWith('lexova-web.wasm')) await held; // a slow network
+        // A slow network: the engine, then Trekkan's pictures.
+        if (request.url().endsWith('lexova-web.wasm')) await held;
+        if (request.url().includes('/program/trk/pics/')) await picturesHeld;
         // A request still held when the page is closed is gone with it.
         request.continue().catch(() => {});
       });
@@ -66,13 +70,28 @@ async function tapBeforeReady(browser, origin) {
   );
   release();
   await ready(page);
-  await page.click('#open-trekkan');
+  await page.tap('#open-trekkan');
+  await pause(300);
+  await page.tap('#open-trekkan').catch(() => {});
+  const waiting = await page.evaluate(() => ({
+    menu: !document.getElementById('menu').hidden,
+    loading: document.getElementById('loading').hidden
+      ? ''
+      : document.getElementById('loading').textContent,
+    window: Boolean(window.lexovaWindow),
+  }));
+  check(
+    waiting.menu && waiting.loading === 'Loading Trekkan…' && !waiting.window,
+    "a tap before the game's pictures are there opens nothing yet, and the menu says so",
+    JSON.stringify(waiting),
+  );
+  releasePictures();
   await page.waitForFunction(() => window.lexovaWindow && window.lexovaWindow.state);
   check(
     await page.evaluate(
       () => document.getElementById('loading').hidden && !document.getElementById('game').hidden,
     ),
-    'once loaded, the same tap opens the game',
+    'once its pictures are there, the game opens, once',
   );
   await context.close();
 }

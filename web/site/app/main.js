@@ -18,6 +18,7 @@ import { engine, loadEngine } from './engine.js';
 import { fitBoard } from './fit.js';
 import { gameConfig, playerFolders, playerNumberOf } from './games.js';
 import { GameWindow } from './gamewindow.js';
+import { loadPictures } from './pictures.js';
 import {
   keepPersistently,
   listFiles,
@@ -104,8 +105,35 @@ function showMenu() {
   document.getElementById('open-trekkan').focus();
 }
 
+let opening = false;
+
+// The menu waits, saying so, until the game's pictures are there; then the game opens.
+async function picturesOf(name) {
+  const buttons = document.querySelectorAll('.game-button, #teachers');
+  const loading = document.getElementById('loading');
+  buttons.forEach((b) => (b.disabled = true));
+  loading.textContent = `Loading ${gameConfig(name).title}…`;
+  loading.hidden = false;
+  try {
+    await loadPictures(name);
+    return true;
+  } catch (error) {
+    await alertBox(
+      `${gameConfig(name).title}'s pictures could not be loaded: ${error.message || error}.`,
+    );
+    return false;
+  } finally {
+    buttons.forEach((b) => (b.disabled = false));
+    loading.hidden = true;
+  }
+}
+
 async function openGame(name) {
-  if (window_) return;
+  if (window_ || opening) return;
+  opening = true;
+  const ready = await picturesOf(name);
+  opening = false;
+  if (!ready) return;
   menu.hidden = true;
   gameScreen.hidden = false;
   fit();
