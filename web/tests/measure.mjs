@@ -39,20 +39,23 @@ function cpuSeconds(pid) {
 const bytes = await sizeOf(site);
 console.log(`site size: ${(bytes / 1e6).toFixed(2)} MB (${bytes} bytes)`);
 
-// What a server that compresses (the lexova-web package's Apache, with gzip) sends of the files
-// that shrink: the program, its scripts and styles.
+// What the menu needs (the program) as a server that compresses sends it (the lexova-web
+// package's Apache, with gzip); each game's pictures come when the game is first opened, and GIF
+// pictures do not shrink.
 let plain = 0;
 let sent = 0;
-for (const file of ['lexova-web.wasm', 'lexova-web.js', 'lexova-web.data']) {
+for (const file of ['lexova-web.wasm', 'lexova-web.js']) {
   const content = await readFile(path.join(site, file));
   const packed = gzipSync(content, { level: 6 }).length;
   plain += content.length;
-  sent += packed < content.length * 0.9 ? packed : content.length;
+  sent += packed;
   console.log(`${file}: ${content.length} bytes, ${packed} with gzip`);
 }
-console.log(
-  `the engine and its pictures as a compressing server sends them: ${sent} of ${plain} bytes`,
-);
+console.log(`the program the menu needs: ${plain} bytes, ${sent} as a compressing server sends it`);
+for (const folder of ['program/trk/pics', 'program/pics'])
+  console.log(
+    `the pictures in ${folder}, loaded with their game: ${await sizeOf(path.join(site, folder))} bytes`,
+  );
 
 const { server, origin } = await serveSite(site);
 try {
