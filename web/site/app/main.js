@@ -131,6 +131,8 @@ async function picturesOf(name) {
 async function openGame(name) {
   if (window_ || opening) return;
   opening = true;
+  window.lexovaWindow = null; // the checks wait for the new window, never the last one
+
   const ready = await picturesOf(name);
   opening = false;
   if (!ready) return;
