@@ -104,6 +104,10 @@ void LinkWorker::setLogin(const Login& login) {
     login_ = login;
 }
 
+void LinkWorker::stop() {
+    if (dav_) dav_->stop();
+}
+
 void LinkWorker::round(RoundPlan plan) {
     if (!dav_) dav_ = std::make_unique<DavClient>();
     {
@@ -146,6 +150,9 @@ ClassLink::ClassLink(const QString& value, QObject* parent)
 }
 
 ClassLink::~ClassLink() {
+    // Changes that wait stay in the outbox for the next start; a slow server never keeps the
+    // program from ending.
+    QMetaObject::invokeMethod(worker_, "stop", Qt::QueuedConnection);
     thread_->quit();
     thread_->wait();
 }

@@ -94,6 +94,8 @@ class LinkWorker : public QObject {
   public:
     void setLogin(const Login& login);
   public slots:
+    // The program is ending: the request under way ends now, and no other is made.
+    void stop();
     void round(lexova::classlink::RoundPlan plan);
   signals:
     void ended(lexova::classlink::RoundResult result);

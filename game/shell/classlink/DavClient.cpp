@@ -114,6 +114,11 @@ DavClient::DavClient(Login login)
 
 DavClient::~DavClient() = default;
 
+void DavClient::stop() {
+    stopped_ = true;
+    if (current_) current_->abort();
+}
+
 DavClient::Answer DavClient::send(const QByteArray& method, const QUrl& url,
                                   const std::map<QByteArray, QByteArray>& headers,
                                   const QByteArray& body) {
@@ -125,7 +130,9 @@ DavClient::Answer DavClient::send(const QByteArray& method, const QUrl& url,
                          QNetworkRequest::ManualRedirectPolicy);
     request.setTransferTimeout(kTimeoutMs);
     for (const auto& [name, value] : headers) request.setRawHeader(name, value);
+    if (stopped_) throw ServerError(ServerError::Kind::Offline, QStringLiteral("Lexova is ending"));
     std::unique_ptr<QNetworkReply> reply(network_->sendCustomRequest(request, method, body));
+    current_ = reply.get();
     QEventLoop loop;
     bool large = false;
     QByteArray received;

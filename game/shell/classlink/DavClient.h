@@ -10,6 +10,8 @@
 
 #include <QByteArray>
 #include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QPointer>
 #include <QString>
 #include <QUrl>
 #include <map>
@@ -60,6 +62,8 @@ class DavClient {
     ~DavClient();
 
     void setLogin(Login login) { login_ = std::move(login); }
+    // Ends the request under way and refuses every later one: the program is ending.
+    void stop();
 
     DavFile readFile(const QUrl& url);
     // False when the file changed meanwhile (412).
@@ -89,6 +93,8 @@ class DavClient {
 
     std::unique_ptr<QNetworkAccessManager> network_;
     Login login_;
+    QPointer<QNetworkReply> current_;
+    bool stopped_ = false;
 };
 
 }  // namespace lexova::classlink
