@@ -2,11 +2,13 @@
 // site's size; the time from opening the page to the menu, from this machine's own server in a
 // fresh headless Chromium (the median of five); and the period of a game's ticks at 25 a second,
 // measured between the page's own timer ticks while Trekkan is played for ten seconds; and the
-// page's renderer's CPU while Trekkan plays for 20 s, as a share of one core, from /proc.
+// page's renderer's CPU while Trekkan plays for 20 s, as a share of one core, from /proc; and how
+// far a finger reaches each of Trekkan's controls on a 768 x 1024 touch screen.
 import { readFileSync, readdirSync } from 'node:fs';
 import { readFile, readdir, stat } from 'node:fs/promises';
 import { gzipSync } from 'node:zlib';
 import path from 'node:path';
+import { hitAreas } from './HitAreas.mjs';
 import { launchChromium, serveSite } from './SiteServer.mjs';
 
 const [site] = process.argv.slice(2);
@@ -122,6 +124,29 @@ try {
     `tick period while playing: median ${median(periods).toFixed(2)} ms, ` +
       `10th to 90th percentile ${percentile(periods, 0.1).toFixed(2)} to ` +
       `${percentile(periods, 0.9).toFixed(2)} ms, ${periods.length} ticks in 10 s`,
+  );
+
+  // The game window's controls on a 768 x 1024 touch screen: how far a finger reaches each.
+  const tablet = await launchChromium();
+  const touch = await tablet.newPage();
+  await touch.setViewport({ width: 768, height: 1024, isMobile: true, hasTouch: true });
+  await touch.goto(`${origin}/?manual`);
+  await touch.waitForSelector('body[data-ready="true"]');
+  await touch.tap('#open-trekkan');
+  await touch.waitForFunction(() => window.lexovaWindow && window.lexovaWindow.state);
+  await touch.evaluate(() => {
+    const w = window.lexovaWindow;
+    for (let i = 0; i < 3000 && !(w.state.playBar && w.state.options); i += 1) w.tick();
+  });
+  const areas = await hitAreas(touch, '#game button, #game .option, #game select');
+  await tablet.close();
+  const small = areas.filter((a) => a.across < 44 || a.down < 44);
+  console.log(
+    `touch areas on a 768 x 1024 tablet: ${areas.length - small.length} of ${areas.length} ` +
+      `controls answer a finger within 44 x 44 px; the others: ` +
+      small
+        .map((a) => `${a.control} ${a.across} x ${a.down} (drawn ${a.drawn.join(' x ')})`)
+        .join(', '),
   );
 } finally {
   server.close();
