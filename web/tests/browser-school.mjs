@@ -8,8 +8,9 @@ import { createServer } from 'node:http';
 import { cp, mkdtemp, readFile, rm, writeFile } from 'node:fs/promises';
 import os from 'node:os';
 import path from 'node:path';
-import { deflateRawSync } from 'node:zlib';
+import { crc32, deflateRawSync } from 'node:zlib';
 import { tally } from './CheckTally.mjs';
+import { PageDriver } from './PageDriver.mjs';
 import { launchChromium, serveSite } from './SiteServer.mjs';
 
 const [site] = process.argv.slice(2).map((p) => path.resolve(p));
@@ -26,6 +27,7 @@ async function openPage(browser, origin, { beforeLoad } = {}) {
   return { context, page };
 }
 
+const steps = (page) => new PageDriver(page).steps();
 const ready = (page) => page.waitForSelector('body[data-ready="true"]', { timeout: 60000 });
 const messageShown = (page) =>
   page
@@ -101,12 +103,8 @@ async function tapBeforeReady(browser, origin) {
 async function canvasAsStage(browser, origin) {
   const { context, page } = await openPage(browser, origin);
   await ready(page);
-  await page.click('#open-trekkan');
-  await page.waitForFunction(() => window.lexovaWindow && window.lexovaWindow.state);
-  await page.evaluate(() => {
-    for (let i = 0; i < 3000 && !window.lexovaWindow.state.playBar; i += 1)
-      window.lexovaWindow.tick();
-  });
+  await steps(page).openGame('trekkan');
+  await steps(page).tickUntil('s.playBar', 3000);
   await page.click('#play-button');
   const result = await page.evaluate(() => {
     const w = window.lexovaWindow;
@@ -150,10 +148,7 @@ async function reportFits(browser, origin) {
   await ready(page);
   await page.tap('#open-trekkan');
   await page.waitForFunction(() => window.lexovaWindow && window.lexovaWindow.state);
-  await page.evaluate(() => {
-    for (let i = 0; i < 3000 && !window.lexovaWindow.state.options; i += 1)
-      window.lexovaWindow.tick();
-  });
+  await steps(page).tickUntil('s.options', 3000);
   await page.tap('#add-player');
   await page.type('#name-box', 'Rey');
   await page.keyboard.press('Enter');
@@ -238,10 +233,7 @@ async function storageBlocked(browser, origin) {
   );
   await page.click('#message-ok');
   await page.waitForFunction(() => window.lexovaWindow.state);
-  await page.evaluate(() => {
-    for (let i = 0; i < 3000 && !window.lexovaWindow.state.playBar; i += 1)
-      window.lexovaWindow.tick();
-  });
+  await steps(page).tickUntil('s.playBar', 3000);
   check(
     await page.$eval('#game-not-kept', (s) => !s.hidden),
     'the game window says so in its caption while the child plays',
@@ -261,17 +253,6 @@ async function storageBlocked(browser, origin) {
 }
 
 // ---- Class files that would crash or mislead the page ----
-
-const crcTable = Array.from({ length: 256 }, (_, n) => {
-  let c = n;
-  for (let k = 0; k < 8; k += 1) c = c & 1 ? 0xedb88320 ^ (c >>> 1) : c >>> 1;
-  return c >>> 0;
-});
-function crc32(bytes) {
-  let c = 0xffffffff;
-  for (const b of bytes) c = crcTable[(c ^ b) & 0xff] ^ (c >>> 8);
-  return (c ^ 0xffffffff) >>> 0;
-}
 
 function zip(entries) {
   // entries: [{ name, data (Buffer), deflate, declared (the size the directory states) }]
@@ -396,12 +377,8 @@ async function classFiles(browser, origin) {
   const { context, page } = await openPage(browser, origin);
   await ready(page);
   // A class of its own first: the files must stay as they are.
-  await page.click('#open-trekkan');
-  await page.waitForFunction(() => window.lexovaWindow && window.lexovaWindow.state);
-  await page.evaluate(() => {
-    for (let i = 0; i < 3000 && !window.lexovaWindow.state.options; i += 1)
-      window.lexovaWindow.tick();
-  });
+  await steps(page).openGame('trekkan');
+  await steps(page).tickUntil('s.options', 3000);
   await page.click('#add-player');
   await page.type('#name-box', 'Kept');
   await page.keyboard.press('Enter');

@@ -9,6 +9,7 @@ import { readFile, readdir, stat } from 'node:fs/promises';
 import { gzipSync } from 'node:zlib';
 import path from 'node:path';
 import { hitAreas } from './HitAreas.mjs';
+import { PageDriver } from './PageDriver.mjs';
 import { launchChromium, serveSite } from './SiteServer.mjs';
 
 const [site] = process.argv.slice(2);
@@ -134,10 +135,7 @@ try {
   await touch.waitForSelector('body[data-ready="true"]');
   await touch.tap('#open-trekkan');
   await touch.waitForFunction(() => window.lexovaWindow && window.lexovaWindow.state);
-  await touch.evaluate(() => {
-    const w = window.lexovaWindow;
-    for (let i = 0; i < 3000 && !(w.state.playBar && w.state.options); i += 1) w.tick();
-  });
+  await new PageDriver(touch).steps().tickUntil('s.playBar && s.options', 3000);
   const areas = await hitAreas(touch, '#game button, #game .option, #game select');
   await tablet.close();
   const small = areas.filter((a) => a.across < 44 || a.down < 44);

@@ -67,9 +67,7 @@ QString bringCopyInStep() {
     plan.url = address.url;
     plan.mirror = mirrorFolder(value);
     plan.take = true;
-    if (!makeMirrorFolders(plan.mirror))
-        return QStringLiteral("this computer's copy of the class folder cannot be made in %1")
-            .arg(plan.mirror);
+    if (const QString why = makeMirrorFolders(plan.mirror); !why.isEmpty()) return why;
     const KeyringAnswer kept = readLogin(value);
     DavClient dav(kept.login.value_or(Login{}));
     std::optional<WriteGuard> guard;

@@ -124,11 +124,8 @@ ClassLink::ClassLink(const QString& value, QObject* parent)
     state_.folder = value.trimmed();
     const ClassAddress address = classFolderAddress(value);
     url_ = address.url;
-    if (!makeMirrorFolders(mirror_))
-        state_.problem = ServerError(ServerError::Kind::Damaged,
-                                     QStringLiteral("this computer's copy of the class folder "
-                                                    "cannot be made in %1")
-                                         .arg(mirror_));
+    if (const QString why = makeMirrorFolders(mirror_); !why.isEmpty())
+        state_.problem = ServerError(ServerError::Kind::Damaged, why);
     if (url_.isEmpty()) state_.problem = ServerError(ServerError::Kind::Refused, address.problem);
 
     thread_ = new QThread(this);
@@ -146,6 +143,7 @@ ClassLink::ClassLink(const QString& value, QObject* parent)
     connect(&every_, &QTimer::timeout, this, &ClassLink::syncNow);
     every_.start();
     connect(&LinkNotices::instance(), &LinkNotices::changedHere, this, &ClassLink::changed);
+    state_.elsewhere = waitingInOtherCopies(mirror_);
     tell();
 }
 
@@ -221,11 +219,9 @@ void ClassLink::roundEnded(const RoundResult& result) {
 }
 
 void ClassLink::tell() {
-    state_.elsewhere = waitingInOtherCopies(mirror_);
     rt::FileError error;
     if (const auto contents = Outbox(mirror_).read(error)) {
         state_.counts = countsOf(*contents);
-        state_.held = contents->held;
         state_.inStepAt = contents->inStepAt;
     }
     emit stateChanged();

@@ -27,9 +27,9 @@ struct LinkState {
     QString folder;                      // the address as set
     std::optional<ServerError> problem;  // of the last round, or why the address is not used
     OutboxCounts counts;
-    std::vector<WaitingChange> held;
     QString inStepAt;                         // when this computer was last in step, ISO time
-    std::vector<WaitingElsewhere> elsewhere;  // changes that wait for other class folders
+    std::vector<WaitingElsewhere> elsewhere;  // changes that wait for other class folders (read
+                                              // once: only another PlayerFolder changes them)
     bool rounding = false;
 };
 
@@ -47,7 +47,6 @@ class ClassLink : public QObject {
     ~ClassLink() override;
 
     const LinkState& state() const { return state_; }
-    const QString& mirror() const { return mirror_; }
     // `test()` says whether the copy's files may be replaced now (not while a game is played).
     void takeOnlyWhen(std::function<bool()> test) { mayTake_ = std::move(test); }
     void setLogin(const Login& login);

@@ -44,10 +44,12 @@ void failedHere(const rt::FileError& error, const QString& path) {
 }
 }  // namespace
 
-bool makeMirrorFolders(const QString& mirrorFolder) {
+QString makeMirrorFolders(const QString& mirrorFolder) {
     for (const QString& folder : classFolders())
-        if (!QDir().mkpath(mirrorFolder + folder)) return false;
-    return true;
+        if (!QDir().mkpath(mirrorFolder + folder))
+            return QStringLiteral("this computer's copy of the class folder cannot be made in %1")
+                .arg(mirrorFolder);
+    return {};
 }
 
 ClassMirror::ClassMirror(DavClient& dav, ClassServer server, QString mirrorFolder)

@@ -26,7 +26,7 @@ class ClassMirror {
     QString folder_;
 };
 
-// The player folders of a mirror, made when missing.
-bool makeMirrorFolders(const QString& mirrorFolder);
+// The player folders of a mirror, made when missing; empty when they are there, else why not.
+QString makeMirrorFolders(const QString& mirrorFolder);
 
 }  // namespace lexova::classlink

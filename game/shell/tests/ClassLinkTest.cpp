@@ -258,7 +258,7 @@ struct OnAClassFolder : ::testing::Test {
         qputenv("XDG_DATA_HOME", data.path().toUtf8());
         qputenv("LEXOVA_PLAYER_DIR", "http://127.0.0.1:9/lexova/class/");
         mirror = rt::PlayerDir();
-        ASSERT_TRUE(makeMirrorFolders(mirror));
+        ASSERT_EQ(makeMirrorFolders(mirror), QString());
     }
     void TearDown() override {
         qunsetenv("LEXOVA_PLAYER_DIR");
